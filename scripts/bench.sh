@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Runs every benchmark program that the build made.
+set -euo pipefail
+build=${1:-build}
+found=0
+for b in "$build"/tests/bench/bench_*; do
+  [[ -x "$b" && -f "$b" ]] || continue
+  found=1
+  echo "== $(basename "$b")"
+  QT_QPA_PLATFORM=offscreen "$b"
+done
+((found)) || echo "no benchmarks built"

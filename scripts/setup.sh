@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the program, its tests and its tools need,
+# asking apt only for what is missing. Run as root it installs them; otherwise
+# it names them and the one command that would.
+set -euo pipefail
+
+packages=(
+  # build
+  g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+  # the face that stands in for "MS Sans Serif"
+  fonts-liberation2
+  # end-to-end tests: a virtual X server, a window manager, a user's hands, a fixed clock
+  xvfb xauth openbox xdotool wmctrl x11-utils x11-apps imagemagick faketime
+  # printing tests: a CUPS server with a PDF queue, and reading the PDF back
+  cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
+  # packaging and fuzzing
+  desktop-file-utils dpkg-dev file clang libclang-rt-14-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+done
+
+if ((${#missing[@]} == 0)); then
+  exit 0
+fi
+
+if [[ $(id -u) -ne 0 ]]; then
+  echo "Missing packages: ${missing[*]}" >&2
+  echo "Install them with: sudo apt-get install -y ${missing[*]}" >&2
+  exit 1
+fi
+
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

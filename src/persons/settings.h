@@ -1,0 +1,52 @@
+#pragma once
+#include <QDate>
+#include <QList>
+#include <QString>
+
+class IniFile;
+
+// What MY11.INI holds, read and written key by key in the program's order.
+// The main window applies a loaded state to its controls and collects one to save.
+namespace Settings {
+
+// The name a person gets when the file names none.
+QString defaultName();
+// Persons beyond this are not loaded: a damaged count must not stop the start.
+inline constexpr int MaxPersons = 10000;
+
+struct Person
+{
+    QDate birth;       // whole day
+    QString name;      // at most 20 characters
+};
+
+struct State
+{
+    bool easy = true;          // alg/algoritm_easy
+    bool hard = false;         // alg/algoritm_hard
+    bool showBirth = true;     // Kol_Vo/checked
+    int line = 0;              // Kol_Vo/line, as read
+    QList<Person> persons;     // as many as count says (0 counts as 1)
+};
+
+State load(const IniFile &ini);
+
+struct Saved
+{
+    bool showBirth = true;
+    bool easy = true;
+    bool hard = false;
+    int line = -1;             // selected index, -1 when nothing is selected
+    QList<Person> persons;
+};
+
+// Writes the keys in the order the program always has, then flushes.
+// Throws EIniFileException when the file cannot be written.
+void save(IniFile &ini, const Saved &state);
+
+// $XDG_CONFIG_HOME/biorhythms/MY11.INI (~/.config/... when unset); the folder
+// is created when missing. Tests may point it elsewhere.
+QString filePath();
+void setFilePathOverride(const QString &path);   // empty: the standard place
+
+} // namespace Settings

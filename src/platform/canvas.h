@@ -1,0 +1,71 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+// A GDI-style canvas over a QImage. Every picture of the program is drawn
+// through it, with these conventions (and nowhere else):
+//  - a rectangle or ellipse from (x1, y1) to (x2, y2) covers columns x1 .. x2-1
+//    and rows y1 .. y2-1, outlined with the pen on its outermost pixels and
+//    filled with the brush;
+//  - a line includes its start point and leaves out its end point;
+//  - text is placed by its cell's top-left corner and drawn opaque on the brush;
+//  - a copy between rectangles of different sizes scales the source;
+//  - pixels outside the image are dropped; antialiasing is always off.
+// The default pen is black, the brush white, the font UiFont at 8 points in the
+// window-text colour.
+class Canvas
+{
+public:
+    explicit Canvas(QImage &image);
+
+    QImage &image() { return m_image; }
+    int width() const { return m_image.width(); }
+    int height() const { return m_image.height(); }
+
+    QColor penColor() const { return m_pen; }
+    void setPenColor(const QColor &c) { m_pen = c; }
+    QColor brushColor() const { return m_brush; }
+    void setBrushColor(const QColor &c) { m_brush = c; }
+
+    const QFont &font() const { return m_font; }
+    void setFont(const QFont &f) { m_font = f; }
+    int fontSize() const { return m_fontPoints; }       // points
+    void setFontSize(int points);                        // keeps face and style
+    QColor fontColor() const { return m_fontColor; }
+    void setFontColor(const QColor &c) { m_fontColor = c; }
+
+    void rectangle(int x1, int y1, int x2, int y2);
+    void fillRect(const QRect &r);                       // brush only, no outline
+    void ellipse(int x1, int y1, int x2, int y2);
+    // Arc of the ellipse inscribed in the box (x1, y1)-(x2, y2), counterclockwise
+    // as seen on screen from the ray (box centre -> start) to the ray (-> end).
+    void arc(int x1, int y1, int x2, int y2, QPoint start, QPoint end);
+    void moveTo(int x, int y) { m_penPos = QPoint(x, y); }
+    void lineTo(int x, int y);
+    void line(int x1, int y1, int x2, int y2) { moveTo(x1, y1); lineTo(x2, y2); }
+    void setPixel(int x, int y, const QColor &c);
+    QColor pixel(int x, int y) const;
+
+    void textOut(int x, int y, const QString &text);
+    int textWidth(const QString &text) const;
+    int textHeight(const QString &text) const;
+
+    // Copies src's rectangle srcRect scaled into dst (right and bottom exclusive).
+    void stretchDraw(const QRect &dst, const QImage &src, const QRect &srcRect);
+    void stretchDraw(const QRect &dst, const QImage &src) { stretchDraw(dst, src, src.rect()); }
+    // Draws an icon at its own size; its transparent pixels leave the canvas as it was.
+    void drawIcon(int x, int y, const QImage &icon);
+
+private:
+    QImage &m_image;
+    QColor m_pen = Qt::black;
+    QColor m_brush = Qt::white;
+    QFont m_font;
+    int m_fontPoints = 8;
+    QColor m_fontColor;
+    QPoint m_penPos;
+};

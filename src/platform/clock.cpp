@@ -1,0 +1,15 @@
+#include "clock.h"
+
+namespace {
+std::optional<QDate> g_fixedToday;
+}
+
+QDate Clock::today()
+{
+    return g_fixedToday ? *g_fixedToday : QDate::currentDate();
+}
+
+void Clock::setToday(std::optional<QDate> fixed)
+{
+    g_fixedToday = fixed;
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include <QDateEdit>
+
+// A date control with a drop-down calendar that keeps a fixed time of day:
+// setting its date replaces only the whole day, and value() gives the whole
+// date-time value (days from 30 December 1899, time of day included).
+// Setting it from code emits nothing; userChanged() fires only when the user
+// picks or types another date.
+class DateEdit : public QDateEdit
+{
+    Q_OBJECT
+public:
+    explicit DateEdit(QWidget *parent = nullptr);
+
+    double value() const { return m_value; }
+    void setValue(double value);            // from code: no signal
+    void setDateKeepingTime(const QDate &date);  // from code: no signal
+
+signals:
+    void userChanged();
+
+private:
+    void onDateChanged(const QDate &date);
+
+    double m_value = 0.0;
+    bool m_settingFromCode = false;
+};

@@ -1,0 +1,48 @@
+#pragma once
+#include <QString>
+#include <exception>
+
+// Failures a handler raises; the one place that runs handlers turns them into
+// the standard error box (see ErrorBox::guard).
+class Exception : public std::exception
+{
+public:
+    explicit Exception(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+    const QString &message() const { return m_message; }
+    const char *what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    QString m_message;
+    QByteArray m_utf8;
+};
+
+// A list asked for an index it does not have.
+class EListError : public Exception
+{
+public:
+    explicit EListError(qsizetype index)
+        : Exception(QStringLiteral("List index out of bounds (%1)").arg(index)) {}
+};
+
+// A text that should spell a number does not.
+class EConvertError : public Exception
+{
+public:
+    explicit EConvertError(const QString &text)
+        : Exception(QStringLiteral("'%1' is not a valid integer value").arg(text)) {}
+};
+
+// The settings file could not be written.
+class EIniFileException : public Exception
+{
+public:
+    explicit EIniFileException(const QString &fileName)
+        : Exception(QStringLiteral("Unable to write to %1").arg(fileName)) {}
+};
+
+// The printer could not do what was asked of it.
+class EPrinterError : public Exception
+{
+public:
+    using Exception::Exception;
+};

@@ -1,0 +1,31 @@
+#include "imagebox.h"
+
+#include <QPainter>
+
+ImageBox::ImageBox(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void ImageBox::setPicture(const QImage &picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void ImageBox::paintEvent(QPaintEvent *)
+{
+    if (m_picture.isNull())
+        return;
+    QPainter painter(this);
+    if (!m_stretch) {
+        painter.drawImage(0, 0, m_picture);
+        return;
+    }
+    // Fit inside the control keeping the proportions, centred; a small icon is
+    // stretched too (a 32 x 32 face in a 30 x 30 frame).
+    QSize size = m_picture.size().scaled(this->size(), Qt::KeepAspectRatio);
+    const QRect target(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(target, m_picture);
+}

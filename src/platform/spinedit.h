@@ -1,0 +1,38 @@
+#pragma once
+#include <QAbstractSpinBox>
+
+// A spin edit whose value is the number its text spells. The range is imposed
+// only when the value is stepped (buttons, arrow keys) and when the field
+// loses the focus; while the user types, any number reaches changed(). A text
+// that spells no number ("", "-") counts as the minimum. Unlike the other
+// controls, setting a new value from code emits changed() as a user's change does.
+class SpinEdit : public QAbstractSpinBox
+{
+    Q_OBJECT
+public:
+    explicit SpinEdit(QWidget *parent = nullptr);
+
+    void setRange(int minimum, int maximum);
+    int minimum() const { return m_min; }
+    int maximum() const { return m_max; }
+
+    int value() const;          // the number the text spells, or the minimum
+    void setValue(int value);   // emits changed() when the value differs
+
+    void stepBy(int steps) override;
+
+signals:
+    void changed();
+
+protected:
+    QValidator::State validate(QString &input, int &pos) const override;
+    StepEnabled stepEnabled() const override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void onTextEdited(const QString &text);
+
+    int m_min = 0;
+    int m_max = 100;
+    int m_lastValue = 0;
+};
