@@ -1,0 +1,13 @@
+#pragma once
+#include <QImage>
+
+// The pictures the program ships: the five faces that rate a cycle and the
+// application's start icon, each 32 x 32 with its four corners transparent.
+namespace Faces {
+
+// 1 laughing, 2 smiling, 3 neutral, 4 sad, 5 angry; Format_ARGB32 with alpha
+// 0 or 255. A level outside 1 .. 5 gives a null image.
+QImage face(int level);
+QImage startIcon();
+
+} // namespace Faces

@@ -1,0 +1,350 @@
+#!/usr/bin/env python3
+"""Draws the five rating faces and the application icon as 32 x 32 XPM files.
+
+Each picture is a stack of shapes given as functions of the continuous
+position (x, y) in pixel units, y downward. A pixel takes the colour of the
+last shape that covers at least half of it (sampled 4 x 4). The round face
+covers exactly the pixels whose centre lies within 16 of (16, 16); the
+others, the four corners, are transparent.
+
+    make_faces.py [OUTDIR]             writes face1.xpm ... face5.xpm, appicon.xpm
+    make_faces.py --sheet FILE.png     also writes a contact sheet, each icon x8,
+                                       plus every face at 30 x 30 as it is shown
+"""
+
+import math
+import os
+import struct
+import sys
+import zlib
+
+SIZE = 32
+CENTRE = 16.0
+RADIUS = 16.0
+
+# The 16-colour palette the icons draw from (transparent is not a colour).
+BLACK = (0, 0, 0)
+YELLOW = (255, 255, 0)
+RED = (255, 0, 0)
+MAROON = (128, 0, 0)
+WHITE = (255, 255, 255)
+SILVER = (192, 192, 192)
+GRAY = (128, 128, 128)
+OLIVE = (128, 128, 0)
+GREEN = (0, 128, 0)
+BLUE = (0, 0, 255)
+NAVY = (0, 0, 128)
+AQUA = (0, 255, 255)
+
+SUB = 4  # samples per pixel along each axis
+
+
+def inside_face(px, py):
+    """The pixel belongs to the round face (else it is transparent)."""
+    return (px + 0.5 - CENTRE) ** 2 + (py + 0.5 - CENTRE) ** 2 <= RADIUS ** 2
+
+
+# --- shapes: each returns a predicate on continuous (x, y) -------------------
+
+def disc(cx, cy, r):
+    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+
+def ellipse(cx, cy, rx, ry, angle=0.0):
+    ca, sa = math.cos(angle), math.sin(angle)
+
+    def f(x, y):
+        dx, dy = x - cx, y - cy
+        u = dx * ca + dy * sa
+        v = -dx * sa + dy * ca
+        return (u / rx) ** 2 + (v / ry) ** 2 <= 1.0
+    return f
+
+
+def ring(cx, cy, r_in, r_out):
+    return lambda x, y: r_in * r_in <= (x - cx) ** 2 + (y - cy) ** 2 <= r_out * r_out
+
+
+def band(x1, y1, x2, y2, half):
+    """A stroke of half-width `half` from (x1, y1) to (x2, y2), round ends."""
+    def f(x, y):
+        vx, vy = x2 - x1, y2 - y1
+        L2 = vx * vx + vy * vy
+        t = 0.0 if L2 == 0 else max(0.0, min(1.0, ((x - x1) * vx + (y - y1) * vy) / L2))
+        qx, qy = x1 + t * vx, y1 + t * vy
+        return (x - qx) ** 2 + (y - qy) ** 2 <= half * half
+    return f
+
+
+def polyline(points, half):
+    parts = [band(*points[i], *points[i + 1], half) for i in range(len(points) - 1)]
+    return lambda x, y: any(p(x, y) for p in parts)
+
+
+def both(a, b):
+    return lambda x, y: a(x, y) and b(x, y)
+
+
+def either(*shapes):
+    return lambda x, y: any(s(x, y) for s in shapes)
+
+
+def minus(a, b):
+    return lambda x, y: a(x, y) and not b(x, y)
+
+
+def below(fn):
+    """The area under the curve y = fn(x) (larger y)."""
+    return lambda x, y: y >= fn(x)
+
+
+def above(fn):
+    return lambda x, y: y <= fn(x)
+
+
+def grow(shape, d):
+    """The shape widened by d in every direction (sampled on a small ring)."""
+    offsets = [(d * math.cos(k * math.pi / 8), d * math.sin(k * math.pi / 8)) for k in range(16)]
+    return lambda x, y: shape(x, y) or any(shape(x + ox, y + oy) for ox, oy in offsets)
+
+
+# --- rendering -----------------------------------------------------------------
+
+def render(layers, outline=BLACK):
+    """Returns rows of colours (None for transparent)."""
+    img = []
+    for py in range(SIZE):
+        row = []
+        for px in range(SIZE):
+            if not inside_face(px, py):
+                row.append(None)
+                continue
+            colour = YELLOW
+            for shape, c in layers:
+                hits = 0
+                for sy in range(SUB):
+                    for sx in range(SUB):
+                        if shape(px + (sx + 0.5) / SUB, py + (sy + 0.5) / SUB):
+                            hits += 1
+                if hits * 2 >= SUB * SUB:
+                    colour = c
+            row.append(colour)
+        img.append(row)
+    if outline is not None:
+        # The outline: every face pixel that touches a transparent one.
+        edge = []
+        for py in range(SIZE):
+            for px in range(SIZE):
+                if img[py][px] is None:
+                    continue
+                for dy in (-1, 0, 1):
+                    for dx in (-1, 0, 1):
+                        qx, qy = px + dx, py + dy
+                        if not (0 <= qx < SIZE and 0 <= qy < SIZE) or img[qy][qx] is None:
+                            edge.append((px, py))
+        for px, py in edge:
+            img[py][px] = outline
+    return img
+
+
+def oval_eyes():
+    """Two upright oval eyes with a white glint each."""
+    return [
+        (ellipse(11.0, 12.0, 2.2, 3.9), BLACK),
+        (ellipse(21.0, 12.0, 2.2, 3.9), BLACK),
+        (lambda x, y: 10 <= x < 11 and 10 <= y < 11, WHITE),
+        (lambda x, y: 20 <= x < 21 and 10 <= y < 11, WHITE),
+    ]
+
+
+def face_laughing():
+    # A wide open mouth: flat top, deep round bottom.
+    mouth = both(ellipse(16.0, 17.5, 9.6, 9.2), below(lambda x: 17.5))
+    inner = both(ellipse(16.0, 17.5, 8.3, 7.9), below(lambda x: 18.8))
+    tongue = both(inner, ellipse(16.0, 25.5, 4.8, 3.2))
+    return oval_eyes() + [
+        (mouth, BLACK),
+        (inner, RED),
+        (tongue, MAROON),
+        # creases at the corners of the mouth
+        (polyline([(5.3, 15.2), (6.2, 17.6), (5.6, 19.8)], 0.55), BLACK),
+        (polyline([(26.7, 15.2), (25.8, 17.6), (26.4, 19.8)], 0.55), BLACK),
+    ]
+
+
+def face_smiling():
+    # Lips: the crescent between two arcs, red inside a black rim.
+    lower = disc(16.0, 12.0, 11.0)
+    upper = disc(16.0, 8.6, 11.6)
+    lips = both(minus(lower, upper), below(lambda x: 17.0))
+    return oval_eyes() + [
+        (polyline([(16.2, 16.2), (15.4, 18.0), (16.8, 18.2)], 0.5), BLACK),
+        (grow(lips, 0.8), BLACK),
+        (lips, RED),
+        (polyline([(6.0, 17.6), (6.6, 20.4)], 0.55), BLACK),
+        (polyline([(26.0, 17.6), (25.4, 20.4)], 0.55), BLACK),
+    ]
+
+
+def face_neutral():
+    return oval_eyes() + [
+        (band(11.0, 22.5, 21.0, 22.5, 0.85), BLACK),
+    ]
+
+
+def face_sad():
+    mouth = both(ring(16.0, 30.5, 7.4, 9.0), above(lambda x: 25.2))
+    return oval_eyes() + [
+        (mouth, BLACK),
+    ]
+
+
+def face_angry():
+    # Frowning eyes: ovals cut by brows that slant down toward the nose.
+    left_eye = both(ellipse(11.0, 13.5, 2.6, 3.0), below(lambda x: 10.5 + 0.55 * (x - 8.0)))
+    right_eye = both(ellipse(21.0, 13.5, 2.6, 3.0), below(lambda x: 10.5 + 0.55 * (24.0 - x)))
+    brows = either(band(6.2, 8.4, 14.2, 12.6, 1.05), band(25.8, 8.4, 17.8, 12.6, 1.05))
+    # Clenched teeth in a crooked grimace: pulled up on the left, narrowing
+    # and dropping toward the right.
+    def top(x):
+        return 19.4 + 0.24 * (x - 7.0)
+
+    def bottom(x):
+        return 25.0 + 0.06 * (x - 7.0)
+
+    mouth = lambda x, y: 7.0 <= x <= 25.0 and top(x) <= y <= bottom(x)
+    teeth_gaps = lambda x, y: mouth(x, y) and any(gx <= x < gx + 1.0 for gx in (10.0, 13.0, 16.0, 19.0, 22.0))
+    bite = lambda x, y: mouth(x, y) and abs(y - (top(x) + bottom(x)) / 2.0) <= 0.5
+    return [
+        (left_eye, BLACK),
+        (right_eye, BLACK),
+        (brows, BLACK),
+        (grow(mouth, 0.9), BLACK),
+        (mouth, WHITE),
+        (teeth_gaps, BLACK),
+        (bite, BLACK),
+    ]
+
+
+def app_icon():
+    """Three sine waves, red, green and blue, on a light disc."""
+    def wave(period, phase, amp, colour):
+        pts = []
+        x = 2.0
+        while x <= 30.01:
+            pts.append((x, 16.0 - amp * math.sin(2 * math.pi * (x - 2.0) / period + phase)))
+            x += 0.5
+        return (polyline(pts, 0.9), colour)
+
+    return [
+        (lambda x, y: True, WHITE),
+        (ring(16.0, 16.0, 13.6, 15.0), SILVER),
+        (band(2.0, 16.0, 30.0, 16.0, 0.5), SILVER),
+        wave(28.0, 0.0, 9.0, BLUE),
+        wave(24.0, 0.9, 9.0, GREEN),
+        wave(20.0, 1.8, 9.0, RED),
+    ]
+
+
+ICONS = [
+    ("face1", face_laughing, BLACK),
+    ("face2", face_smiling, BLACK),
+    ("face3", face_neutral, BLACK),
+    ("face4", face_sad, BLACK),
+    ("face5", face_angry, None),
+    ("appicon", app_icon, GRAY),
+]
+
+
+# --- output ----------------------------------------------------------------------
+
+def to_xpm(name, img):
+    colours = []
+    for row in img:
+        for c in row:
+            if c is not None and c not in colours:
+                colours.append(c)
+    assert len(colours) <= 16, name
+    keys = ".#abcdefghijklmnop"
+    key = {None: " "}
+    for i, c in enumerate(colours):
+        key[c] = keys[i]
+    lines = ["/* XPM */", "static const char *%s[] = {" % name,
+             '"%d %d %d 1",' % (SIZE, SIZE, len(colours) + 1),
+             '"  c None",']
+    for c in colours:
+        lines.append('"%s c #%02X%02X%02X",' % (key[c], *c))
+    for i, row in enumerate(img):
+        text = "".join(key[c] for c in row)
+        lines.append('"%s"%s' % (text, "," if i + 1 < len(img) else ""))
+    lines.append("};")
+    return "\n".join(lines) + "\n"
+
+
+def write_png(path, pixels, w, h):
+    raw = b"".join(b"\x00" + bytes(v for p in row for v in p) for row in pixels)
+
+    def chunk(tag, data):
+        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
+
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n")
+        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0)))
+        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
+        f.write(chunk(b"IEND", b""))
+
+
+def scaled(img, n):
+    """Nearest-neighbour resize to n x n, as a 32 -> 30 copy would look."""
+    return [[img[(y * SIZE) // n][(x * SIZE) // n] for x in range(n)] for y in range(n)]
+
+
+def contact_sheet(path, images):
+    scale, gap = 8, 16
+    back = (212, 208, 200)
+    w = len(images) * (SIZE * scale + gap) + gap
+    h = SIZE * scale + 2 * gap + 30 * 3 + gap
+    pixels = [[back] * w for _ in range(h)]
+    for i, img in enumerate(images):
+        ox = gap + i * (SIZE * scale + gap)
+        for y in range(SIZE * scale):
+            for x in range(SIZE * scale):
+                c = img[y // scale][x // scale]
+                if c is None:
+                    c = (255, 0, 255) if ((x // scale + y // scale) % 2) else (255, 160, 255)
+                pixels[gap + y][ox + x] = c
+        small = scaled(img, 30)
+        oy = gap * 2 + SIZE * scale
+        for y in range(30 * 3):
+            for x in range(30 * 3):
+                c = small[y // 3][x // 3]
+                pixels[oy + y][ox + x] = back if c is None else c
+        for y in range(30):
+            for x in range(30):
+                c = small[y][x]
+                pixels[oy + y][ox + 30 * 3 + gap + x] = back if c is None else c
+    write_png(path, pixels, w, h)
+
+
+def main(argv):
+    outdir = os.path.dirname(os.path.abspath(__file__))
+    sheet = None
+    args = list(argv)
+    while args:
+        a = args.pop(0)
+        if a == "--sheet":
+            sheet = args.pop(0)
+        else:
+            outdir = a
+    images = []
+    for name, make, outline in ICONS:
+        img = render(make(), outline)
+        images.append(img)
+        with open(os.path.join(outdir, name + ".xpm"), "w") as f:
+            f.write(to_xpm(name, img))
+    if sheet:
+        contact_sheet(sheet, images)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])

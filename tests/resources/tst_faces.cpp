@@ -1,0 +1,133 @@
+#include "faces.h"
+
+#include <QSet>
+#include <QtTest>
+
+// The shipped pictures: size, the round mask, the palette and the outline.
+class tst_Faces : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void picture_data();
+    void picture();
+    void outline_data();
+    void outline();
+    void facesDiffer();
+    void levelOutOfRange();
+};
+
+namespace {
+
+// The round face: pixels whose centre lies within 16 of the picture's centre.
+bool insideFace(int x, int y)
+{
+    const double dx = x + 0.5 - 16.0, dy = y + 0.5 - 16.0;
+    return dx * dx + dy * dy <= 256.0;
+}
+
+// A face pixel next to (8-neighbour) a transparent one or to the picture's edge.
+bool onRim(int x, int y)
+{
+    if (!insideFace(x, y))
+        return false;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (!insideFace(x + dx, y + dy) || x + dx < 0 || y + dy < 0 || x + dx > 31 || y + dy > 31)
+                return true;
+    return false;
+}
+
+} // namespace
+
+void tst_Faces::picture_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::addColumn<bool>("yellow");
+    QTest::newRow("laughing") << Faces::face(1) << true;
+    QTest::newRow("smiling") << Faces::face(2) << true;
+    QTest::newRow("neutral") << Faces::face(3) << true;
+    QTest::newRow("sad") << Faces::face(4) << true;
+    QTest::newRow("angry") << Faces::face(5) << true;
+    QTest::newRow("start icon") << Faces::startIcon() << false;
+}
+
+void tst_Faces::picture()
+{
+    QFETCH(QImage, image);
+    QFETCH(bool, yellow);
+
+    QCOMPARE(image.size(), QSize(32, 32));
+    QCOMPARE(image.format(), QImage::Format_ARGB32);
+    int transparent = 0;
+    QSet<QRgb> colours;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const QRgb p = image.pixel(x, y);
+            const int alpha = qAlpha(p);
+            if (alpha != 0 && alpha != 255)
+                QFAIL(qPrintable(QStringLiteral("alpha %1 at (%2, %3)").arg(alpha).arg(x).arg(y)));
+            if ((alpha == 0) == insideFace(x, y))
+                QFAIL(qPrintable(QStringLiteral("(%1, %2) is %3 but should be %4")
+                                     .arg(x).arg(y)
+                                     .arg(alpha == 0 ? "transparent" : "opaque")
+                                     .arg(alpha == 0 ? "opaque" : "transparent")));
+            if (alpha == 0)
+                ++transparent;
+            else
+                colours.insert(p);
+        }
+    }
+    QCOMPARE(transparent, 212);
+    QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
+    if (yellow) {
+        int yellowPixels = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                yellowPixels += image.pixel(x, y) == qRgb(255, 255, 0);
+        // Most of a face is its yellow skin.
+        QVERIFY2(yellowPixels > 400, qPrintable(QString::number(yellowPixels)));
+        QVERIFY(colours.contains(qRgb(0, 0, 0)));
+    }
+}
+
+void tst_Faces::outline_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QRgb>("rim");
+    QTest::newRow("laughing") << 1 << qRgb(0, 0, 0);
+    QTest::newRow("smiling") << 2 << qRgb(0, 0, 0);
+    QTest::newRow("neutral") << 3 << qRgb(0, 0, 0);
+    QTest::newRow("sad") << 4 << qRgb(0, 0, 0);
+    QTest::newRow("angry, no outline") << 5 << qRgb(255, 255, 0);
+}
+
+void tst_Faces::outline()
+{
+    QFETCH(int, level);
+    QFETCH(QRgb, rim);
+    const QImage image = Faces::face(level);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if (onRim(x, y) && image.pixel(x, y) != rim)
+                QFAIL(qPrintable(QStringLiteral("rim pixel (%1, %2) is #%3")
+                                     .arg(x).arg(y).arg(image.pixel(x, y), 8, 16, QLatin1Char('0'))));
+}
+
+void tst_Faces::facesDiffer()
+{
+    for (int a = 1; a <= 5; ++a)
+        for (int b = a + 1; b <= 5; ++b)
+            QVERIFY2(Faces::face(a) != Faces::face(b), qPrintable(QStringLiteral("%1 = %2").arg(a).arg(b)));
+    for (int a = 1; a <= 5; ++a)
+        QVERIFY(Faces::face(a) != Faces::startIcon());
+}
+
+void tst_Faces::levelOutOfRange()
+{
+    QVERIFY(Faces::face(0).isNull());
+    QVERIFY(Faces::face(6).isNull());
+}
+
+QTEST_MAIN(tst_Faces)
+#include "tst_faces.moc"
