@@ -1,0 +1,52 @@
+#pragma once
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+// The part of the main window that the chart redraw paints: the header strip
+// PB1, the chart Image11 and the weekday strip PB2, stacked top to bottom.
+// The three are child widgets (named, with the pop-up menu) that let this
+// surface show through; the surface paints their pictures in one pass.
+//
+// Every repaint that the window system asks for (first showing, uncovering,
+// resizing) runs onRepaint first — the main window's "today" handler — while
+// repaints that a redraw itself requests only copy the new pictures.
+class ChartSurface : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int HeaderHeight = 21;   // PB1
+    static constexpr int StripHeight = 19;    // PB2
+
+    explicit ChartSurface(QWidget *parent = nullptr);
+
+    QWidget *PB1() const { return m_pb1; }
+    QWidget *Image11() const { return m_image11; }
+    QWidget *PB2() const { return m_pb2; }
+
+    QImage &headerImage() { return m_header; }
+    QImage &chartImage() { return m_chart; }
+    QImage &stripImage() { return m_strip; }
+
+    // Called by a redraw once its pictures are ready.
+    void showNewPictures();
+
+    std::function<void()> onRepaint;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *m_pb1;
+    QWidget *m_image11;
+    QWidget *m_pb2;
+    QImage m_header;
+    QImage m_chart;
+    QImage m_strip;
+    bool m_inPaint = false;
+    bool m_ownRepaintPending = false;
+    QObject *m_watchedWindow = nullptr;
+};

@@ -1,0 +1,26 @@
+#include "project1.h"
+
+#include "faces.h"
+#include "tform1.h"
+#include "uifont.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLocale>
+#include <QPixmap>
+
+int Project1(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    // The title goes to the application name, not the display name: Qt would
+    // append a display name to every window title.
+    QApplication::setApplicationName(QStringLiteral("Биоритмы"));
+    QApplication::setDesktopFileName(QStringLiteral("biorhythms"));
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    QApplication::setFont(UiFont::font(8));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Faces::startIcon())));
+
+    TForm1 form;
+    form.show();
+    return app.exec();
+}

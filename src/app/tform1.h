@@ -1,0 +1,135 @@
+#pragma once
+#include "sheethost.h"
+
+#include <QWidget>
+#include <cstdint>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTimer;
+class QToolButton;
+class QPushButton;
+class QFrame;
+class ChartSurface;
+class DateEdit;
+class ImageBox;
+class SpinEdit;
+class TPersonBox;
+class TqexEllipseButton;
+
+// The main window: the person, the two dates, the chart, the three ratings;
+// the hub from which the persons editor, the about box and the preview open.
+class TForm1 : public QWidget, public SheetHost
+{
+    Q_OBJECT
+public:
+    // Client sizes: the outer sizes 361 x 312 and 300 x 250 less a frame of 8 x 27.
+    static constexpr int FrameWidth = 8;
+    static constexpr int FrameHeight = 27;
+    static constexpr QSize FormClientSize{353, 285};
+    static constexpr QSize MinimumOuterSize{300, 250};
+    static constexpr int PanelHeight = 117;
+
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // State fields, in their declared order.
+    std::int16_t ChartTarget = 0;
+    std::int32_t PhysPhase = 0;
+    std::int32_t EmoPhase = 0;
+    std::int32_t IntelPhase = 0;
+    std::int32_t DaysShown = 0;
+    std::int32_t DayWidth = 0;
+    std::int32_t IconFrame = 0;
+    double PhysPeriod = 0.0;
+    double EmoPeriod = 0.0;
+    double IntelPeriod = 0.0;
+
+    // Controls other parts of the program read or set.
+    TPersonBox *CB_Fio = nullptr;
+    DateEdit *DateTimePicker1 = nullptr;   // birth date
+    DateEdit *DateTimePicker2 = nullptr;   // current date
+    SpinEdit *SpinEdit1 = nullptr;         // hidden scale
+    SpinEdit *SpinEdit2 = nullptr;         // days shown
+    QToolButton *SpeedButton2 = nullptr;   // "+"
+    QToolButton *SB1 = nullptr;            // ">"
+    QToolButton *SB2 = nullptr;            // "<"
+    QPushButton *Button1 = nullptr;        // "Сегодня"
+    TqexEllipseButton *qexEllipseButton1 = nullptr;   // "Печать"
+    TqexEllipseButton *qexEllipseButton2 = nullptr;   // "?"
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
+           *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr,
+           *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr,
+           *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr;
+    ImageBox *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr,
+             *Image5 = nullptr, *Image6 = nullptr, *Image7 = nullptr, *Image8 = nullptr;
+    QFrame *Bevel1 = nullptr, *Bevel2 = nullptr, *Bevel3 = nullptr, *Bevel4 = nullptr, *Bevel5 = nullptr;
+    QWidget *Panel1 = nullptr;
+    ChartSurface *Surface = nullptr;       // holds PB1, Image11 and PB2
+    QWidget *PB1 = nullptr;
+    QWidget *Image11 = nullptr;
+    QWidget *PB2 = nullptr;
+
+    QMenu *PopupMenu1 = nullptr;
+    QAction *N1 = nullptr, *N2 = nullptr, *N3 = nullptr, *N4 = nullptr,
+            *N5 = nullptr, *N6 = nullptr, *N7 = nullptr;
+    QAction *Menu_about = nullptr;
+    QAction *Menu_print = nullptr;
+    QAction *Add_Name = nullptr;
+    QTimer *Timer1 = nullptr;
+
+    // Handlers; they may throw, and the controls run them through the error box.
+    void FormCreate();
+    void Button1Click();
+    void SB1Click(QObject *sender);
+    void DateTimePicker1Change(QObject *sender) override;
+    void CB_FioChange(QObject *sender);
+    void SpinEdit1Change(QObject *sender) override;
+    void N4Click();
+    void N6Click();
+    void N7Click();
+    void N2Click() {}
+    void Menu_aboutExecute();
+    void Menu_printExecute();
+    void Add_NameExecute();
+    void Timer1Timer();
+
+    void Image11Paint() override;
+    void ShowPotential(int a, ImageBox *image, QLabel *label);
+    void LoadSettings();
+    void SaveSettings();
+    void SetAppIcon(ImageBox *image);
+
+    // SheetHost
+    double currentDate() const override;
+    void setCurrentDate(double value) override;
+    void showPotential(Cycle cycle) override;
+    QImage ratingFace(Cycle cycle) const override;
+    QString cycleCaption(Cycle cycle) const override;
+    void setDaysShownSpin(int days) override;
+    int outerWidth() const override { return width() + FrameWidth; }
+    int outerHeight() const override { return height() + FrameHeight; }
+    void setOuterWidth(int w) override;
+    void setOuterHeight(int h) override;
+    QString windowCaption() const override { return windowTitle(); }
+    void setChartTarget(int target) override { ChartTarget = std::int16_t(target); }
+    void setPrintSheet(QImage *sheet) override { m_printSheet = sheet; }
+    void setSheetBuildRunning(bool running) override { m_sheetBuildRunning = running; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void createControls();
+    void createMenuAndActions();
+    void connectHandlers();
+    void setRadioChecked(QAction *item, bool checked);
+    void showBirthDate(bool visible);
+    void surfaceRepaint();
+    void afterPersonsEditor();
+
+    QImage *m_printSheet = nullptr;
+    bool m_sheetBuildRunning = false;
+};

@@ -1,0 +1,432 @@
+// The main window's handlers: caption, dates, persons, algorithm, settings.
+#include "chartsurface.h"
+#include "clock.h"
+#include "dateedit.h"
+#include "datetime.h"
+#include "errorbox.h"
+#include "errors.h"
+#include "faces.h"
+#include "imagebox.h"
+#include "personbox.h"
+#include "settings.h"
+#include "spinedit.h"
+#include "tform1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QDate Today(2026, 12, 16);
+
+QString iniText(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+void writeIni(const QString &path, const QString &text)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text.toUtf8());
+}
+
+const QString TwoPersons = QStringLiteral(
+    "[Kol_Vo]\ncount=2\nchecked=1\nline=0\n[alg]\nalgoritm_easy=1\nalgoritm_hard=0\n"
+    "[Fio]\nBirth1=15.06.1976\nFIO1=Иван\nBirth_year1=1976\nBirth2=27.08.2001\nFIO2=Ольга\nBirth_year2=2001\n");
+
+QDate currentDay(const TForm1 &form)
+{
+    return DateTime::toDate(form.DateTimePicker2->value());
+}
+
+} // namespace
+
+class tst_TForm1 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsWithOnePersonWithoutFile();
+    void captionShowsPersonAndBirthDate();
+    void dayButtonsMoveAndRepaintReturnsToToday();
+    void algorithmSwitchKeepsDaysLivedAndFaces();
+    void algorithmFlagsSelectTheRightItem_data();
+    void algorithmFlagsSelectTheRightItem();
+    void hidingBirthDateKeepsCaptionAndChart();
+    void pickingAPersonChangesDateCaptionAndFaces();
+    void currentDateChangeStoresBirthDate();
+    void daysShownSpinRedraws();
+    void emptyListReportsTheIndexError();
+    void closeWritesTheSettings();
+    void closeThatCannotWriteKeepsTheWindowOpen();
+    void iconAnimationOrder();
+    void ratingNeedsANumber();
+    void chartCopiesOntoTheSheetOnlyForTarget3();
+    void sheetBuildKeepsTheCurrentDate();
+    void minimumSize();
+
+private:
+    QString m_path;
+    QTemporaryDir m_dir;
+    QStringList m_errors;
+};
+
+void tst_TForm1::init()
+{
+    QVERIFY(m_dir.isValid());
+    m_path = m_dir.filePath(QStringLiteral("MY11-%1.INI").arg(QTest::currentTestFunction()));
+    QFile::remove(m_path);
+    Settings::setFilePathOverride(m_path);
+    Clock::setToday(Today);
+    m_errors.clear();
+    ErrorBox::setRecorder([this](const QString &m) { m_errors << m; });
+}
+
+void tst_TForm1::cleanup()
+{
+    ErrorBox::setRecorder({});
+    Settings::setFilePathOverride({});
+    Clock::setToday(std::nullopt);
+}
+
+void tst_TForm1::startsWithOnePersonWithoutFile()
+{
+    TForm1 form;
+    QCOMPARE(form.CB_Fio->personCount(), 1);
+    QCOMPARE(form.CB_Fio->selectedIndex(), 0);
+    QCOMPARE(form.CB_Fio->selectedText(), Settings::defaultName());
+    QCOMPARE(DateTime::toDate(form.DateTimePicker1->value()), QDate(1976, 6, 15));
+    QVERIFY(form.N6->isChecked());
+    QVERIFY(!form.N7->isChecked());
+    QVERIFY(form.N4->isChecked());
+    QCOMPARE(form.DaysShown, 7);
+    QCOMPARE(form.PhysPeriod, 23.0);
+    QVERIFY(m_errors.isEmpty());
+    // The form's current date until the first repaint: 6 July 2001, 9152 days lived.
+    QCOMPARE(form.Label2->text(), QStringLiteral("9152"));
+    QCOMPARE(form.Label3->text(), QStringLiteral("21"));
+    QCOMPARE(form.Label6->text(), QStringLiteral("24"));
+    QCOMPARE(form.Label7->text(), QStringLiteral("11"));
+}
+
+void tst_TForm1::captionShowsPersonAndBirthDate()
+{
+    writeIni(m_path, TwoPersons);
+    TForm1 form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Биоритмы  Иван (15.06.1976)"));
+    // The birth date keeps the control's time of day.
+    QCOMPARE(form.CB_Fio->person(0).BirthDate, 27926.5044569444);
+}
+
+void tst_TForm1::dayButtonsMoveAndRepaintReturnsToToday()
+{
+    writeIni(m_path, TwoPersons);
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(currentDay(form), Today);
+
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(form.SB1, Qt::LeftButton);
+    QCOMPARE(currentDay(form), Today.addDays(3));
+    // The redraws that the buttons asked for do not bring back today...
+    QTest::qWait(50);
+    QCOMPARE(currentDay(form), Today.addDays(3));
+    QTest::mouseClick(form.SB2, Qt::LeftButton);
+    QCOMPARE(currentDay(form), Today.addDays(2));
+
+    // ...but a repaint from outside, here a resize, does.
+    form.resize(form.width() + 20, form.height() + 10);
+    QTRY_COMPARE(currentDay(form), Today);
+    QVERIFY(m_errors.isEmpty());
+}
+
+void tst_TForm1::algorithmSwitchKeepsDaysLivedAndFaces()
+{
+    writeIni(m_path, TwoPersons);
+    TForm1 form;
+    form.DateTimePicker2->setDateKeepingTime(QDate(1976, 6, 15).addDays(71));
+    form.Button1Click();   // moves to today; go back to 71 days after birth by hand
+    form.DateTimePicker2->setDateKeepingTime(QDate(1976, 6, 15).addDays(71));
+    form.Image11Paint();
+    form.ShowPotential(23, form.Image6, form.Label3);
+    QCOMPARE(form.Label3->text(), QStringLiteral("2"));
+    const QImage faceBefore = form.Image6->picture();
+    const QString daysBefore = form.Label2->text();
+
+    form.N7->trigger();
+    QVERIFY(form.N7->isChecked());
+    QVERIFY(!form.N6->isChecked());
+    QCOMPARE(form.Label2->text(), daysBefore);
+    QCOMPARE(form.Label3->text(), QStringLiteral("24"));
+    QCOMPARE(form.Label6->text(), QStringLiteral("14"));
+    QCOMPARE(form.Image6->picture(), faceBefore);   // no rating until the next date change
+
+    // Physical 24 under the precise algorithm keeps the previous face.
+    QTest::mouseClick(form.SB1, Qt::LeftButton);
+    QTest::mouseClick(form.SB2, Qt::LeftButton);
+    QCOMPARE(form.Label3->text(), QStringLiteral("24"));
+    QCOMPARE(form.Image7->picture(), Faces::face(3));   // emotional 14 of 28: neutral
+
+    form.N6->trigger();
+    QVERIFY(form.N6->isChecked());
+    QVERIFY(!form.N7->isChecked());
+    QCOMPARE(form.Label3->text(), QStringLiteral("2"));
+}
+
+void tst_TForm1::algorithmFlagsSelectTheRightItem_data()
+{
+    QTest::addColumn<int>("easy");
+    QTest::addColumn<int>("hard");
+    QTest::addColumn<bool>("standard");
+    QTest::newRow("1 0") << 1 << 0 << true;
+    QTest::newRow("0 1") << 0 << 1 << false;
+    QTest::newRow("1 1") << 1 << 1 << false;
+    QTest::newRow("0 0") << 0 << 0 << false;
+}
+
+void tst_TForm1::algorithmFlagsSelectTheRightItem()
+{
+    QFETCH(int, easy);
+    QFETCH(int, hard);
+    QFETCH(bool, standard);
+    writeIni(m_path, QStringLiteral("[alg]\nalgoritm_easy=%1\nalgoritm_hard=%2\n").arg(easy).arg(hard));
+    {
+        TForm1 form;
+        QCOMPARE(form.N6->isChecked(), standard);
+        QCOMPARE(form.N7->isChecked(), !standard);
+        QCOMPARE(form.PhysPeriod, standard ? 23.0 : 23.68843717);
+        form.close();
+    }
+    const QString saved = iniText(m_path);
+    QVERIFY2(saved.contains(QStringLiteral("algoritm_easy=%1\n").arg(standard ? 1 : 0)), qPrintable(saved));
+    QVERIFY2(saved.contains(QStringLiteral("algoritm_hard=%1\n").arg(standard ? 0 : 1)), qPrintable(saved));
+}
+
+void tst_TForm1::hidingBirthDateKeepsCaptionAndChart()
+{
+    writeIni(m_path, TwoPersons);
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QString caption = form.windowTitle();
+    const QString days = form.Label2->text();
+
+    form.N4->trigger();
+    QVERIFY(!form.N4->isChecked());
+    QVERIFY(!form.DateTimePicker1->isVisible());
+    QVERIFY(!form.Label4->isVisible());
+    QCOMPARE(form.windowTitle(), caption);
+    QCOMPARE(form.Label2->text(), days);
+
+    form.N4->trigger();
+    QVERIFY(form.DateTimePicker1->isVisible());
+    QVERIFY(form.Label4->isVisible());
+    form.N4->trigger();
+    form.close();
+    QVERIFY(iniText(m_path).contains(QStringLiteral("checked=0\n")));
+
+    // The next start begins with them hidden; the caption still shows the date.
+    TForm1 again;
+    again.show();
+    QVERIFY(!again.DateTimePicker1->isVisible());
+    QCOMPARE(again.windowTitle(), QStringLiteral("Биоритмы  Иван (15.06.1976)"));
+}
+
+void tst_TForm1::pickingAPersonChangesDateCaptionAndFaces()
+{
+    writeIni(m_path, TwoPersons);
+    TForm1 form;
+    form.Button1Click();
+    const double current = form.DateTimePicker2->value();
+    const QString days = form.Label2->text();
+
+    form.CB_Fio->setSelectedIndex(1);
+    form.CB_FioChange(form.CB_Fio);
+    QCOMPARE(form.windowTitle(), QStringLiteral("Биоритмы  Ольга (27.08.2001)"));
+    QCOMPARE(DateTime::toDate(form.DateTimePicker1->value()), QDate(2001, 8, 27));
+    QCOMPARE(form.DateTimePicker2->value(), current);
+    QVERIFY(form.Label2->text() != days);
+    // 16.12.2026 - 27.08.2001 = 9242 days: phases 19, 2, 2 -> sad, smiling, smiling.
+    QCOMPARE(form.Label2->text(), QStringLiteral("9242"));
+    QCOMPARE(form.Image6->picture(), Faces::face(4));
+    QCOMPARE(form.Image7->picture(), Faces::face(2));
+    QCOMPARE(form.Image8->picture(), Faces::face(2));
+}
+
+void tst_TForm1::currentDateChangeStoresBirthDate()
+{
+    writeIni(m_path, TwoPersons);
+    TForm1 form;
+    // Someone moved the birth-date control without a handler running (as after the editor).
+    form.DateTimePicker1->setDateKeepingTime(QDate(1980, 1, 2));
+    form.DateTimePicker1Change(form.DateTimePicker2);
+    QCOMPARE(DateTime::toDate(form.CB_Fio->person(0).BirthDate), QDate(1980, 1, 2));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Биоритмы  Иван (02.01.1980)"));
+}
+
+void tst_TForm1::daysShownSpinRedraws()
+{
+    TForm1 form;
+    form.resize(TForm1::FormClientSize);
+    form.layout()->activate();
+    form.setDaysShownSpin(15);
+    QCOMPARE(form.DaysShown, 15);
+    QCOMPARE(form.DayWidth, 12);   // Round(353 / 30)
+    form.setDaysShownSpin(7);
+    QCOMPARE(form.DayWidth, 25);
+}
+
+void tst_TForm1::emptyListReportsTheIndexError()
+{
+    writeIni(m_path, QStringLiteral("[Kol_Vo]\ncount=-1\n"));
+    TForm1 form;
+    QCOMPARE(form.CB_Fio->personCount(), 0);
+    QCOMPARE(m_errors, QStringList{QStringLiteral("List index out of bounds (-1)")});
+    // The caption keeps its form text: the person could not be taken.
+    QCOMPARE(form.windowTitle(), QString(28, u' ') + QStringLiteral("Биоритмы"));
+
+    // Handlers that do not use the list work as usual.
+    m_errors.clear();
+    form.Button1Click();
+    form.SB1Click(form.SB1);
+    QVERIFY(m_errors.isEmpty());
+
+    form.close();
+    const QString saved = iniText(m_path);
+    QVERIFY2(saved.contains(QStringLiteral("count=0\n")), qPrintable(saved));
+    QVERIFY2(saved.contains(QStringLiteral("line=-1\n")), qPrintable(saved));
+}
+
+void tst_TForm1::closeWritesTheSettings()
+{
+    writeIni(m_path, TwoPersons);
+    {
+        TForm1 form;
+        form.CB_Fio->appendPerson(QStringLiteral("Пётр"), std::make_unique<TFIO>(DateTime::fromDate(QDate(1990, 2, 3)), QStringLiteral("Пётр")));
+        form.CB_Fio->setSelectedIndex(2);
+        form.N7->trigger();
+        QVERIFY(form.close());
+    }
+    const QString saved = iniText(m_path);
+    QVERIFY2(saved.contains(QStringLiteral("count=3\n")), qPrintable(saved));
+    QVERIFY2(saved.contains(QStringLiteral("line=2\n")), qPrintable(saved));
+    QVERIFY2(saved.contains(QStringLiteral("Birth3=03.02.1990\nFIO3=Пётр\nBirth_year3=1990\n")), qPrintable(saved));
+
+    TForm1 again;
+    QCOMPARE(again.CB_Fio->personCount(), 3);
+    QCOMPARE(again.CB_Fio->selectedIndex(), 2);
+    QVERIFY(again.N7->isChecked());
+    QCOMPARE(again.windowTitle(), QStringLiteral("Биоритмы  Пётр (03.02.1990)"));
+}
+
+void tst_TForm1::closeThatCannotWriteKeepsTheWindowOpen()
+{
+    // A folder where the file should be: it can be neither read nor replaced.
+    QVERIFY(QDir().mkpath(m_path));
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(!form.close());
+    QVERIFY(form.isVisible());
+    QCOMPARE(m_errors, QStringList{QStringLiteral("Unable to write to %1").arg(m_path)});
+    QVERIFY(QFileInfo(m_path).isDir());
+    QDir(m_path).removeRecursively();
+}
+
+void tst_TForm1::iconAnimationOrder()
+{
+    TForm1 form;
+    form.Timer1->stop();
+    const QImage start = Faces::startIcon();
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(start)));
+    auto shown = [] { return QApplication::windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32); };
+
+    form.Timer1Timer();   // the first tick changes nothing
+    QCOMPARE(shown(), start.convertToFormat(QImage::Format_ARGB32));
+    for (int level : {1, 2, 3, 4, 5, 1, 2}) {
+        form.Timer1Timer();
+        QCOMPARE(shown(), Faces::face(level).convertToFormat(QImage::Format_ARGB32));
+    }
+}
+
+void tst_TForm1::ratingNeedsANumber()
+{
+    TForm1 form;
+    form.Image6->setPicture(Faces::face(1));
+    form.Label3->setText(QStringLiteral("Label3"));
+    QVERIFY_THROWS_EXCEPTION(EConvertError, form.ShowPotential(23, form.Image6, form.Label3));
+    QCOMPARE(form.Image6->picture(), Faces::face(1));
+    form.Label3->setText(QStringLiteral("16"));
+    form.ShowPotential(23, form.Image6, form.Label3);
+    QCOMPARE(form.Image6->picture(), Faces::face(5));
+}
+
+void tst_TForm1::chartCopiesOntoTheSheetOnlyForTarget3()
+{
+    TForm1 form;
+    form.resize(TForm1::FormClientSize);
+    form.layout()->activate();
+    QImage sheet(553, 757, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    const QImage blank = sheet;
+    form.setPrintSheet(&sheet);
+
+    form.ChartTarget = 5;
+    form.Image11Paint();
+    QCOMPARE(sheet, blank);
+
+    form.ChartTarget = 3;
+    form.Image11Paint();
+    // The copies land in (15, 50)-(543, 178) and (15, 179)-(543, 195) and nowhere else.
+    QRect touched;
+    for (int y = 0; y < sheet.height(); ++y)
+        for (int x = 0; x < sheet.width(); ++x)
+            if (sheet.pixel(x, y) != blank.pixel(x, y))
+                touched |= QRect(x, y, 1, 1);
+    QCOMPARE(touched, QRect(QPoint(15, 50), QPoint(542, 194)));
+    // Top-left of the chart is its black border.
+    QCOMPARE(QColor(sheet.pixel(15, 50)), QColor(Qt::black));
+    form.setPrintSheet(nullptr);
+}
+
+void tst_TForm1::sheetBuildKeepsTheCurrentDate()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(currentDay(form), Today);
+    form.setSheetBuildRunning(true);
+    form.setCurrentDate(DateTime::withDate(form.currentDate(), QDate(2026, 3, 1)));
+    form.resize(form.width() + 30, form.height());
+    QTest::qWait(100);
+    QCOMPARE(currentDay(form), QDate(2026, 3, 1));
+    form.setSheetBuildRunning(false);
+    form.resize(form.width() - 30, form.height());
+    QTRY_COMPARE(currentDay(form), Today);
+}
+
+void tst_TForm1::minimumSize()
+{
+    TForm1 form;
+    QCOMPARE(form.minimumSize(), QSize(292, 223));
+    form.resize(100, 100);
+    QCOMPARE(form.size(), QSize(292, 223));
+    form.layout()->activate();
+    // 223 - 21 - 19 - 117 leaves a chart 66 pixels high.
+    QCOMPARE(form.Image11->height(), 66);
+}
+
+QTEST_MAIN(tst_TForm1)
+#include "tst_tform1.moc"

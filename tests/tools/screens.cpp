@@ -1,0 +1,49 @@
+// Renders the program's windows off-screen into PNG files, for machines
+// without a display: `make run` uses it there. Reads the user's settings like
+// the program does but never writes them.
+#include "tform1.h"
+#include "faces.h"
+#include "uifont.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QTextStream>
+#include <QTimer>
+
+namespace {
+
+bool save(const QImage &image, const QString &path)
+{
+    QTextStream out(stdout);
+    if (!image.save(path)) {
+        out << "could not write " << path << Qt::endl;
+        return false;
+    }
+    out << path << Qt::endl;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Биоритмы"));
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    QApplication::setFont(UiFont::font(8));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Faces::startIcon())));
+
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens");
+    QDir().mkpath(folder);
+    bool ok = true;
+
+    TForm1 form;
+    form.show();
+    QCoreApplication::processEvents();
+    ok &= save(form.grab().toImage(), QDir(folder).filePath(QStringLiteral("main-window.png")));
+
+    // The main window's close would save the settings; this tool only looks.
+    form.hide();
+    return ok ? 0 : 1;
+}
