@@ -32,7 +32,7 @@ public:
     void setBrushColor(const QColor &c) { m_brush = c; }
 
     const QFont &font() const { return m_font; }
-    void setFont(const QFont &f) { m_font = f; }
+    void setFont(const QFont &f);                        // a pixel-sized font sets fontSize() too
     int fontSize() const { return m_fontPoints; }       // points
     void setFontSize(int points);                        // keeps face and style
     QColor fontColor() const { return m_fontColor; }
@@ -42,7 +42,10 @@ public:
     void fillRect(const QRect &r);                       // brush only, no outline
     void ellipse(int x1, int y1, int x2, int y2);
     // Arc of the ellipse inscribed in the box (x1, y1)-(x2, y2), counterclockwise
-    // as seen on screen from the ray (box centre -> start) to the ray (-> end).
+    // as seen on screen from the ray (box centre -> start) to the ray (-> end),
+    // both ends included. The centre is that of the box's pixels,
+    // ((x1 + x2 - 1) / 2, (y1 + y2 - 1) / 2). The arc is made of the outline
+    // pixels ellipse() draws for the same box; one ray twice gives the whole outline.
     void arc(int x1, int y1, int x2, int y2, QPoint start, QPoint end);
     void moveTo(int x, int y) { m_penPos = QPoint(x, y); }
     void lineTo(int x, int y);
@@ -50,11 +53,15 @@ public:
     void setPixel(int x, int y, const QColor &c);
     QColor pixel(int x, int y) const;
 
+    // A QRect covering columns x1 .. x2-1 and rows y1 .. y2-1.
+    static QRect box(int x1, int y1, int x2, int y2) { return QRect(x1, y1, x2 - x1, y2 - y1); }
+
     void textOut(int x, int y, const QString &text);
     int textWidth(const QString &text) const;
     int textHeight(const QString &text) const;
 
-    // Copies src's rectangle srcRect scaled into dst (right and bottom exclusive).
+    // Copies src's rectangle srcRect scaled into dst (right and bottom exclusive:
+    // the box (x1, y1)-(x2, y2) is box(x1, y1, x2, y2)), nearest neighbour.
     void stretchDraw(const QRect &dst, const QImage &src, const QRect &srcRect);
     void stretchDraw(const QRect &dst, const QImage &src) { stretchDraw(dst, src, src.rect()); }
     // Draws an icon at its own size; its transparent pixels leave the canvas as it was.

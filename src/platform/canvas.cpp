@@ -1,0 +1,285 @@
+#include "canvas.h"
+#include "rounding.h"
+#include "syscolors.h"
+#include "uifont.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// The pixels of the ellipse inscribed in a box, one span per row. Worked in
+// doubled coordinates so that every quantity is an integer: the ellipse
+// touches the outer edges of the box, and a pixel belongs to it when its
+// centre lies inside. Rows come out symmetric about both axes.
+struct EllipseSpans
+{
+    int left = 0, top = 0, right = 0, bottom = 0;   // the box, right and bottom exclusive
+    QList<int> from, to;                            // per row: first and last column, from > to when empty
+
+    bool contains(int x, int y) const
+    {
+        if (y < top || y >= bottom)
+            return false;
+        const int row = y - top;
+        return x >= from[row] && x <= to[row];
+    }
+    bool onOutline(int x, int y) const
+    {
+        return contains(x, y)
+               && (!contains(x - 1, y) || !contains(x + 1, y) || !contains(x, y - 1) || !contains(x, y + 1));
+    }
+};
+
+EllipseSpans ellipseSpans(int x1, int y1, int x2, int y2)
+{
+    EllipseSpans e;
+    e.left = std::min(x1, x2);
+    e.right = std::max(x1, x2);
+    e.top = std::min(y1, y2);
+    e.bottom = std::max(y1, y2);
+    const qint64 w = e.right - e.left;
+    const qint64 h = e.bottom - e.top;
+    for (int y = e.top; y < e.bottom; ++y) {
+        // Doubled distance of the row's centre from the box centre.
+        const qint64 dy = 2 * qint64(y) + 1 - (e.top + e.bottom);
+        // Inside: dx^2 * h^2 + dy^2 * w^2 <= w^2 * h^2, with dx of the parity of w - 1.
+        const qint64 room = w * w * (h * h - dy * dy);
+        qint64 dx = w - 1;
+        while (dx >= 0 && dx * dx * h * h > room)
+            dx -= 2;
+        if (dx < 0) {
+            e.from.append(1);
+            e.to.append(0);
+            continue;
+        }
+        // Column of doubled offset dx: (2x + 1 - (left + right)) = +-dx.
+        e.from.append(int((e.left + e.right - 1 - dx) / 2));
+        e.to.append(int((e.left + e.right - 1 + dx) / 2));
+    }
+    return e;
+}
+
+// Vectors for the arc's angle test, in doubled coordinates about the box
+// centre and turned so that y points up (counterclockwise on screen is then
+// counterclockwise in the usual sense).
+struct Vec
+{
+    qint64 x = 0, y = 0;
+};
+
+qint64 cross(Vec a, Vec b) { return a.x * b.y - a.y * b.x; }
+qint64 dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y; }
+
+// True when the counterclockwise sweep from s to v is no larger than from s to e.
+bool withinSweep(Vec s, Vec v, Vec e)
+{
+    auto half = [s](Vec u) {
+        const qint64 c = cross(s, u);
+        return (c < 0 || (c == 0 && dot(s, u) < 0)) ? 1 : 0;
+    };
+    const int hv = half(v), he = half(e);
+    if (hv != he)
+        return hv < he;
+    return cross(v, e) >= 0;
+}
+
+} // namespace
+
+Canvas::Canvas(QImage &image)
+    : m_image(image), m_font(UiFont::font(8)), m_fontColor(SysColor::windowText())
+{
+}
+
+void Canvas::setFont(const QFont &f)
+{
+    m_font = f;
+    if (f.pixelSize() > 0)
+        m_fontPoints = int(Round(f.pixelSize() * 72.0 / UiFont::ScreenDpi));
+}
+
+void Canvas::setFontSize(int points)
+{
+    m_fontPoints = points;
+    m_font.setPixelSize(UiFont::pixelsForPoints(points));
+}
+
+void Canvas::setPixel(int x, int y, const QColor &c)
+{
+    if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
+        return;
+    switch (m_image.format()) {
+    case QImage::Format_RGB32:
+        reinterpret_cast<QRgb *>(m_image.scanLine(y))[x] = c.rgb();
+        break;
+    case QImage::Format_ARGB32:
+        reinterpret_cast<QRgb *>(m_image.scanLine(y))[x] = c.rgba();
+        break;
+    default:
+        m_image.setPixelColor(x, y, c);
+        break;
+    }
+}
+
+QColor Canvas::pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
+        return {};
+    return m_image.pixelColor(x, y);
+}
+
+void Canvas::fillRect(const QRect &r)
+{
+    const QRect clipped = r.normalized() & m_image.rect();
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+        for (int x = clipped.left(); x <= clipped.right(); ++x)
+            setPixel(x, y, m_brush);
+}
+
+void Canvas::rectangle(int x1, int y1, int x2, int y2)
+{
+    const int left = std::min(x1, x2), right = std::max(x1, x2) - 1;
+    const int top = std::min(y1, y2), bottom = std::max(y1, y2) - 1;
+    if (right < left || bottom < top)
+        return;
+    fillRect(QRect(QPoint(left, top), QPoint(right, bottom)));
+    for (int x = left; x <= right; ++x) {
+        setPixel(x, top, m_pen);
+        setPixel(x, bottom, m_pen);
+    }
+    for (int y = top; y <= bottom; ++y) {
+        setPixel(left, y, m_pen);
+        setPixel(right, y, m_pen);
+    }
+}
+
+void Canvas::ellipse(int x1, int y1, int x2, int y2)
+{
+    const EllipseSpans e = ellipseSpans(x1, y1, x2, y2);
+    for (int y = e.top; y < e.bottom; ++y) {
+        const int row = y - e.top;
+        for (int x = e.from[row]; x <= e.to[row]; ++x)
+            setPixel(x, y, e.onOutline(x, y) ? m_pen : m_brush);
+    }
+}
+
+void Canvas::arc(int x1, int y1, int x2, int y2, QPoint start, QPoint end)
+{
+    const EllipseSpans e = ellipseSpans(x1, y1, x2, y2);
+    // Doubled centre of the box's pixels; a ray point names a pixel too, so
+    // the ray through (x2 + 4, centre row) is exactly the rightward one.
+    const qint64 cx = qint64(e.left) + e.right - 1;
+    const qint64 cy = qint64(e.top) + e.bottom - 1;
+    const Vec s{2 * qint64(start.x()) - cx, cy - 2 * qint64(start.y())};
+    const Vec t{2 * qint64(end.x()) - cx, cy - 2 * qint64(end.y())};
+    // The same ray twice (or a ray with no direction) means the whole ellipse.
+    const bool whole = (s.x == 0 && s.y == 0) || (t.x == 0 && t.y == 0)
+                       || (cross(s, t) == 0 && dot(s, t) > 0);
+    for (int y = e.top; y < e.bottom; ++y) {
+        const int row = y - e.top;
+        for (int x = e.from[row]; x <= e.to[row]; ++x) {
+            if (!e.onOutline(x, y))
+                continue;
+            const Vec v{2 * qint64(x) - cx, cy - 2 * qint64(y)};
+            if (whole || withinSweep(s, v, t))
+                setPixel(x, y, m_pen);
+        }
+    }
+}
+
+void Canvas::lineTo(int x, int y)
+{
+    // Bresenham from the pen position; the end point is left out.
+    int cx = m_penPos.x(), cy = m_penPos.y();
+    const int dx = std::abs(x - cx), dy = -std::abs(y - cy);
+    const int sx = cx < x ? 1 : -1, sy = cy < y ? 1 : -1;
+    int err = dx + dy;
+    while (cx != x || cy != y) {
+        setPixel(cx, cy, m_pen);
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            cx += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            cy += sy;
+        }
+    }
+    m_penPos = QPoint(x, y);
+}
+
+int Canvas::textWidth(const QString &text) const
+{
+    return QFontMetrics(m_font, &m_image).horizontalAdvance(text);
+}
+
+int Canvas::textHeight(const QString &) const
+{
+    return QFontMetrics(m_font, &m_image).height();
+}
+
+void Canvas::textOut(int x, int y, const QString &text)
+{
+    if (m_image.isNull())
+        return;
+    const QFontMetrics metrics(m_font, &m_image);
+    fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()));
+    QPainter painter(&m_image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(m_font);
+    painter.setPen(m_fontColor);
+    painter.drawText(x, y + metrics.ascent(), text);
+}
+
+void Canvas::stretchDraw(const QRect &dst, const QImage &src, const QRect &srcRect)
+{
+    const int dw = dst.width(), dh = dst.height();
+    const int sw = srcRect.width(), sh = srcRect.height();
+    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0 || src.isNull())
+        return;
+    const QImage source = src.convertToFormat(QImage::Format_ARGB32);
+    // Nearest neighbour, each target pixel taking the source pixel its
+    // top-left corner falls in: the same picture on every run.
+    for (int j = 0; j < dh; ++j) {
+        const int sy = srcRect.top() + int(qint64(j) * sh / dh);
+        if (sy < 0 || sy >= source.height())
+            continue;
+        const QRgb *line = reinterpret_cast<const QRgb *>(source.constScanLine(sy));
+        for (int i = 0; i < dw; ++i) {
+            const int sx = srcRect.left() + int(qint64(i) * sw / dw);
+            if (sx < 0 || sx >= source.width())
+                continue;
+            setPixel(dst.left() + i, dst.top() + j, QColor::fromRgba(line[sx]));
+        }
+    }
+}
+
+void Canvas::drawIcon(int x, int y, const QImage &icon)
+{
+    const QImage source = icon.convertToFormat(QImage::Format_ARGB32);
+    for (int j = 0; j < source.height(); ++j) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(source.constScanLine(j));
+        for (int i = 0; i < source.width(); ++i) {
+            const QRgb p = line[i];
+            const int alpha = qAlpha(p);
+            if (alpha == 0)
+                continue;
+            if (alpha == 255) {
+                setPixel(x + i, y + j, QColor::fromRgba(p));
+                continue;
+            }
+            // A partly transparent pixel (not in our icons) is laid over what is there.
+            const QColor under = pixel(x + i, y + j);
+            if (!under.isValid())
+                continue;
+            auto mix = [alpha](int a, int b) { return (a * alpha + b * (255 - alpha) + 127) / 255; };
+            setPixel(x + i, y + j,
+                     QColor(mix(qRed(p), under.red()), mix(qGreen(p), under.green()),
+                            mix(qBlue(p), under.blue()), under.alpha()));
+        }
+    }
+}
