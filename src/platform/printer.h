@@ -1,0 +1,78 @@
+#pragma once
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QPainter;
+class QPrinter;
+
+// The printer the whole program shares: the installed printers, the current
+// one (index -1 = the system's default), its printable area and a one-page
+// document. Everything that asks a printer for something throws EPrinterError
+// when there is no printer to ask. Tests install a fake with setInstance().
+class Printer
+{
+public:
+    virtual ~Printer() = default;
+
+    // The application's printer; it remembers the printer chosen last.
+    static Printer &instance();
+    // Replaces the application's printer (not owned); nullptr brings back the
+    // system's printer.
+    static void setInstance(Printer *printer);
+
+    virtual QStringList printers() const = 0;
+    virtual int printerIndex() const = 0;
+    virtual void setPrinterIndex(int index) = 0;
+
+    // Width and height of the printable area in whole millimetres.
+    virtual QSize printableAreaMm() = 0;
+    // Width and height of the printable area in device pixels; drawing
+    // coordinates start at its top-left corner.
+    virtual QSize pageSizePixels() = 0;
+
+    virtual void beginDoc() = 0;
+    // Stretches the whole image into target (device pixels, width and height
+    // as in QRect) on the open document's page.
+    virtual void draw(const QRect &target, const QImage &image) = 0;
+    virtual void endDoc() = 0;
+    // Abandons the open document; nothing comes out.
+    virtual void abort() = 0;
+
+    // One document with one page: the image stretched into target. A failure
+    // after the document was begun abandons it and is passed on.
+    void printPage(const QRect &target, const QImage &image);
+};
+
+// The system's printers through Qt's print support (CUPS on Linux).
+class SystemPrinter : public Printer
+{
+public:
+    SystemPrinter();
+    ~SystemPrinter() override;
+
+    // Sends every document into this PDF file instead of a device (the page
+    // of the current printer, or A4 when there is none). Empty: the device.
+    void setPdfOutput(const QString &fileName);
+
+    QStringList printers() const override;
+    int printerIndex() const override { return m_index; }
+    void setPrinterIndex(int index) override;
+    QSize printableAreaMm() override;
+    QSize pageSizePixels() override;
+    void beginDoc() override;
+    void draw(const QRect &target, const QImage &image) override;
+    void endDoc() override;
+    void abort() override;
+
+private:
+    QPrinter &device();
+
+    int m_index = -1;
+    QString m_pdfOutput;
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPainter> m_painter;
+};

@@ -1,0 +1,13 @@
+#pragma once
+#include <QString>
+
+// The line a print writes at the foot of the sheet: who made the program and
+// how to reach them. Kept with the about box's credits.
+namespace PrintSettings {
+
+inline QString creditLine()
+{
+    return QStringLiteral("Биоритмы — команда «Биоритмы», biorhythms@example.org");
+}
+
+} // namespace PrintSettings

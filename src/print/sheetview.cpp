@@ -1,0 +1,17 @@
+#include "sheetview.h"
+
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+
+SheetView::SheetView(const QImage &sheet, QWidget *parent) : QWidget(parent), m_sheet(sheet)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(sheet.size());
+}
+
+void SheetView::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.drawImage(event->rect(), m_sheet, event->rect());
+}

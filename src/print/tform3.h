@@ -1,0 +1,108 @@
+#pragma once
+#include "canvas.h"
+
+#include <QDialog>
+#include <QImage>
+#include <cstdint>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QTimer;
+class QToolButton;
+class ImageBox;
+class SheetHost;
+class SheetView;
+class TqexEllipseButton;
+class tpanel_tavo;
+
+// The preview window: composes the month sheet by driving the main window,
+// shows it in three views and prints it on one page. It opens with a growing
+// elliptic shape and builds the current month by itself on the way.
+class TForm3 : public QDialog
+{
+    Q_OBJECT
+public:
+    // Client sizes: the outer 380 x 449 of the form as drawn and the
+    // 378 x 439 it takes on creation, less the frame of 8 x 27.
+    static constexpr QSize DesignedClientSize{372, 422};
+    static constexpr QSize CreatedClientSize{370, 412};
+    static constexpr int PanelHeight = 36;
+    static constexpr int TimerInterval = 10;
+    static constexpr int BuildHalfWidth = 38;      // the tick that starts the first build
+    static constexpr int RectangleHalfWidth = 100; // from here on a resize squares the shape
+
+    TForm3(SheetHost &host, QWidget *parent = nullptr);
+    ~TForm3() override;
+
+    // Fields.
+    std::uint16_t ProgressPercent = 0;
+    std::uint16_t ZoomDivisor = 1;
+    std::int32_t RegionHalfWidth = 10;
+    std::int32_t RegionHalfHeight = 10;
+
+    // Controls.
+    tpanel_tavo *tpanel_tavo1 = nullptr;
+    TqexEllipseButton *qexEllipseButton1 = nullptr;   // "Предпросмотр"
+    TqexEllipseButton *qexEllipseButton2 = nullptr;   // "Печать"
+    tpanel_tavo *tpanel_tavo2 = nullptr;
+    QLabel *L_Y = nullptr;
+    QLabel *L_Year = nullptr;
+    QLabel *L_M = nullptr;
+    QComboBox *CB_Manz = nullptr;
+    QComboBox *ComboBox1 = nullptr;                   // the view
+    QComboBox *ComboBox2 = nullptr;                   // the printer
+    QPushButton *Button1 = nullptr;
+    QToolButton *SpeedButton1 = nullptr;
+    QToolButton *SpeedButton2 = nullptr;
+    QToolButton *SpeedButton3 = nullptr;
+    QScrollArea *ScrollBox1 = nullptr;
+    SheetView *PaintBox1 = nullptr;                   // the sheet itself
+    ImageBox *Image1 = nullptr;                       // the scaled copy
+    QLabel *Label1 = nullptr;                         // progress text
+    QTimer *Timer1 = nullptr;
+
+    // Handlers.
+    void FormCreate();
+    void Timer1Timer();
+    void FormResize();
+    // The grid step: clears the sheet, drives the main window through the
+    // month and draws the day cells and the weekday header.
+    void SpeedButton1Click(QObject *sender);
+    // The preview build: the grid step, the month's chart, heading and legend.
+    void SpeedButton2Click(QObject *sender);
+    // Print: the credit line, then the sheet stretched onto one page.
+    void SpeedButton3Click(QObject *sender);
+    // The scaled copy of the sheet at the printable area's size.
+    void SpeedButton4Click(QObject *sender);
+    void ComboBox1Change(QObject *sender);
+    void Button1Click(QObject *sender);
+
+    QImage &sheet() { return m_sheet; }
+    Canvas &sheetCanvas() { return m_canvas; }
+    bool buildRunning() const { return m_buildRunning; }
+    // The anchors' size in the window's font: the grid's Wa and Ha.
+    QSize anchorSize() const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    class BuildScope;
+
+    void createControls();
+    void connectHandlers();
+    void layoutControls();
+    void updateScrollRange();
+    void setShape(const QRect &outerRect, bool ellipse);
+    QSize outerSize() const;
+    void gridStep(QObject *sender);
+    int currentYear() const;
+
+    SheetHost &m_host;
+    QImage m_sheet;
+    Canvas m_canvas;
+    QWidget *m_scrollContent = nullptr;
+    bool m_buildRunning = false;
+};
