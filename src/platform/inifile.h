@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
+#include <QHash>
 #include <QStringList>
+#include <vector>
 
 // An INI file with the behaviour of the classic profile functions:
 // section and key names match without regard to case, the file's order is
@@ -39,11 +41,31 @@ public:
     // Parses text as if read from the file (tests, fuzzing).
     void setText(const QString &text);
 
+    // Files larger than this are not parsed: they are treated as unreadable.
+    static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
+
 private:
+    // The lines of one section, header first (the lines before the first
+    // section form a section without a header, whose keys are never read).
+    struct Section
+    {
+        QString header;                 // the "[name]" line as found; empty for the lead-in
+        QStringList lines;              // every line after the header, verbatim
+        // Built on first use, so that a file with many sections loads quickly.
+        mutable QHash<QString, int> keys;   // folded key name -> index in lines (first wins)
+        mutable int lastKeyLine = -1;       // index of the last key line, -1 without keys
+        mutable bool indexed = false;
+    };
+
     void load();
+    void parse(const QString &text);
+    static void index(const Section &section);
+    const Section *findSection(const QString &section) const;
+    static QString decode(const QByteArray &bytes);
 
     QString m_path;
-    QStringList m_lines;
+    std::vector<Section> m_sections;
+    QHash<QString, int> m_sectionIndex; // folded section name -> index (first wins)
     bool m_readFailed = false;
     bool m_modified = false;
 };

@@ -1,0 +1,542 @@
+#include "errors.h"
+#include "inifile.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <limits>
+
+// The settings file's INI reader and writer.
+class tst_IniFile : public QObject
+{
+    Q_OBJECT
+
+private:
+    static void writeBytes(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+    static QByteArray readBytes(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return file.readAll();
+    }
+    // True when this process can create files in a folder despite its mode (root).
+    static bool canWriteInto(const QString &dir)
+    {
+        QFile probe(dir + QStringLiteral("/probe"));
+        const bool ok = probe.open(QIODevice::WriteOnly);
+        if (ok)
+            probe.remove();
+        return ok;
+    }
+    static QString expectMessage(const QString &path)
+    {
+        return QStringLiteral("Unable to write to ") + path;
+    }
+
+private slots:
+    void readInteger_data();
+    void readInteger();
+    void readBool_data();
+    void readBool();
+    void namesIgnoreCase();
+    void firstDuplicateWins();
+    void readString_data();
+    void readString();
+    void write_data();
+    void write();
+    void writeSameValueChangesNothing();
+    void lineBreakInValueStaysOnOneLine();
+    void crlfFile();
+    void utf8WithByteOrderMark();
+    void windows1251File();
+    void writeThenReadBack();
+    void unknownContentSurvivesUpdate();
+    void missingFileIsEmptyAndCreatedWithFolder();
+    void updateWithoutChangesWritesNothing();
+    void parentIsAFileThrows();
+    void readOnlyDirectoryThrows();
+    void directoryAsPath();
+    void unreadableFileIsLeftAlone();
+    void oversizedFileIsNotParsed();
+    void largeFileIsFast();
+};
+
+void tst_IniFile::readInteger_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("expected");
+    const int def = 99;
+    QTest::newRow("decimal")          << "12" << 12;
+    QTest::newRow("negative")         << "-1" << -1;
+    QTest::newRow("plus sign")        << "+5" << 5;
+    QTest::newRow("zero")             << "0" << 0;
+    QTest::newRow("hex lower x")      << "0x1F" << 31;
+    QTest::newRow("hex upper X")      << "0X10" << 16;
+    QTest::newRow("hex lower digits") << "0xff" << 255;
+    QTest::newRow("hex all ones")     << "0xFFFFFFFF" << -1;
+    QTest::newRow("hex too long")     << "0x100000000" << def;
+    QTest::newRow("hex no digits")    << "0x" << def;
+    QTest::newRow("hex bad digit")    << "0x1G" << def;
+    QTest::newRow("empty")            << "" << def;
+    QTest::newRow("letters")          << "abc" << def;
+    QTest::newRow("trailing letters") << "12abc" << def;
+    QTest::newRow("blanks around")    << " 7 " << 7;
+    QTest::newRow("blank inside")     << "1 2" << def;
+    QTest::newRow("sign only")        << "-" << def;
+    QTest::newRow("decimal point")    << "1.5" << def;
+    QTest::newRow("dollar hex")       << "$10" << def;
+    QTest::newRow("int max")          << "2147483647" << std::numeric_limits<int>::max();
+    QTest::newRow("int min")          << "-2147483648" << std::numeric_limits<int>::min();
+    QTest::newRow("above int max")    << "2147483648" << def;
+    QTest::newRow("below int min")    << "-2147483649" << def;
+    QTest::newRow("huge")             << "99999999999999999999999" << def;
+    QTest::newRow("arabic digits")    << QString::fromUtf8("\u0661\u0662") << def;
+}
+
+void tst_IniFile::readInteger()
+{
+    QFETCH(QString, value);
+    QFETCH(int, expected);
+    IniFile ini(QString{});
+    ini.setText(QStringLiteral("[s]\nk=") + value + u'\n');
+    QCOMPARE(ini.readInteger(QStringLiteral("s"), QStringLiteral("k"), 99), expected);
+}
+
+void tst_IniFile::readBool_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("def");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("1")               << "[s]\nk=1\n" << false << true;
+    QTest::newRow("0")               << "[s]\nk=0\n" << true << false;
+    QTest::newRow("2 is checked")    << "[s]\nk=2\n" << false << true;
+    QTest::newRow("-1 is checked")   << "[s]\nk=-1\n" << false << true;
+    QTest::newRow("junk, def true")  << "[s]\nk=yes\n" << true << true;
+    QTest::newRow("junk, def false") << "[s]\nk=yes\n" << false << false;
+    QTest::newRow("missing, true")   << "[s]\n" << true << true;
+    QTest::newRow("missing, false")  << "" << false << false;
+}
+
+void tst_IniFile::readBool()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, def);
+    QFETCH(bool, expected);
+    IniFile ini(QString{});
+    ini.setText(text);
+    QCOMPARE(ini.readBool(QStringLiteral("s"), QStringLiteral("k"), def), expected);
+}
+
+void tst_IniFile::namesIgnoreCase()
+{
+    IniFile ini(QString{});
+    ini.setText(QStringLiteral("[Kol_Vo]\nCount=3\n[Раздел]\nИмя=x\n"));
+    QCOMPARE(ini.readInteger(QStringLiteral("KOL_VO"), QStringLiteral("count"), 0), 3);
+    QCOMPARE(ini.readString(QStringLiteral("раздел"), QStringLiteral("ИМЯ"), QString()), QStringLiteral("x"));
+
+    // A write through other spelling changes the existing line and keeps its names.
+    ini.writeInteger(QStringLiteral("kol_vo"), QStringLiteral("COUNT"), 4);
+    QCOMPARE(ini.text(), QStringLiteral("[Kol_Vo]\nCount=4\n[Раздел]\nИмя=x\n"));
+}
+
+void tst_IniFile::firstDuplicateWins()
+{
+    IniFile ini(QString{});
+    ini.setText(QStringLiteral("[a]\nk=first\nk=second\n[b]\nx=1\n[A]\nk=third\nonly=here\n"));
+    QCOMPARE(ini.readString(QStringLiteral("a"), QStringLiteral("k"), QString()), QStringLiteral("first"));
+    // Keys of a repeated section are not seen.
+    QCOMPARE(ini.readString(QStringLiteral("a"), QStringLiteral("only"), QStringLiteral("def")), QStringLiteral("def"));
+
+    ini.writeString(QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("new"));
+    ini.writeString(QStringLiteral("a"), QStringLiteral("only"), QStringLiteral("v"));
+    QCOMPARE(ini.text(), QStringLiteral("[a]\nk=new\nk=second\nonly=v\n[b]\nx=1\n[A]\nk=third\nonly=here\n"));
+}
+
+void tst_IniFile::readString_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain")              << "[s]\nk=v\n" << "s" << "k" << "v";
+    QTest::newRow("blanks trimmed")     << "[ s ]\n  k  =  v w  \n" << "s" << "k" << "v w";
+    QTest::newRow("tabs trimmed")       << "[s]\n\tk\t=\tv\t\n" << "s" << "k" << "v";
+    QTest::newRow("empty value")        << "[s]\nk=\n" << "s" << "k" << "";
+    QTest::newRow("second equals sign") << "[s]\nk=a=b\n" << "s" << "k" << "a=b";
+    QTest::newRow("missing key")        << "[s]\nother=1\n" << "s" << "k" << "def";
+    QTest::newRow("missing section")    << "[t]\nk=1\n" << "s" << "k" << "def";
+    QTest::newRow("key before sections") << "k=1\n[s]\n" << "s" << "k" << "def";
+    QTest::newRow("line without equals") << "[s]\nk\nk=v\n" << "s" << "k" << "v";
+    QTest::newRow("comment is no key")  << "[s]\n;k=c\nk=v\n" << "s" << "k" << "v";
+    QTest::newRow("unclosed bracket")   << "[s]\n[t\nk=v\n" << "s" << "k" << "v";
+    QTest::newRow("no final newline")   << "[s]\nk=v" << "s" << "k" << "v";
+    QTest::newRow("later section")      << "[a]\nk=1\n\n[s]\nk=2\n" << "s" << "k" << "2";
+}
+
+void tst_IniFile::readString()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+    IniFile ini(QString{});
+    ini.setText(text);
+    QCOMPARE(ini.readString(section, key, QStringLiteral("def")), expected);
+}
+
+void tst_IniFile::write_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("replace value")
+        << "[s]\na=1\nb=2\n" << "s" << "a" << "9" << "[s]\na=9\nb=2\n";
+    QTest::newRow("replace normalises blanks")
+        << "[s]\n  a = 1 \n" << "s" << "a" << "2" << "[s]\na=2\n";
+    QTest::newRow("new key after last key, before blanks")
+        << "[s]\na=1\n\n\n[t]\nx=1\n" << "s" << "b" << "2" << "[s]\na=1\nb=2\n\n\n[t]\nx=1\n";
+    QTest::newRow("new key before trailing comment")
+        << "[s]\na=1\n; about t\n[t]\n" << "s" << "b" << "2" << "[s]\na=1\nb=2\n; about t\n[t]\n";
+    QTest::newRow("new key after a line without equals")
+        << "[s]\na=1\nnoise\nc=3\n" << "s" << "b" << "2" << "[s]\na=1\nnoise\nc=3\nb=2\n";
+    QTest::newRow("new key in section without keys")
+        << "[s]\n\n[t]\n" << "s" << "k" << "v" << "[s]\nk=v\n\n[t]\n";
+    QTest::newRow("new section at the end")
+        << "[s]\na=1\n\n" << "new" << "k" << "v" << "[s]\na=1\n\n[new]\nk=v\n";
+    QTest::newRow("into empty file")
+        << "" << "s" << "k" << "v" << "[s]\nk=v\n";
+    QTest::newRow("key before sections is not the key")
+        << "k=1\n" << "s" << "k" << "2" << "k=1\n[s]\nk=2\n";
+    QTest::newRow("comment is not the key")
+        << "[s]\n;k=1\n" << "s" << "k" << "2" << "[s]\nk=2\n;k=1\n";
+    QTest::newRow("empty value")
+        << "[s]\nk=1\n" << "s" << "k" << "" << "[s]\nk=\n";
+}
+
+void tst_IniFile::write()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, after);
+    IniFile ini(QString{});
+    ini.setText(before);
+    QVERIFY(!ini.isModified());
+    ini.writeString(section, key, value);
+    QCOMPARE(ini.text(), after);
+    QVERIFY(ini.isModified());
+    QCOMPARE(ini.readString(section, key, QStringLiteral("def")), value);
+}
+
+void tst_IniFile::writeSameValueChangesNothing()
+{
+    IniFile ini(QString{});
+    ini.setText(QStringLiteral("[s]\nk=5\n"));
+    ini.writeInteger(QStringLiteral("S"), QStringLiteral("K"), 5);
+    QVERIFY(!ini.isModified());
+    ini.writeInteger(QStringLiteral("s"), QStringLiteral("k"), 6);
+    QVERIFY(ini.isModified());
+}
+
+void tst_IniFile::lineBreakInValueStaysOnOneLine()
+{
+    IniFile ini(QString{});
+    ini.writeString(QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("a\nb\r\n[x]"));
+    QCOMPARE(ini.text(), QStringLiteral("[s]\nk=a b  [x]\n"));
+    QCOMPARE(ini.readString(QStringLiteral("x"), QStringLiteral("k"), QStringLiteral("none")), QStringLiteral("none"));
+}
+
+void tst_IniFile::crlfFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("crlf.ini"));
+    writeBytes(path, "[Kol_Vo]\r\ncount=2\r\n\r\n[Fio]\r\nFIO1=Ivan\r\n");
+    IniFile ini(path);
+    QVERIFY(!ini.readFailed());
+    QCOMPARE(ini.readInteger(QStringLiteral("Kol_Vo"), QStringLiteral("count"), 0), 2);
+    QCOMPARE(ini.readString(QStringLiteral("Fio"), QStringLiteral("FIO1"), QString()), QStringLiteral("Ivan"));
+
+    ini.writeInteger(QStringLiteral("Kol_Vo"), QStringLiteral("line"), 0);
+    ini.updateFile();
+    QCOMPARE(readBytes(path), QByteArray("[Kol_Vo]\ncount=2\nline=0\n\n[Fio]\nFIO1=Ivan\n"));
+}
+
+void tst_IniFile::utf8WithByteOrderMark()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bom.ini"));
+    writeBytes(path, "\xEF\xBB\xBF[Fio]\nFIO1=" + QStringLiteral("Иван").toUtf8() + "\n");
+    IniFile ini(path);
+    QCOMPARE(ini.readString(QStringLiteral("Fio"), QStringLiteral("FIO1"), QString()), QStringLiteral("Иван"));
+    QCOMPARE(ini.text(), QStringLiteral("[Fio]\nFIO1=Иван\n"));
+}
+
+void tst_IniFile::windows1251File()
+{
+    const QString original = QStringLiteral("; Список\n[Fio]\nFIO1=Ольга Щукина\nFIO2=Ёж\n");
+    QStringEncoder encoder("Windows-1251");
+    QVERIFY(encoder.isValid());
+    const QByteArray bytes = encoder(original);
+    QVERIFY(bytes.size() == original.size());   // one byte per character: not UTF-8
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cp1251.ini"));
+    writeBytes(path, bytes);
+    IniFile ini(path);
+    QVERIFY(!ini.readFailed());
+    QCOMPARE(ini.readString(QStringLiteral("fio"), QStringLiteral("fio1"), QString()), QStringLiteral("Ольга Щукина"));
+    QCOMPARE(ini.readString(QStringLiteral("Fio"), QStringLiteral("FIO2"), QString()), QStringLiteral("Ёж"));
+
+    // Written back, the whole file is UTF-8.
+    ini.writeString(QStringLiteral("Fio"), QStringLiteral("FIO3"), QStringLiteral("Пётр"));
+    ini.updateFile();
+    QCOMPARE(readBytes(path), (original + QStringLiteral("FIO3=Пётр\n")).toUtf8());
+}
+
+void tst_IniFile::writeThenReadBack()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rt.ini"));
+    {
+        IniFile ini(path);
+        ini.writeInteger(QStringLiteral("Kol_Vo"), QStringLiteral("count"), -7);
+        ini.writeBool(QStringLiteral("alg"), QStringLiteral("algoritm_easy"), false);
+        ini.writeBool(QStringLiteral("alg"), QStringLiteral("algoritm_hard"), true);
+        ini.writeString(QStringLiteral("Fio"), QStringLiteral("FIO1"), QStringLiteral("Иван Петров"));
+        ini.updateFile();
+        QVERIFY(!ini.isModified());
+    }
+    QCOMPARE(readBytes(path),
+             QStringLiteral("[Kol_Vo]\ncount=-7\n[alg]\nalgoritm_easy=0\nalgoritm_hard=1\n[Fio]\nFIO1=Иван Петров\n").toUtf8());
+    IniFile back(path);
+    QCOMPARE(back.readInteger(QStringLiteral("Kol_Vo"), QStringLiteral("count"), 0), -7);
+    QCOMPARE(back.readBool(QStringLiteral("alg"), QStringLiteral("algoritm_easy"), true), false);
+    QCOMPARE(back.readBool(QStringLiteral("alg"), QStringLiteral("algoritm_hard"), false), true);
+    QCOMPARE(back.readString(QStringLiteral("Fio"), QStringLiteral("FIO1"), QString()), QStringLiteral("Иван Петров"));
+}
+
+void tst_IniFile::unknownContentSurvivesUpdate()
+{
+    const QByteArray before =
+        "; kept comment\n"
+        "stray=1\n"
+        "[Extra]\n"
+        "Colour = blue\n"
+        "no equals here\n"
+        "\n"
+        "[Kol_Vo]\n"
+        "count=3\n"
+        "Future=x\n"
+        "\n"
+        "[Other]\n"
+        "a=b\n";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("keep.ini"));
+    writeBytes(path, before);
+    IniFile ini(path);
+    ini.writeInteger(QStringLiteral("Kol_Vo"), QStringLiteral("count"), 1);
+    ini.writeInteger(QStringLiteral("Kol_Vo"), QStringLiteral("line"), 0);
+    ini.updateFile();
+    QByteArray after = before;
+    after.replace("count=3\nFuture=x\n", "count=1\nFuture=x\nline=0\n");
+    QCOMPARE(readBytes(path), after);
+}
+
+void tst_IniFile::missingFileIsEmptyAndCreatedWithFolder()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a/b/MY11.INI"));
+    IniFile ini(path);
+    QVERIFY(!ini.readFailed());
+    QCOMPARE(ini.readInteger(QStringLiteral("Kol_Vo"), QStringLiteral("count"), 1), 1);
+    ini.writeInteger(QStringLiteral("Kol_Vo"), QStringLiteral("count"), 2);
+    ini.updateFile();
+    QCOMPARE(readBytes(path), QByteArray("[Kol_Vo]\ncount=2\n"));
+}
+
+void tst_IniFile::updateWithoutChangesWritesNothing()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("none.ini"));
+    IniFile ini(path);
+    ini.updateFile();
+    QVERIFY(!QFile::exists(path));
+
+    // An unchanged file keeps its bytes, blanks and line ends included.
+    writeBytes(path, "[s]\r\n k = 1 \r\n");
+    IniFile same(path);
+    same.writeInteger(QStringLiteral("s"), QStringLiteral("k"), 1);
+    same.updateFile();
+    QCOMPARE(readBytes(path), QByteArray("[s]\r\n k = 1 \r\n"));
+}
+
+void tst_IniFile::parentIsAFileThrows()
+{
+    QTemporaryDir dir;
+    writeBytes(dir.filePath(QStringLiteral("plain")), "x");
+    const QString path = dir.filePath(QStringLiteral("plain/MY11.INI"));
+    IniFile ini(path);
+    ini.writeInteger(QStringLiteral("s"), QStringLiteral("k"), 1);
+    try {
+        ini.updateFile();
+        QFAIL("updateFile() did not throw");
+    } catch (const EIniFileException &e) {
+        QCOMPARE(e.message(), expectMessage(path));
+    }
+    QCOMPARE(readBytes(dir.filePath(QStringLiteral("plain"))), QByteArray("x"));
+}
+
+void tst_IniFile::readOnlyDirectoryThrows()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("ro"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/MY11.INI");
+    writeBytes(path, "[s]\nk=1\n");
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const bool writable = canWriteInto(folder);
+    if (writable) {
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QSKIP("this user can write into read-only folders");
+    }
+    IniFile ini(path);
+    QVERIFY(!ini.readFailed());
+    ini.writeInteger(QStringLiteral("s"), QStringLiteral("k"), 2);
+    QString message;
+    try {
+        ini.updateFile();
+    } catch (const EIniFileException &e) {
+        message = e.message();
+    }
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(message, expectMessage(path));
+    QCOMPARE(readBytes(path), QByteArray("[s]\nk=1\n"));
+}
+
+void tst_IniFile::directoryAsPath()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("MY11.INI"));
+    QVERIFY(QDir().mkpath(path));
+    IniFile ini(path);
+    QVERIFY(ini.readFailed());
+    QCOMPARE(ini.readInteger(QStringLiteral("Kol_Vo"), QStringLiteral("count"), 1), 1);
+    ini.writeInteger(QStringLiteral("Kol_Vo"), QStringLiteral("count"), 2);
+    try {
+        ini.updateFile();
+        QFAIL("updateFile() did not throw");
+    } catch (const EIniFileException &e) {
+        QCOMPARE(e.message(), expectMessage(path));
+    }
+    QVERIFY(QFileInfo(path).isDir());
+}
+
+void tst_IniFile::unreadableFileIsLeftAlone()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("MY11.INI"));
+    writeBytes(path, "[s]\nk=1\n");
+    QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    {
+        QFile probe(path);
+        if (probe.open(QIODevice::ReadOnly)) {
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            QSKIP("this user can read files without read permission");
+        }
+    }
+    IniFile ini(path);
+    QVERIFY(ini.readFailed());
+    ini.writeInteger(QStringLiteral("s"), QStringLiteral("other"), 2);
+    bool thrown = false;
+    try {
+        ini.updateFile();
+    } catch (const EIniFileException &e) {
+        thrown = e.message() == expectMessage(path);
+    }
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QVERIFY(thrown);
+    QCOMPARE(readBytes(path), QByteArray("[s]\nk=1\n"));
+}
+
+void tst_IniFile::oversizedFileIsNotParsed()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.ini"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[s]\nk=1\n");
+        QVERIFY(file.resize(IniFile::MaxFileSize + 1));
+    }
+    IniFile ini(path);
+    QVERIFY(ini.readFailed());
+    QCOMPARE(ini.readInteger(QStringLiteral("s"), QStringLiteral("k"), 5), 5);
+    ini.writeInteger(QStringLiteral("s"), QStringLiteral("k"), 2);
+    QVERIFY_THROWS_EXCEPTION(EIniFileException, ini.updateFile());
+    QCOMPARE(QFileInfo(path).size(), IniFile::MaxFileSize + 1);
+
+    // Exactly at the limit the file is still read.
+    {
+        QFile file(path);
+        QVERIFY(file.resize(IniFile::MaxFileSize));
+    }
+    IniFile atLimit(path);
+    QVERIFY(!atLimit.readFailed());
+    QCOMPARE(atLimit.readInteger(QStringLiteral("s"), QStringLiteral("k"), 5), 1);
+}
+
+void tst_IniFile::largeFileIsFast()
+{
+    // About 10 MB in one big section and many small ones; reading, replacing
+    // and appending must stay roughly linear.
+    QByteArray bytes;
+    bytes.reserve(11 * 1024 * 1024);
+    bytes += "[Fio]\n";
+    const int keys = 350000;
+    for (int i = 1; i <= keys; ++i)
+        bytes += "FIO" + QByteArray::number(i) + "=name " + QByteArray::number(i) + "\n";
+    for (int i = 0; i < 100000; ++i)
+        bytes += "[s" + QByteArray::number(i) + "]\nk=" + QByteArray::number(i) + "\n\n";
+    QVERIFY(bytes.size() > 8 * 1024 * 1024 && bytes.size() < IniFile::MaxFileSize);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.ini"));
+    writeBytes(path, bytes);
+
+    QElapsedTimer timer;
+    timer.start();
+    IniFile ini(path);
+    QVERIFY(!ini.readFailed());
+    QCOMPARE(ini.readString(QStringLiteral("fio"), QStringLiteral("fio349999"), QString()), QStringLiteral("name 349999"));
+    QCOMPARE(ini.readInteger(QStringLiteral("S99999"), QStringLiteral("k"), -1), 99999);
+    for (int i = 1; i <= 20000; ++i) {
+        ini.writeString(QStringLiteral("Fio"), QStringLiteral("FIO%1").arg(i), QStringLiteral("x"));
+        ini.writeString(QStringLiteral("Fio"), QStringLiteral("New%1").arg(i), QStringLiteral("y"));
+        ini.writeString(QStringLiteral("s%1").arg(i), QStringLiteral("added"), QStringLiteral("z"));
+    }
+    ini.updateFile();
+    const qint64 elapsed = timer.elapsed();
+
+    IniFile back(path);
+    QCOMPARE(back.readString(QStringLiteral("Fio"), QStringLiteral("FIO20000"), QString()), QStringLiteral("x"));
+    QCOMPARE(back.readString(QStringLiteral("Fio"), QStringLiteral("New20000"), QString()), QStringLiteral("y"));
+    QCOMPARE(back.readString(QStringLiteral("s20000"), QStringLiteral("added"), QString()), QStringLiteral("z"));
+    // A quadratic step would take minutes here.
+    QVERIFY2(elapsed < 20000, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
+}
+
+QTEST_GUILESS_MAIN(tst_IniFile)
+#include "tst_inifile.moc"
