@@ -1,0 +1,174 @@
+#include "spinedit.h"
+
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QtTest>
+
+// A shown window holding the spin edit (2 to 30, value 7, as the days field)
+// and a second field to move the focus to.
+class SpinFixture
+{
+public:
+    SpinFixture()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        spin = new SpinEdit(&window);
+        other = new QLineEdit(&window);
+        layout->addWidget(spin);
+        layout->addWidget(other);
+        spin->setRange(2, 30);
+        spin->setValue(7);
+        QObject::connect(spin, &SpinEdit::changed, spin, [this] { seen << spin->value(); });
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        spin->setFocus();
+        spin->selectAll();
+    }
+
+    QString text() const { return spin->findChild<QLineEdit *>()->text(); }
+    void leave()
+    {
+        other->setFocus();
+        QCoreApplication::processEvents();
+    }
+
+    QWidget window;
+    SpinEdit *spin = nullptr;
+    QLineEdit *other = nullptr;
+    QList<int> seen;   // value() at each changed()
+};
+
+class tst_SpinEdit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void typing_data();
+    void typing();
+    void stepping_data();
+    void stepping();
+    void setValueFromCode_data();
+    void setValueFromCode();
+    void emptyTextFollowsTheMinimum();
+};
+
+void tst_SpinEdit::typing_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("keys");            // typed over the selected "7"
+    QTest::addColumn<QString>("textTyped");
+    QTest::addColumn<QList<int>>("whileTyping");  // value() at each changed()
+    QTest::addColumn<QString>("textAfterLeaving");
+    QTest::addColumn<QList<int>>("onLeaving");
+
+    QTest::newRow("above the range") << "C" << "35" << "35" << QList<int>{3, 35} << "30" << QList<int>{30};
+    QTest::newRow("in the range") << "C" << "12" << "12" << QList<int>{1, 12} << "12" << QList<int>{};
+    QTest::newRow("below the range") << "C" << "1" << "1" << QList<int>{1} << "2" << QList<int>{2};
+    QTest::newRow("negative") << "C" << "-5" << "-5" << QList<int>{2, -5} << "2" << QList<int>{2};
+    QTest::newRow("lone minus is the minimum") << "C" << "-" << "-" << QList<int>{2} << "-" << QList<int>{};
+    QTest::newRow("plus sign") << "C" << "+9" << "+9" << QList<int>{2, 9} << "+9" << QList<int>{};
+    QTest::newRow("same number") << "C" << "7" << "7" << QList<int>{} << "7" << QList<int>{};
+    QTest::newRow("letters refused") << "C" << "ab" << "7" << QList<int>{} << "7" << QList<int>{};
+    QTest::newRow("letters between digits") << "C" << "1x5" << "15" << QList<int>{1, 15} << "15" << QList<int>{};
+    QTest::newRow("decimal point spells no number") << "C" << "2.5" << "2.5" << QList<int>{2} << "2.5" << QList<int>{};
+    QTest::newRow("Russian decimal comma") << "ru_RU" << "4,5" << "4,5" << QList<int>{4, 2} << "4,5" << QList<int>{};
+    QTest::newRow("Russian refuses the point") << "ru_RU" << "4.5" << "45" << QList<int>{4, 45} << "30" << QList<int>{30};
+}
+
+void tst_SpinEdit::typing()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, keys);
+    QFETCH(QString, textTyped);
+    QFETCH(QList<int>, whileTyping);
+    QFETCH(QString, textAfterLeaving);
+    QFETCH(QList<int>, onLeaving);
+
+    SpinFixture f;
+    f.spin->setLocale(QLocale(locale));
+    QTest::keyClicks(f.spin, keys);
+    QCOMPARE(f.text(), textTyped);
+    QCOMPARE(f.seen, whileTyping);
+    if (!whileTyping.isEmpty())
+        QCOMPARE(f.spin->value(), whileTyping.last());
+
+    f.leave();
+    QVERIFY(!f.spin->hasFocus());
+    QCOMPARE(f.text(), textAfterLeaving);
+    QCOMPARE(f.seen, whileTyping + onLeaving);
+}
+
+void tst_SpinEdit::stepping_data()
+{
+    QTest::addColumn<QString>("typed");      // "" leaves the 7 alone; "<bs>" empties the field
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("changes");        // changed() from the step alone
+
+    QTest::newRow("up") << "" << int(Qt::Key_Up) << "8" << 1;
+    QTest::newRow("down") << "" << int(Qt::Key_Down) << "6" << 1;
+    QTest::newRow("up at the maximum") << "30" << int(Qt::Key_Up) << "30" << 0;
+    QTest::newRow("down at the minimum") << "2" << int(Qt::Key_Down) << "2" << 0;
+    QTest::newRow("down from above the range") << "35" << int(Qt::Key_Down) << "30" << 1;
+    QTest::newRow("up from below the range") << "-5" << int(Qt::Key_Up) << "2" << 1;
+    QTest::newRow("up from an empty field") << "<bs>" << int(Qt::Key_Up) << "3" << 1;
+    QTest::newRow("up from a lone minus") << "-" << int(Qt::Key_Up) << "3" << 1;
+}
+
+void tst_SpinEdit::stepping()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, changes);
+
+    SpinFixture f;
+    if (typed == "<bs>")
+        QTest::keyClick(f.spin, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(f.spin, typed);
+    const qsizetype before = f.seen.size();
+    QTest::keyClick(f.spin, Qt::Key(key));
+    QCOMPARE(f.text(), text);
+    QCOMPARE(f.seen.size() - before, changes);
+    if (changes)
+        QCOMPARE(f.seen.last(), text.toInt());
+}
+
+void tst_SpinEdit::setValueFromCode_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("seen");
+    QTest::newRow("same value: no change") << 7 << "7" << QList<int>{};
+    QTest::newRow("new value") << 15 << "15" << QList<int>{15};
+    QTest::newRow("above the range lands on the maximum") << 40 << "30" << QList<int>{30};
+    QTest::newRow("below the range lands on the minimum") << 0 << "2" << QList<int>{2};
+}
+
+void tst_SpinEdit::setValueFromCode()
+{
+    QFETCH(int, value);
+    QFETCH(QString, text);
+    QFETCH(QList<int>, seen);
+    SpinFixture f;
+    f.spin->setValue(value);
+    QCOMPARE(f.text(), text);
+    QCOMPARE(f.seen, seen);
+}
+
+void tst_SpinEdit::emptyTextFollowsTheMinimum()
+{
+    SpinFixture f;
+    QTest::keyClick(f.spin, Qt::Key_Backspace);
+    QCOMPARE(f.text(), QString());
+    QCOMPARE(f.spin->value(), 2);
+    QCOMPARE(f.seen, QList<int>{2});
+    // Setting the minimum value from code now writes the text but changes no value.
+    f.spin->setValue(2);
+    QCOMPARE(f.text(), QStringLiteral("2"));
+    QCOMPARE(f.seen, QList<int>{2});
+}
+
+QTEST_MAIN(tst_SpinEdit)
+#include "tst_spinedit.moc"
