@@ -1,0 +1,68 @@
+#include "ellipsegeometry.h"
+#include "canvas.h"
+#include "rounding.h"
+
+#include <QImage>
+
+#include <cmath>
+#include <cstdlib>
+
+EllipseGeometry ellipseGeometry(int w, int h)
+{
+    const int a = w / 5;
+    const int b = h / 5;
+    EllipseGeometry g;
+    g.ellipse = {0, 0, w - 2, h - 2};
+    g.outerArc = {0, 0, w - 1, h - 1};
+    g.innerArc = {1, 1, w - 2, h - 2};
+    // 4 * (w div 5), not (4 * w) div 5: on a 57-pixel button Q lies at 44.
+    g.lowerLeft = QPoint(a, 4 * b);
+    g.upperRight = QPoint(4 * a, b);
+    g.centre = QPoint(w / 2, h / 2);
+    g.hitRadius = w / 2 - 1;
+    g.shape = {-1, -1, w + 1, h + 1};
+    return g;
+}
+
+bool pointInEllipseButton(int w, int h, int x, int y)
+{
+    const EllipseGeometry g = ellipseGeometry(w, h);
+    const double dx = std::abs(g.centre.x() - x);
+    const double dy = std::abs(g.centre.y() - y);
+    return Round(std::sqrt(dx * dx + dy * dy)) <= g.hitRadius;
+}
+
+QPoint captionPlace(int w, int h, int tw, int th)
+{
+    return QPoint(std::abs(w - tw) / 2, std::abs(h - th) / 2);
+}
+
+QRegion ellipseRegion(const GdiBox &box)
+{
+    const int w = box.right - box.left;
+    const int h = box.bottom - box.top;
+    if (w <= 0 || h <= 0)
+        return {};
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    Canvas canvas(image);
+    canvas.setPenColor(Qt::black);
+    canvas.setBrushColor(Qt::black);
+    canvas.ellipse(0, 0, w, h);
+    QRegion region;
+    for (int y = 0; y < h; ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        int x = 0;
+        while (x < w) {
+            if (qGray(line[x]) != 0) {
+                ++x;
+                continue;
+            }
+            const int from = x;
+            while (x < w && qGray(line[x]) == 0)
+                ++x;
+            region += QRect(box.left + from, box.top + y, x - from, 1);
+        }
+    }
+    return region;
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include <QPoint>
+#include <QRegion>
+
+// A box as the canvas takes it: left, top, right and bottom, the right and
+// bottom edges exclusive.
+struct GdiBox
+{
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    friend bool operator==(const GdiBox &, const GdiBox &) = default;
+};
+
+// Where the elliptical button draws, for a button of w x h pixels. Painting,
+// the hit test and the tests all take their numbers from here.
+struct EllipseGeometry
+{
+    GdiBox ellipse;       // the face: (0, 0, w - 2, h - 2)
+    GdiBox outerArc;      // the dark outer rim: (0, 0, w - 1, h - 1)
+    GdiBox innerArc;      // the inner rim: (1, 1, w - 2, h - 2)
+    QPoint lowerLeft;     // P = (w div 5, 4 * (h div 5)): where the rims swap colour
+    QPoint upperRight;    // Q = (4 * (w div 5), h div 5)
+    QPoint centre;        // (w div 2, h div 2), the hit test's centre
+    int hitRadius = 0;    // w div 2 - 1: the width alone decides
+    GdiBox shape;         // the window shape's ellipse box: (-1, -1, w + 1, h + 1)
+};
+
+EllipseGeometry ellipseGeometry(int w, int h);
+
+// True when (x, y) counts as a press on the button: the distance from the
+// centre, rounded to a whole pixel, is at most the hit radius.
+bool pointInEllipseButton(int w, int h, int x, int y);
+
+// Top-left corner of a caption of tw x th pixels on a w x h button. The
+// difference is made positive before halving, so a caption wider than the
+// button is not moved off its left edge.
+QPoint captionPlace(int w, int h, int tw, int th);
+
+// The pixels of the ellipse inscribed in a box, as a region: exactly the
+// pixels the canvas fills for that box, so that a window shaped by it holds
+// everything drawn inside the same box.
+QRegion ellipseRegion(const GdiBox &box);

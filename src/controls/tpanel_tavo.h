@@ -1,0 +1,10 @@
+#pragma once
+#include <QFrame>
+
+// The preview window's panels: an ordinary raised panel with nothing added.
+class tpanel_tavo : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit tpanel_tavo(QWidget *parent = nullptr);
+};
