@@ -1,0 +1,33 @@
+#include "dateedit.h"
+#include "datetime.h"
+
+DateEdit::DateEdit(QWidget *parent) : QDateEdit(parent)
+{
+    setCalendarPopup(true);
+    setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    // Any date a person may have been born on or look ahead to.
+    setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+    m_value = DateTime::fromDate(date());
+    connect(this, &QDateEdit::dateChanged, this, &DateEdit::onDateChanged);
+}
+
+void DateEdit::setValue(double value)
+{
+    m_value = value;
+    m_settingFromCode = true;
+    setDate(DateTime::toDate(value));
+    m_settingFromCode = false;
+}
+
+void DateEdit::setDateKeepingTime(const QDate &date)
+{
+    setValue(DateTime::withDate(m_value, date));
+}
+
+void DateEdit::onDateChanged(const QDate &date)
+{
+    if (m_settingFromCode || !date.isValid())
+        return;
+    m_value = DateTime::withDate(m_value, date);
+    emit userChanged();
+}
