@@ -133,6 +133,18 @@ QColor Canvas::pixel(int x, int y) const
 void Canvas::fillRect(const QRect &r)
 {
     const QRect clipped = r.normalized() & m_image.rect();
+    if (clipped.isEmpty())
+        return;
+    const QImage::Format format = m_image.format();
+    if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32) {
+        // Whole sheets are cleared this way: fill the rows directly.
+        const QRgb value = format == QImage::Format_RGB32 ? m_brush.rgb() : m_brush.rgba();
+        for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+            QRgb *line = reinterpret_cast<QRgb *>(m_image.scanLine(y));
+            std::fill(line + clipped.left(), line + clipped.right() + 1, value);
+        }
+        return;
+    }
     for (int y = clipped.top(); y <= clipped.bottom(); ++y)
         for (int x = clipped.left(); x <= clipped.right(); ++x)
             setPixel(x, y, m_brush);
