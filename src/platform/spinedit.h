@@ -17,7 +17,7 @@ public:
     int maximum() const { return m_max; }
 
     int value() const;          // the number the text spells, or the minimum
-    void setValue(int value);   // emits changed() when the value differs
+    void setValue(int value);   // brought into the range; emits changed() when the value differs
 
     void stepBy(int steps) override;
 

@@ -229,8 +229,8 @@ void tst_Canvas::lines()
 void tst_Canvas::polylineClosesWithoutGapsOrDoubles()
 {
     // Each segment leaves its end out and the next one starts there, so a
-    // closed path draws every corner exactly once: an XOR-like check with
-    // a colour that changes per segment would show a double, a gap shows white.
+    // closed path draws every corner once. Each segment has its own colour:
+    // a corner drawn twice shows the later colour, a gap shows white.
     QImage image = whiteImage(8, 8);
     Canvas canvas(image);
     canvas.moveTo(1, 1);
