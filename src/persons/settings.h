@@ -25,11 +25,17 @@ struct State
     bool easy = true;          // alg/algoritm_easy
     bool hard = false;         // alg/algoritm_hard
     bool showBirth = true;     // Kol_Vo/checked
-    int line = 0;              // Kol_Vo/line, as read
+    int line = 0;              // Kol_Vo/line as read, not checked against the list:
+                               // the main window selects item 0 when it is outside
     QList<Person> persons;     // as many as count says (0 counts as 1)
 };
 
 State load(const IniFile &ini);
+
+// Which algorithm a loaded state chooses. The two flags are radio items read
+// one after the other: the standard one only when easy is set and hard is not;
+// every other pair gives the precise algorithm.
+bool standardAlgorithm(const State &state);
 
 struct Saved
 {

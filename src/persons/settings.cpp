@@ -1,0 +1,111 @@
+#include "settings.h"
+#include "datetime.h"
+#include "inifile.h"
+#include "tfio.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString kolVo = QStringLiteral("Kol_Vo");
+const QString alg = QStringLiteral("alg");
+const QString fio = QStringLiteral("Fio");
+
+constexpr int DefaultYear = 1976;
+const QDate defaultBirth(DefaultYear, 6, 15);
+
+QString g_pathOverride;
+
+// The birth date of an entry: day and month from Birth<N>, the year from
+// Birth_year<N>. Not every combination is a date: a year outside 1..9999
+// takes the default year 1976, and 29 February in a common year becomes
+// 28 February, so that every entry still loads as a person.
+QDate birthDate(int year, int month, int day)
+{
+    if (year < 1 || year > 9999)
+        year = DefaultYear;
+    if (month == 2 && day == 29 && !QDate::isLeapYear(year))
+        day = 28;
+    return QDate(year, month, day);
+}
+
+} // namespace
+
+namespace Settings {
+
+QString defaultName()
+{
+    return QStringLiteral("Иван Петров");
+}
+
+State load(const IniFile &ini)
+{
+    State state;
+    state.easy = ini.readBool(alg, QStringLiteral("algoritm_easy"), true);
+    state.hard = ini.readBool(alg, QStringLiteral("algoritm_hard"), false);
+    int count = ini.readInteger(kolVo, QStringLiteral("count"), 1);
+    state.showBirth = ini.readBool(kolVo, QStringLiteral("checked"), true);
+
+    if (count == 0)
+        count = 1;
+    count = qMin(count, MaxPersons);
+    if (count > 0)
+        state.persons.reserve(count);
+    for (int n = 1; n <= count; ++n) {
+        const QString number = QString::number(n);
+        QDate dayAndMonth = DateTime::parseShortDate(ini.readString(fio, QStringLiteral("Birth") + number, QString()));
+        if (!dayAndMonth.isValid())
+            dayAndMonth = defaultBirth;
+        Person person;
+        person.name = ini.readString(fio, QStringLiteral("FIO") + number, defaultName()).left(TFIO::MaxNameLength);
+        const int year = ini.readInteger(fio, QStringLiteral("Birth_year") + number, DefaultYear);
+        person.birth = birthDate(year, dayAndMonth.month(), dayAndMonth.day());
+        state.persons.append(person);
+    }
+
+    state.line = ini.readInteger(kolVo, QStringLiteral("line"), 0);
+    return state;
+}
+
+bool standardAlgorithm(const State &state)
+{
+    return state.easy && !state.hard;
+}
+
+void save(IniFile &ini, const Saved &state)
+{
+    ini.writeInteger(kolVo, QStringLiteral("count"), int(state.persons.size()));
+    ini.writeBool(kolVo, QStringLiteral("checked"), state.showBirth);
+    ini.writeBool(alg, QStringLiteral("algoritm_easy"), state.easy);
+    ini.writeBool(alg, QStringLiteral("algoritm_hard"), state.hard);
+    for (int i = 0; i < state.persons.size(); ++i) {
+        const Person &person = state.persons[i];
+        const QString number = QString::number(i + 1);
+        ini.writeString(fio, QStringLiteral("Birth") + number, DateTime::shortDate(person.birth));
+        ini.writeString(fio, QStringLiteral("FIO") + number, person.name.left(TFIO::MaxNameLength));
+        ini.writeInteger(fio, QStringLiteral("Birth_year") + number, person.birth.year());
+    }
+    ini.writeInteger(kolVo, QStringLiteral("line"), state.line);
+    ini.updateFile();
+}
+
+QString filePath()
+{
+    QString path = g_pathOverride;
+    if (path.isEmpty()) {
+        QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+        if (base.isEmpty())
+            base = QDir::homePath() + QStringLiteral("/.config");
+        path = base + QStringLiteral("/biorhythms/MY11.INI");
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return path;
+}
+
+void setFilePathOverride(const QString &path)
+{
+    g_pathOverride = path;
+}
+
+} // namespace Settings

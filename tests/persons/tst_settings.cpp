@@ -1,0 +1,458 @@
+#include "errors.h"
+#include "inifile.h"
+#include "settings.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Reading and writing MY11.INI.
+class tst_Settings : public QObject
+{
+    Q_OBJECT
+
+private:
+    static const QString &exampleText()
+    {
+        static const QString text = QStringLiteral(
+            "[Kol_Vo]\n"
+            "count=2\n"
+            "checked=1\n"
+            "line=0\n"
+            "[alg]\n"
+            "algoritm_easy=1\n"
+            "algoritm_hard=0\n"
+            "[Fio]\n"
+            "Birth1=15.06.1976\n"
+            "FIO1=Иван\n"
+            "Birth_year1=1976\n"
+            "Birth2=27.08.2001\n"
+            "FIO2=Ольга\n"
+            "Birth_year2=2001\n");
+        return text;
+    }
+    static Settings::Person person(const QString &name, int year, int month, int day)
+    {
+        return Settings::Person{QDate(year, month, day), name};
+    }
+    // "name|dd.MM.yyyy" per person, so that a failure shows the whole list.
+    static QStringList describe(const QList<Settings::Person> &persons)
+    {
+        QStringList out;
+        for (const Settings::Person &p : persons)
+            out << p.name + u'|' + p.birth.toString(QStringLiteral("dd.MM.yyyy"));
+        return out;
+    }
+    static Settings::State loadText(const QString &text)
+    {
+        IniFile ini(QString{});
+        ini.setText(text);
+        return Settings::load(ini);
+    }
+    static void writeBytes(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+    static QByteArray readBytes(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return file.readAll();
+    }
+
+private slots:
+    void cleanup();
+    void defaultName();
+    void exampleWrittenFromScratch();
+    void exampleReadAndWrittenBack();
+    void load_data();
+    void load();
+    void algorithmFlags_data();
+    void algorithmFlags();
+    void hugeCountIsCapped_data();
+    void hugeCountIsCapped();
+    void save_data();
+    void save();
+    void saveReadsBack();
+    void failedSaveThrows();
+    void filePath_data();
+    void filePath();
+};
+
+void tst_Settings::cleanup()
+{
+    Settings::setFilePathOverride(QString());
+}
+
+void tst_Settings::defaultName()
+{
+    const QString name = Settings::defaultName();
+    QCOMPARE(name, QStringLiteral("Иван Петров"));
+    QVERIFY(name.size() <= 20);
+}
+
+void tst_Settings::exampleWrittenFromScratch()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("MY11.INI"));
+    IniFile ini(path);
+    Settings::Saved saved;
+    saved.showBirth = true;
+    saved.easy = true;
+    saved.hard = false;
+    saved.line = 0;
+    saved.persons = {person(QStringLiteral("Иван"), 1976, 6, 15), person(QStringLiteral("Ольга"), 2001, 8, 27)};
+    Settings::save(ini, saved);
+    QCOMPARE(QString::fromUtf8(readBytes(path)), exampleText());
+    QCOMPARE(readBytes(path), exampleText().toUtf8());
+}
+
+void tst_Settings::exampleReadAndWrittenBack()
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("source.ini"));
+    writeBytes(source, exampleText().toUtf8());
+    const Settings::State state = Settings::load(IniFile(source));
+    QCOMPARE(describe(state.persons), QStringList({QStringLiteral("Иван|15.06.1976"), QStringLiteral("Ольга|27.08.2001")}));
+    QCOMPARE(state.easy, true);
+    QCOMPARE(state.hard, false);
+    QCOMPARE(state.showBirth, true);
+    QCOMPARE(state.line, 0);
+
+    // What was read, saved into an empty file, gives the same bytes.
+    const QString copy = dir.filePath(QStringLiteral("copy.ini"));
+    IniFile out(copy);
+    Settings::save(out, Settings::Saved{state.showBirth, state.easy, state.hard, state.line, state.persons});
+    QCOMPARE(readBytes(copy), exampleText().toUtf8());
+
+    // Saved over itself, the file does not change.
+    IniFile same(source);
+    Settings::save(same, Settings::Saved{state.showBirth, state.easy, state.hard, state.line, state.persons});
+    QCOMPARE(readBytes(source), exampleText().toUtf8());
+}
+
+void tst_Settings::load_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("persons");
+    QTest::addColumn<bool>("showBirth");
+    QTest::addColumn<int>("line");
+
+    const QString ivan = QStringLiteral("Иван Петров|15.06.1976");
+    QTest::newRow("no file")
+        << "" << QStringList{ivan} << true << 0;
+    QTest::newRow("count 0, entry 1 left in the file")
+        << "[Kol_Vo]\ncount=0\n[Fio]\nBirth1=01.02.2003\nFIO1=Анна\nBirth_year1=2003\nFIO2=Пётр\n"
+        << QStringList{QStringLiteral("Анна|01.02.2003")} << true << 0;
+    QTest::newRow("count 0, no entries")
+        << "[Kol_Vo]\ncount=0\n" << QStringList{ivan} << true << 0;
+    QTest::newRow("count -1")
+        << "[Kol_Vo]\ncount=-1\nline=0\n[Fio]\nFIO1=Анна\n" << QStringList{} << true << 0;
+    QTest::newRow("count in hex")
+        << "[Kol_Vo]\ncount=0x2\n[Fio]\nFIO2=Б\n" << QStringList{ivan, QStringLiteral("Б|15.06.1976")} << true << 0;
+    QTest::newRow("count not a number")
+        << "[Kol_Vo]\ncount=two\n[Fio]\nFIO1=А\nFIO2=Б\n" << QStringList{QStringLiteral("А|15.06.1976")} << true << 0;
+    QTest::newRow("missing entries take defaults")
+        << "[Kol_Vo]\ncount=3\n[Fio]\nBirth2=02.03.1990\nFIO2=Б\nBirth_year2=1990\n"
+        << QStringList{ivan, QStringLiteral("Б|02.03.1990"), ivan} << true << 0;
+    QTest::newRow("entries above count ignored")
+        << "[Kol_Vo]\ncount=1\n[Fio]\nFIO1=А\nFIO2=Б\nFIO3=В\n" << QStringList{QStringLiteral("А|15.06.1976")} << true << 0;
+    QTest::newRow("names in other case")
+        << "[KOL_VO]\nCOUNT=1\nChecked=0\n[fio]\nfio1=А\nbirth1=03.04.2000\nBIRTH_YEAR1=2000\n"
+        << QStringList{QStringLiteral("А|03.04.2000")} << false << 0;
+    QTest::newRow("Birth missing, Birth_year 2001")
+        << "[Fio]\nFIO1=А\nBirth_year1=2001\n" << QStringList{QStringLiteral("А|15.06.2001")} << true << 0;
+    QTest::newRow("Birth 31.12.2001, Birth_year 1976")
+        << "[Fio]\nFIO1=А\nBirth1=31.12.2001\nBirth_year1=1976\n" << QStringList{QStringLiteral("А|31.12.1976")} << true << 0;
+    QTest::newRow("Birth without Birth_year")
+        << "[Fio]\nFIO1=А\nBirth1=31.12.2001\n" << QStringList{QStringLiteral("А|31.12.1976")} << true << 0;
+    QTest::newRow("Birth not a date")
+        << "[Fio]\nFIO1=А\nBirth1=31.13.2001\nBirth_year1=1990\n" << QStringList{QStringLiteral("А|15.06.1990")} << true << 0;
+    QTest::newRow("Birth empty")
+        << "[Fio]\nFIO1=А\nBirth1=\nBirth_year1=1990\n" << QStringList{QStringLiteral("А|15.06.1990")} << true << 0;
+    QTest::newRow("Birth 29.02 of a common year is no date")
+        << "[Fio]\nFIO1=А\nBirth1=29.02.2001\nBirth_year1=2004\n" << QStringList{QStringLiteral("А|15.06.2004")} << true << 0;
+    QTest::newRow("Birth with one-digit day and two-digit year")
+        << "[Fio]\nFIO1=А\nBirth1=5.7.76\nBirth_year1=1990\n" << QStringList{QStringLiteral("А|05.07.1990")} << true << 0;
+    QTest::newRow("Birth_year not a number")
+        << "[Fio]\nFIO1=А\nBirth1=01.02.2000\nBirth_year1=20x0\n" << QStringList{QStringLiteral("А|01.02.1976")} << true << 0;
+    QTest::newRow("29.02 with year 2001")
+        << "[Fio]\nFIO1=А\nBirth1=29.02.2000\nBirth_year1=2001\n" << QStringList{QStringLiteral("А|28.02.2001")} << true << 0;
+    QTest::newRow("29.02 with year 2004")
+        << "[Fio]\nFIO1=А\nBirth1=29.02.2000\nBirth_year1=2004\n" << QStringList{QStringLiteral("А|29.02.2004")} << true << 0;
+    QTest::newRow("29.02 with year 1900")
+        << "[Fio]\nFIO1=А\nBirth1=29.02.2000\nBirth_year1=1900\n" << QStringList{QStringLiteral("А|28.02.1900")} << true << 0;
+    QTest::newRow("year 0")
+        << "[Fio]\nFIO1=А\nBirth1=10.03.1990\nBirth_year1=0\n" << QStringList{QStringLiteral("А|10.03.1976")} << true << 0;
+    QTest::newRow("year -5")
+        << "[Fio]\nFIO1=А\nBirth1=10.03.1990\nBirth_year1=-5\n" << QStringList{QStringLiteral("А|10.03.1976")} << true << 0;
+    QTest::newRow("year 10000")
+        << "[Fio]\nFIO1=А\nBirth1=10.03.1990\nBirth_year1=10000\n" << QStringList{QStringLiteral("А|10.03.1976")} << true << 0;
+    QTest::newRow("year 1")
+        << "[Fio]\nFIO1=А\nBirth1=10.03.1990\nBirth_year1=1\n" << QStringList{QStringLiteral("А|10.03.0001")} << true << 0;
+    QTest::newRow("year 9999")
+        << "[Fio]\nFIO1=А\nBirth1=10.03.1990\nBirth_year1=9999\n" << QStringList{QStringLiteral("А|10.03.9999")} << true << 0;
+    QTest::newRow("29.02 with year 0 takes 1976, a leap year")
+        << "[Fio]\nFIO1=А\nBirth1=29.02.2000\nBirth_year1=0\n" << QStringList{QStringLiteral("А|29.02.1976")} << true << 0;
+    QTest::newRow("FIO of 25 characters")
+        << "[Fio]\nFIO1=Абвгдеёжзийклмнопрстуфхц\n"
+        << QStringList{QStringLiteral("Абвгдеёжзийклмнопрст|15.06.1976")} << true << 0;
+    QTest::newRow("FIO empty")
+        << "[Fio]\nFIO1=\n" << QStringList{QStringLiteral("|15.06.1976")} << true << 0;
+    QTest::newRow("FIO with blanks around")
+        << "[Fio]\nFIO1=  Анна Ким  \n" << QStringList{QStringLiteral("Анна Ким|15.06.1976")} << true << 0;
+    QTest::newRow("checked 0")
+        << "[Kol_Vo]\nchecked=0\n" << QStringList{ivan} << false << 0;
+    QTest::newRow("checked 5")
+        << "[Kol_Vo]\nchecked=5\n" << QStringList{ivan} << true << 0;
+    QTest::newRow("checked junk")
+        << "[Kol_Vo]\nchecked=no\n" << QStringList{ivan} << true << 0;
+    QTest::newRow("line 7 with three persons")
+        << "[Kol_Vo]\ncount=3\nline=7\n" << QStringList{ivan, ivan, ivan} << true << 7;
+    QTest::newRow("line -1")
+        << "[Kol_Vo]\nline=-1\n" << QStringList{ivan} << true << -1;
+    QTest::newRow("line junk")
+        << "[Kol_Vo]\nline=x\n" << QStringList{ivan} << true << 0;
+    QTest::newRow("unknown sections and keys")
+        << "[Other]\ncount=5\n[Kol_Vo]\nsize=9\ncount=1\n[Fio]\nFIO1=А\nPhoto1=x\n"
+        << QStringList{QStringLiteral("А|15.06.1976")} << true << 0;
+}
+
+void tst_Settings::load()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, persons);
+    QFETCH(bool, showBirth);
+    QFETCH(int, line);
+    const Settings::State state = loadText(text);
+    QCOMPARE(describe(state.persons), persons);
+    QCOMPARE(state.showBirth, showBirth);
+    QCOMPARE(state.line, line);
+    for (const Settings::Person &p : state.persons)
+        QVERIFY(p.name.size() <= 20);
+}
+
+void tst_Settings::algorithmFlags_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("easy");
+    QTest::addColumn<bool>("hard");
+    QTest::addColumn<bool>("standard");
+    QTest::newRow("1 0")         << "[alg]\nalgoritm_easy=1\nalgoritm_hard=0\n" << true << false << true;
+    QTest::newRow("0 1")         << "[alg]\nalgoritm_easy=0\nalgoritm_hard=1\n" << false << true << false;
+    QTest::newRow("1 1")         << "[alg]\nalgoritm_easy=1\nalgoritm_hard=1\n" << true << true << false;
+    QTest::newRow("0 0")         << "[alg]\nalgoritm_easy=0\nalgoritm_hard=0\n" << false << false << false;
+    QTest::newRow("missing")     << "" << true << false << true;
+    QTest::newRow("junk")        << "[alg]\nalgoritm_easy=a\nalgoritm_hard=b\n" << true << false << true;
+    QTest::newRow("2 and 0x0")   << "[alg]\nalgoritm_easy=2\nalgoritm_hard=0x0\n" << true << false << true;
+    QTest::newRow("only hard 1") << "[alg]\nalgoritm_hard=1\n" << true << true << false;
+    QTest::newRow("only easy 0") << "[alg]\nalgoritm_easy=0\n" << false << false << false;
+}
+
+void tst_Settings::algorithmFlags()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, easy);
+    QFETCH(bool, hard);
+    QFETCH(bool, standard);
+    const Settings::State state = loadText(text);
+    QCOMPARE(state.easy, easy);
+    QCOMPARE(state.hard, hard);
+    QCOMPARE(Settings::standardAlgorithm(state), standard);
+}
+
+void tst_Settings::hugeCountIsCapped_data()
+{
+    QTest::addColumn<QString>("count");
+    QTest::newRow("2000000000") << "2000000000";
+    QTest::newRow("int max in hex") << "0x7FFFFFFF";
+    QTest::newRow("one above the cap") << "10001";
+}
+
+void tst_Settings::hugeCountIsCapped()
+{
+    QFETCH(QString, count);
+    QElapsedTimer timer;
+    timer.start();
+    const Settings::State state = loadText(QStringLiteral("[Kol_Vo]\ncount=") + count
+                                           + QStringLiteral("\n[Fio]\nFIO1=Первый\nBirth1=01.01.2000\nBirth_year1=2000\n"
+                                                            "FIO10000=Последний\nFIO10001=Лишний\n"));
+    const qint64 elapsed = timer.elapsed();
+    QCOMPARE(state.persons.size(), Settings::MaxPersons);
+    QCOMPARE(describe({state.persons.first()}), QStringList{QStringLiteral("Первый|01.01.2000")});
+    QCOMPARE(describe({state.persons[4999]}), QStringList{QStringLiteral("Иван Петров|15.06.1976")});
+    QCOMPARE(describe({state.persons.last()}), QStringList{QStringLiteral("Последний|15.06.1976")});
+    QVERIFY2(elapsed < 2000, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
+}
+
+void tst_Settings::save_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QStringList>("persons");   // "name|dd.MM.yyyy"
+    QTest::addColumn<bool>("easy");
+    QTest::addColumn<bool>("hard");
+    QTest::addColumn<bool>("showBirth");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("second of three deleted: entry 3 stays")
+        << "[Kol_Vo]\ncount=3\nchecked=1\nline=1\n[alg]\nalgoritm_easy=1\nalgoritm_hard=0\n[Fio]\n"
+           "Birth1=01.01.2001\nFIO1=А\nBirth_year1=2001\n"
+           "Birth2=02.02.2002\nFIO2=Б\nBirth_year2=2002\n"
+           "Birth3=03.03.2003\nFIO3=В\nBirth_year3=2003\n"
+        << QStringList{QStringLiteral("А|01.01.2001"), QStringLiteral("В|03.03.2003")} << true << false << true << 0
+        << "[Kol_Vo]\ncount=2\nchecked=1\nline=0\n[alg]\nalgoritm_easy=1\nalgoritm_hard=0\n[Fio]\n"
+           "Birth1=01.01.2001\nFIO1=А\nBirth_year1=2001\n"
+           "Birth2=03.03.2003\nFIO2=В\nBirth_year2=2003\n"
+           "Birth3=03.03.2003\nFIO3=В\nBirth_year3=2003\n";
+    QTest::newRow("empty list: count 0, line -1")
+        << "" << QStringList{} << true << false << true << -1
+        << "[Kol_Vo]\ncount=0\nchecked=1\nline=-1\n[alg]\nalgoritm_easy=1\nalgoritm_hard=0\n";
+    QTest::newRow("precise, birth hidden")
+        << "" << QStringList{QStringLiteral("А|05.07.1990")} << false << true << false << 0
+        << "[Kol_Vo]\ncount=1\nchecked=0\nline=0\n[alg]\nalgoritm_easy=0\nalgoritm_hard=1\n"
+           "[Fio]\nBirth1=05.07.1990\nFIO1=А\nBirth_year1=1990\n";
+    QTest::newRow("name of 25 characters written as 20")
+        << "" << QStringList{QStringLiteral("Абвгдеёжзийклмнопрстуфхц|05.07.1990")} << true << false << true << 0
+        << "[Kol_Vo]\ncount=1\nchecked=1\nline=0\n[alg]\nalgoritm_easy=1\nalgoritm_hard=0\n"
+           "[Fio]\nBirth1=05.07.1990\nFIO1=Абвгдеёжзийклмнопрст\nBirth_year1=1990\n";
+    QTest::newRow("early year has four digits")
+        << "" << QStringList{QStringLiteral("А|09.01.0005")} << true << false << true << 0
+        << "[Kol_Vo]\ncount=1\nchecked=1\nline=0\n[alg]\nalgoritm_easy=1\nalgoritm_hard=0\n"
+           "[Fio]\nBirth1=09.01.0005\nFIO1=А\nBirth_year1=5\n";
+    QTest::newRow("unknown sections, keys and comments kept")
+        << "; my persons\n[Fio]\nPhoto1=a.png\nFIO1=Старое\n\n[Kol_Vo]\nwindow=3\ncount=1\n\n[Extra]\nx=1\n"
+        << QStringList{QStringLiteral("Новое|01.02.2003")} << true << false << true << 0
+        << "; my persons\n[Fio]\nPhoto1=a.png\nFIO1=Новое\nBirth1=01.02.2003\nBirth_year1=2003\n\n"
+           "[Kol_Vo]\nwindow=3\ncount=1\nchecked=1\nline=0\n\n[Extra]\nx=1\n"
+           "[alg]\nalgoritm_easy=1\nalgoritm_hard=0\n";
+    QTest::newRow("keys in other case are replaced in place")
+        << "[KOL_VO]\nCOUNT=5\nLINE=3\n"
+        << QStringList{} << true << false << true << -1
+        << "[KOL_VO]\nCOUNT=0\nLINE=-1\nchecked=1\n[alg]\nalgoritm_easy=1\nalgoritm_hard=0\n";
+}
+
+void tst_Settings::save()
+{
+    QFETCH(QString, before);
+    QFETCH(QStringList, persons);
+    QFETCH(bool, easy);
+    QFETCH(bool, hard);
+    QFETCH(bool, showBirth);
+    QFETCH(int, line);
+    QFETCH(QString, after);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("MY11.INI"));
+    if (!before.isEmpty())
+        writeBytes(path, before.toUtf8());
+    Settings::Saved saved;
+    saved.easy = easy;
+    saved.hard = hard;
+    saved.showBirth = showBirth;
+    saved.line = line;
+    for (const QString &entry : persons) {
+        const QStringList parts = entry.split(u'|');
+        saved.persons.append({QDate::fromString(parts[1], QStringLiteral("dd.MM.yyyy")), parts[0]});
+        QVERIFY(saved.persons.last().birth.isValid());
+    }
+    IniFile ini(path);
+    Settings::save(ini, saved);
+    QCOMPARE(QString::fromUtf8(readBytes(path)), after);
+}
+
+void tst_Settings::saveReadsBack()
+{
+    // Whatever the saver writes, the loader reads back as it was.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("MY11.INI"));
+    Settings::Saved saved;
+    saved.showBirth = false;
+    saved.easy = false;
+    saved.hard = true;
+    saved.line = 2;
+    saved.persons = {person(QStringLiteral("Анна"), 2000, 2, 29), person(QString(), 5, 1, 9),
+                     person(QStringLiteral("Анна"), 2000, 2, 29), person(QStringLiteral("Zed = [x]"), 9999, 12, 31)};
+    {
+        IniFile ini(path);
+        Settings::save(ini, saved);
+    }
+    const Settings::State state = Settings::load(IniFile(path));
+    QCOMPARE(describe(state.persons), describe(saved.persons));
+    QCOMPARE(state.showBirth, false);
+    QCOMPARE(state.easy, false);
+    QCOMPARE(state.hard, true);
+    QCOMPARE(state.line, 2);
+}
+
+void tst_Settings::failedSaveThrows()
+{
+    QTemporaryDir dir;
+    writeBytes(dir.filePath(QStringLiteral("file")), "x");
+    const QString path = dir.filePath(QStringLiteral("file/MY11.INI"));
+    IniFile ini(path);
+    Settings::Saved saved;
+    saved.persons = {person(QStringLiteral("А"), 2000, 1, 1)};
+    QString message;
+    try {
+        Settings::save(ini, saved);
+    } catch (const EIniFileException &e) {
+        message = e.message();
+    }
+    QCOMPARE(message, QStringLiteral("Unable to write to ") + path);
+    QCOMPARE(readBytes(dir.filePath(QStringLiteral("file"))), QByteArray("x"));
+}
+
+void tst_Settings::filePath_data()
+{
+    QTest::addColumn<bool>("setXdg");
+    QTest::addColumn<QString>("xdg");          // relative to a temporary folder
+    QTest::addColumn<QString>("override");     // relative to it too; empty: none
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("XDG_CONFIG_HOME set")   << true << "cfg" << "" << "cfg/biorhythms/MY11.INI";
+    QTest::newRow("XDG_CONFIG_HOME empty") << true << "" << "" << "home/.config/biorhythms/MY11.INI";
+    QTest::newRow("XDG_CONFIG_HOME unset") << false << "" << "" << "home/.config/biorhythms/MY11.INI";
+    QTest::newRow("override")              << true << "cfg" << "tests/x/MY11.INI" << "tests/x/MY11.INI";
+}
+
+void tst_Settings::filePath()
+{
+    QFETCH(bool, setXdg);
+    QFETCH(QString, xdg);
+    QFETCH(QString, override);
+    QFETCH(QString, expected);
+
+    QTemporaryDir dir;
+    const QString root = dir.path() + u'/';
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldXdg = qgetenv("XDG_CONFIG_HOME");
+    const bool hadXdg = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    QVERIFY(QDir().mkpath(root + QStringLiteral("home")));
+    qputenv("HOME", (root + QStringLiteral("home")).toLocal8Bit());
+    if (setXdg)
+        qputenv("XDG_CONFIG_HOME", xdg.isEmpty() ? QByteArray() : (root + xdg).toLocal8Bit());
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+    if (!override.isEmpty())
+        Settings::setFilePathOverride(root + override);
+
+    const QString path = Settings::filePath();
+
+    qputenv("HOME", oldHome);
+    if (hadXdg)
+        qputenv("XDG_CONFIG_HOME", oldXdg);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+
+    QCOMPARE(path, root + expected);
+    QVERIFY(QFileInfo(path).absoluteDir().exists());
+    QVERIFY(!QFile::exists(path));
+}
+
+QTEST_GUILESS_MAIN(tst_Settings)
+#include "tst_settings.moc"
