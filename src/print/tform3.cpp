@@ -274,7 +274,7 @@ QSize TForm3::outerSize() const
 void TForm3::setShape(const QRect &outerRect, bool ellipse)
 {
     const QRect client = PreviewGeometry::toClient(outerRect);
-    setMask(QRegion(client, ellipse ? QRegion::Ellipse : QRegion::Rectangle));
+    setMask(ellipse ? PreviewGeometry::ellipseRegion(client) : QRegion(client));
     update();
 }
 

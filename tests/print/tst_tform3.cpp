@@ -1,0 +1,369 @@
+// The preview window: its controls, creation, the opening animation and its
+// shape, the views, the printer choice and the print.
+#include "clock.h"
+#include "creditline.h"
+#include "errorbox.h"
+#include "fakeprinter.h"
+#include "fakesheethost.h"
+#include "imagebox.h"
+#include "previewgeometry.h"
+#include "sheetview.h"
+#include "tform3.h"
+#include "tpanel_tavo.h"
+#include "tqexellipsebutton.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// A preview window over a fake main window and a fake printer, on a fixed
+// day. Its timer keeps running but never fires on its own: the tests tick it.
+struct Preview
+{
+    FakeSheetHost host;
+    FakePrinter printer;
+    QStringList errors;
+    std::unique_ptr<TForm3> form;
+
+    explicit Preview(QStringList printers = {QStringLiteral("Laser"), QStringLiteral("PDF")})
+    {
+        printer.names = printers;
+        Printer::setInstance(&printer);
+        Clock::setToday(QDate(2024, 2, 10));
+        ErrorBox::setRecorder([this](const QString &m) { errors << m; });
+        form = std::make_unique<TForm3>(host);
+        form->Timer1->start(3600 * 1000);
+    }
+    ~Preview()
+    {
+        form.reset();
+        ErrorBox::setRecorder({});
+        Printer::setInstance(nullptr);
+        Clock::setToday(std::nullopt);
+    }
+    void chooseView(int index)
+    {
+        form->ComboBox1->setCurrentIndex(index);
+        emit form->ComboBox1->activated(index);
+    }
+    void typeView(const QString &text)
+    {
+        form->ComboBox1->lineEdit()->setText(text);
+        emit form->ComboBox1->lineEdit()->textEdited(text);
+    }
+    QRect shape() const { return form->mask().boundingRect(); }
+};
+
+QRect geometryOf(const TForm3 &form, const QString &name)
+{
+    const auto *w = form.findChild<QWidget *>(name);
+    return w ? w->geometry() : QRect();
+}
+
+} // namespace
+
+class tst_TForm3 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void controls_data();
+    void controls();
+    void creation();
+    void animationBuildsOnceAtTheSeventhTick();
+    void animationStopsAtTick108();
+    void resizeSquaresTheShapeFromHalfWidth100();
+    void views_data();
+    void views();
+    void typedViewKeepsDivisor();
+    void scaledCopyShowsTheSheet();
+    void printerChoice();
+    void print();
+    void failedPrintIsAbandoned();
+    void noPrinter();
+};
+
+void tst_TForm3::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("preview button") << "qexEllipseButton1" << QRect(8, 2, 105, 32) << true;
+    QTest::newRow("print button") << "qexEllipseButton2" << QRect(104, 0, 50, 34) << true;
+    QTest::newRow("year and month panel") << "tpanel_tavo2" << QRect(216, 3, 146, 30) << true;
+    QTest::newRow("hidden printer button") << "Button1" << QRect(363, 8, 49, 25) << false;
+    QTest::newRow("hidden grid step") << "SpeedButton1" << QRect(48, 5, 33, 25) << false;
+    QTest::newRow("hidden build") << "SpeedButton2" << QRect(48, 5, 65, 25) << false;
+    QTest::newRow("hidden print") << "SpeedButton3" << QRect(120, 5, 33, 25) << false;
+    QTest::newRow("sheet, hidden at first") << "PaintBox1" << QRect(0, 0, 553, 757) << false;
+    QTest::newRow("scaled copy") << "Image1" << QRect(8, 8, 153, 185) << true;
+    QTest::newRow("bottom panel") << "tpanel_tavo1" << QRect(0, 412 - 36, 370, 36) << true;
+    QTest::newRow("scroll box") << "ScrollBox1" << QRect(0, 0, 370, 412 - 36) << true;
+}
+
+void tst_TForm3::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(bool, shown);
+    Preview p;
+    QCOMPARE(geometryOf(*p.form, name), geometry);
+    QCOMPARE(!p.form->findChild<QWidget *>(name)->isHidden(), shown);
+}
+
+void tst_TForm3::creation()
+{
+    Preview p;
+    TForm3 &f = *p.form;
+    QCOMPARE(f.windowTitle(), QStringLiteral("Предпросмотр и Печать"));
+    QCOMPARE(f.size(), QSize(370, 412));
+    QCOMPARE(f.qexEllipseButton1->caption(), QStringLiteral("Предпросмотр"));
+    QCOMPARE(f.qexEllipseButton2->caption(), QStringLiteral("Печать"));
+    QCOMPARE(f.L_Year->text(), QStringLiteral("2024"));
+    QCOMPARE(f.L_M->text(), QStringLiteral("Месяц"));
+    QCOMPARE(f.CB_Manz->count(), 12);
+    QCOMPARE(f.CB_Manz->currentText(), QStringLiteral("Февраль"));
+    QVERIFY(!f.CB_Manz->isEditable());
+    QCOMPARE(f.ComboBox1->currentText(), QStringLiteral("75%"));
+    QCOMPARE(f.ComboBox1->count(), 3);
+    QCOMPARE(f.ComboBox2->count(), 2);
+    QCOMPARE(f.ComboBox2->itemText(1), QStringLiteral("PDF"));
+    QCOMPARE(f.ComboBox2->currentIndex(), -1);
+    QCOMPARE(f.ComboBox2->currentText(), QStringLiteral("принтеры"));
+    QVERIFY(f.Label1->isHidden());
+    QCOMPARE(f.Label1->text(), QStringLiteral("Wait"));
+    QVERIFY(f.Label1->font().bold());
+    QCOMPARE(f.Label1->font().pixelSize(), 24);
+    QCOMPARE(f.ZoomDivisor, 1);
+    QCOMPARE(f.ProgressPercent, 0);
+    QCOMPARE(f.Timer1->isActive(), true);
+    // The first shape is the 20 x 20 spot around the centre of the size as
+    // designed, (190, 224) of 380 x 449, moved into the client area.
+    QCOMPARE(p.shape(), QRect(176, 191, 20, 20));
+    // The front-to-back order in the scroll box: the progress text, the copy, the sheet.
+    const QObjectList order = f.Image1->parentWidget()->children();
+    QVERIFY(order.indexOf(f.PaintBox1) < order.indexOf(f.Image1));
+    QVERIFY(order.indexOf(f.Image1) < order.indexOf(f.Label1));
+    // Nothing was built yet, and the sheet is the main window's print target.
+    QCOMPARE(p.host.log, QStringList());
+    QCOMPARE(p.host.sheet, &f.sheet());
+}
+
+void tst_TForm3::animationBuildsOnceAtTheSeventhTick()
+{
+    Preview p;
+    int builtAt = 0;
+    for (int tick = 1; tick <= 120 && p.form->Timer1->isActive(); ++tick) {
+        p.form->Timer1Timer();
+        QCOMPARE(p.form->RegionHalfWidth, 10 + 4 * tick);
+        QCOMPARE(p.shape(), PreviewGeometry::toClient(PreviewGeometry::shapeEllipse(QSize(378, 439),
+                                                                                  10 + 4 * tick, 10 + 4 * tick)));
+        if (builtAt == 0 && p.host.count("DateTimePicker1Change") > 0)
+            builtAt = tick;
+    }
+    QCOMPARE(builtAt, 7);
+    QCOMPARE(p.host.count("DateTimePicker1Change"), 1);
+    QCOMPARE(p.host.count("Image11Paint"), 30);   // February 2024 and the day after
+    QVERIFY(p.errors.isEmpty());
+}
+
+void tst_TForm3::animationStopsAtTick108()
+{
+    Preview p;
+    int tick = 0;
+    while (p.form->Timer1->isActive() && tick < 200) {
+        p.form->Timer1Timer();
+        ++tick;
+    }
+    QCOMPARE(tick, 108);
+    QCOMPARE(p.form->RegionHalfWidth, 442);
+    QCOMPARE(p.form->RegionHalfHeight, 442);
+    // The last ellipse stays and covers the whole client area.
+    QCOMPARE(p.shape(), QRect(185 - 442, 197 - 442, 884, 884));
+}
+
+void tst_TForm3::resizeSquaresTheShapeFromHalfWidth100()
+{
+    Preview p;
+    p.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.form.get()));
+    for (int tick = 0; tick < 22; ++tick)
+        p.form->Timer1Timer();
+    QCOMPARE(p.form->RegionHalfWidth, 98);
+    const QRect ellipse = p.shape();
+    p.form->resize(500, 450);
+    QCOMPARE(p.form->size(), QSize(500, 450));
+    QCOMPARE(p.shape(), ellipse);
+    QVERIFY(!p.form->mask().contains(QPoint(0, 0)));
+
+    p.form->Timer1Timer();
+    QCOMPARE(p.form->RegionHalfWidth, 102);
+    p.form->resize(520, 460);
+    // The rectangle of the outer size, moved into the client area: all of it.
+    QCOMPARE(p.shape(), QRect(-4, -23, 528, 487));
+    QVERIFY(p.form->mask().contains(QPoint(0, 0)));
+    QVERIFY(p.form->mask().contains(QPoint(519, 459)));
+
+    // The next tick brings the ellipse back.
+    p.form->Timer1Timer();
+    QCOMPARE(p.shape(), PreviewGeometry::toClient(PreviewGeometry::shapeEllipse(QSize(528, 487), 106, 106)));
+    // And the bottom panel and scroll box follow the size.
+    QCOMPARE(p.form->tpanel_tavo1->geometry(), QRect(0, 460 - 36, 520, 36));
+    QCOMPARE(p.form->ScrollBox1->geometry(), QRect(0, 0, 520, 460 - 36));
+}
+
+// Choosing views one after the other: the divisor, what is shown, the copy's size.
+void tst_TForm3::views_data()
+{
+    QTest::addColumn<QList<int>>("choices");
+    QTest::addColumn<QList<int>>("divisors");
+    QTest::addColumn<QList<bool>>("copyShown");
+    QTest::addColumn<QList<QSize>>("copySizes");
+    QTest::newRow("50%, 75%, 100%") << QList<int>{2, 1, 0} << QList<int>{2, 2, 1}
+        << QList<bool>{true, false, true} << QList<QSize>{{406, 574}, {406, 574}, {812, 1148}};
+    QTest::newRow("75% first") << QList<int>{1, 2} << QList<int>{1, 2}
+        << QList<bool>{false, true} << QList<QSize>{{812, 1148}, {406, 574}};
+}
+
+void tst_TForm3::views()
+{
+    QFETCH(QList<int>, choices);
+    QFETCH(QList<int>, divisors);
+    QFETCH(QList<bool>, copyShown);
+    QFETCH(QList<QSize>, copySizes);
+    Preview p;
+    for (int k = 0; k < choices.size(); ++k) {
+        p.chooseView(choices[k]);
+        QCOMPARE(p.form->ZoomDivisor, divisors[k]);
+        QCOMPARE(!p.form->Image1->isHidden(), copyShown[k]);
+        QCOMPARE(!p.form->PaintBox1->isHidden(), !copyShown[k]);
+        QCOMPARE(p.form->Image1->size(), copySizes[k]);
+        QCOMPARE(p.form->Image1->picture().size(), copySizes[k]);
+    }
+    QVERIFY(p.errors.isEmpty());
+}
+
+void tst_TForm3::typedViewKeepsDivisor()
+{
+    Preview p;
+    p.chooseView(2);
+    p.typeView(QStringLiteral("33%"));
+    QCOMPARE(p.form->ZoomDivisor, 2);
+    QVERIFY(!p.form->Image1->isHidden());
+    QVERIFY(p.form->PaintBox1->isHidden());
+    // Setting the box from code runs nothing.
+    p.form->ComboBox1->setCurrentIndex(0);
+    QCOMPARE(p.form->ZoomDivisor, 2);
+}
+
+// The copy is the sheet stretched: the frame on its edges, the chart where
+// the sheet has it.
+void tst_TForm3::scaledCopyShowsTheSheet()
+{
+    Preview p;
+    p.form->SpeedButton2Click(nullptr);
+    p.chooseView(0);
+    const QImage copy = p.form->Image1->picture();
+    QCOMPARE(copy.size(), QSize(812, 1148));
+    QCOMPARE(copy.pixel(0, 0) | 0xff000000u, 0xff000000u);
+    QCOMPARE(copy.pixel(811, 1147) | 0xff000000u, 0xff000000u);
+    QCOMPARE(copy.pixel(5, 5) | 0xff000000u, 0xffffffffu);
+    // (100, 100) of the sheet is in the chart; 812 / 553 and 1148 / 757 apart.
+    QCOMPARE(copy.pixel(147, 152) | 0xff000000u, FakeSheetHost::chartColour().rgb() | 0xff000000u);
+    // A later build does not remake the copy.
+    p.host.caption = QStringLiteral("Другой");
+    p.form->SpeedButton2Click(nullptr);
+    QCOMPARE(p.form->Image1->picture(), copy);
+}
+
+void tst_TForm3::printerChoice()
+{
+    Preview p;
+    p.form->ComboBox2->setCurrentIndex(1);
+    QCOMPARE(p.printer.log, QStringList());   // setting from code chooses nothing
+    emit p.form->ComboBox2->activated(1);
+    QCOMPARE(p.printer.index, 1);
+    p.form->ComboBox2->lineEdit()->setText(QStringLiteral("Laser 2"));
+    emit p.form->ComboBox2->lineEdit()->textEdited(QStringLiteral("Laser 2"));
+    QCOMPARE(p.printer.index, -1);
+    p.form->ComboBox2->setCurrentIndex(0);
+    p.form->Button1->click();
+    QCOMPARE(p.printer.index, 0);
+    QCOMPARE(p.printer.log, (QStringList{"setPrinterIndex 1", "setPrinterIndex -1", "setPrinterIndex 0"}));
+}
+
+// One document of one page: the sheet with the credit line, stretched into
+// the page less its margins.
+void tst_TForm3::print()
+{
+    Preview p;
+    p.form->SpeedButton2Click(nullptr);
+    p.form->qexEllipseButton2->Click();
+    QVERIFY(p.errors.isEmpty());
+    QCOMPARE(p.printer.log, (QStringList{"beginDoc", "draw", "endDoc"}));
+    QCOMPARE(p.printer.drawnRect, QRect(QPoint(600, 850), QPoint(4199, 5666)));
+    QCOMPARE(p.printer.drawnImage, p.form->sheet());
+
+    // The credit line, 6 points black on white, at (50, 737).
+    QImage expected(p.form->sheet().size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    Canvas canvas(expected);
+    canvas.setFontSize(6);
+    canvas.setFontColor(Qt::black);
+    canvas.textOut(50, 737, PrintSettings::creditLine());
+    const QRect box(50, 737, canvas.textWidth(PrintSettings::creditLine()), canvas.textHeight("Б"));
+    bool inked = false;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            QCOMPARE(p.form->sheet().pixel(x, y), expected.pixel(x, y));
+            inked = inked || (expected.pixel(x, y) | 0xff000000u) == 0xff000000u;
+        }
+    QVERIFY(inked);
+
+    // Printing again writes the same line at the same place.
+    const QImage once = p.form->sheet().copy();
+    p.form->SpeedButton3Click(nullptr);
+    QCOMPARE(p.form->sheet(), once);
+}
+
+void tst_TForm3::failedPrintIsAbandoned()
+{
+    Preview p;
+    p.printer.failDraw = true;
+    p.form->qexEllipseButton2->Click();
+    QCOMPARE(p.printer.log, (QStringList{"beginDoc", "draw", "abort"}));
+    QCOMPARE(p.errors, QStringList{"Бумага кончилась"});
+}
+
+// Without a printer: empty list, and a view choice or a print shows the error
+// and keeps what was done up to the failing question.
+void tst_TForm3::noPrinter()
+{
+    Preview p(QStringList{});
+    QCOMPARE(p.form->ComboBox2->count(), 0);
+    p.form->show();
+    p.chooseView(2);
+    QCOMPARE(p.errors, QStringList{"Не выбран принтер по умолчанию"});
+    QCOMPARE(p.form->ZoomDivisor, 2);
+    QVERIFY(!p.form->Image1->isHidden());
+    QVERIFY(p.form->PaintBox1->isHidden());
+    QCOMPARE(p.form->Image1->size(), QSize(153, 185));
+
+    const QImage before = p.form->sheet().copy();
+    p.form->qexEllipseButton2->Click();
+    QCOMPARE(p.errors.size(), 2);
+    QCOMPARE(p.errors.last(), QStringLiteral("Не выбран принтер по умолчанию"));
+    QVERIFY(p.form->sheet() != before);       // the credit line is on the sheet
+    QVERIFY(p.printer.log.isEmpty());
+    QVERIFY(p.form->isVisible());
+}
+
+QTEST_MAIN(tst_TForm3)
+#include "tst_tform3.moc"
