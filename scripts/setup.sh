@@ -11,6 +11,7 @@ packages=(
   fonts-liberation2
   # end-to-end tests: a virtual X server, a window manager, a user's hands, a fixed clock
   xvfb xauth openbox xdotool wmctrl x11-utils x11-apps imagemagick faketime
+  xclip
   # printing tests: a CUPS server with a PDF queue, and reading the PDF back
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   # packaging and fuzzing

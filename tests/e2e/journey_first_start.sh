@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# First start with no settings file: one default person, the chart of today;
+# the window manager's close writes the settings file.
+source "$(dirname "$0")/lib.sh"
+APP=${1:?usage: $0 path/to/biorhythms}
+
+e2e_init first_start
+start_x
+[[ ! -e "$SETTINGS" ]] || fail "settings file exists before the first start"
+start_app "$APP"
+
+wait_window MAIN find_window_matching "Биоритмы  *"
+title=$(window_title "$MAIN")
+log "title: $title"
+[[ "$title" =~ ^Биоритмы\ \ (.+)\ \(15\.06\.1976\)$ ]] ||
+    fail "title '$title' is not 'Биоритмы  <default name> (15.06.1976)'"
+name=${BASH_REMATCH[1]}
+expect_eq "default person" "$name" "$DEFAULT_NAME"
+expect_eq "client size" "$(window_size "$MAIN")" "$MAIN_W $MAIN_H"
+
+wait_picture shot "$MAIN" start chart_painted
+check_main_picture "$shot"
+# The birth-date control is shown (checked by default): more than one colour there.
+colours=$(convert "$shot" -crop "79x18+11+$((PANEL_TOP + 48))" +repage -format %k info:)
+expect_ge "colours in the birth-date control" "$colours" 2
+
+wm_close "$MAIN"
+wait_app_exit
+expect_eq "exit status" "$APP_STATUS" 0
+
+# Written from scratch: the keys in the order the program writes them.
+expected="[Kol_Vo]
+count=1
+checked=1
+line=0
+[alg]
+algoritm_easy=1
+algoritm_hard=0
+[Fio]
+Birth1=15.06.1976
+FIO1=$DEFAULT_NAME
+Birth_year1=1976"
+expect_eq "settings file" "$(grep -v '^[[:space:]]*$' "$SETTINGS" | tr -d '\r')" "$expected"
+log "passed"
