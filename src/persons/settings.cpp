@@ -94,8 +94,9 @@ QString filePath()
 {
     QString path = g_pathOverride;
     if (path.isEmpty()) {
+        // A relative XDG_CONFIG_HOME is to be ignored, like an empty one.
         QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-        if (base.isEmpty())
+        if (base.isEmpty() || QDir::isRelativePath(base))
             base = QDir::homePath() + QStringLiteral("/.config");
         path = base + QStringLiteral("/biorhythms/MY11.INI");
     }

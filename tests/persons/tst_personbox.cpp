@@ -44,9 +44,6 @@ private:
     }
 
 private slots:
-    void tfioName_data();
-    void tfioName();
-    void newTfioIsEmpty();
     void appendKeepsOrderAndSelection();
     void emptyNameAndDuplicates();
     void indexOutsideTheList_data();
@@ -61,38 +58,6 @@ private slots:
     void userPickEmits();
     void manyPersons();
 };
-
-void tst_PersonBox::tfioName_data()
-{
-    QTest::addColumn<QString>("given");
-    QTest::addColumn<QString>("stored");
-    QTest::newRow("25 characters") << "Abcdefghijklmnopqrstuvwxy" << "Abcdefghijklmnopqrst";
-    QTest::newRow("21 characters") << "Abcdefghijklmnopqrstu" << "Abcdefghijklmnopqrst";
-    QTest::newRow("20 characters") << "Abcdefghijklmnopqrst" << "Abcdefghijklmnopqrst";
-    QTest::newRow("Cyrillic 25")   << "Константин Константинопо" << "Константин Константи";
-    QTest::newRow("short")         << "Иван" << "Иван";
-    QTest::newRow("empty")         << "" << "";
-}
-
-void tst_PersonBox::tfioName()
-{
-    QFETCH(QString, given);
-    QFETCH(QString, stored);
-    const TFIO created(27926, given);
-    QCOMPARE(created.FullName(), stored);
-    QCOMPARE(created.BirthDate, 27926.0);
-
-    TFIO changed(1, QStringLiteral("x"));
-    changed.setFullName(given);
-    QCOMPARE(changed.FullName(), stored);
-}
-
-void tst_PersonBox::newTfioIsEmpty()
-{
-    const TFIO fresh;
-    QCOMPARE(fresh.BirthDate, 0.0);
-    QVERIFY(fresh.FullName().isEmpty());
-}
 
 void tst_PersonBox::appendKeepsOrderAndSelection()
 {

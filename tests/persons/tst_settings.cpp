@@ -411,12 +411,13 @@ void tst_Settings::failedSaveThrows()
 void tst_Settings::filePath_data()
 {
     QTest::addColumn<bool>("setXdg");
-    QTest::addColumn<QString>("xdg");          // relative to a temporary folder
+    QTest::addColumn<QString>("xdg");          // relative to a temporary folder; "@" taken as it is
     QTest::addColumn<QString>("override");     // relative to it too; empty: none
     QTest::addColumn<QString>("expected");
     QTest::newRow("XDG_CONFIG_HOME set")   << true << "cfg" << "" << "cfg/biorhythms/MY11.INI";
     QTest::newRow("XDG_CONFIG_HOME empty") << true << "" << "" << "home/.config/biorhythms/MY11.INI";
     QTest::newRow("XDG_CONFIG_HOME unset") << false << "" << "" << "home/.config/biorhythms/MY11.INI";
+    QTest::newRow("XDG_CONFIG_HOME relative") << true << "@relative" << "" << "home/.config/biorhythms/MY11.INI";
     QTest::newRow("override")              << true << "cfg" << "tests/x/MY11.INI" << "tests/x/MY11.INI";
 }
 
@@ -435,7 +436,9 @@ void tst_Settings::filePath()
     QVERIFY(QDir().mkpath(root + QStringLiteral("home")));
     qputenv("HOME", (root + QStringLiteral("home")).toLocal8Bit());
     if (setXdg)
-        qputenv("XDG_CONFIG_HOME", xdg.isEmpty() ? QByteArray() : (root + xdg).toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", xdg.isEmpty()        ? QByteArray()
+                                   : xdg.startsWith(u'@') ? xdg.mid(1).toLocal8Bit()
+                                                          : (root + xdg).toLocal8Bit());
     else
         qunsetenv("XDG_CONFIG_HOME");
     if (!override.isEmpty())

@@ -1,0 +1,50 @@
+#include "tfio.h"
+
+#include <QtTest>
+
+// The person record.
+class tst_TFIO : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newRecordIsEmpty();
+    void nameIsCut_data();
+    void nameIsCut();
+};
+
+void tst_TFIO::newRecordIsEmpty()
+{
+    const TFIO fresh;
+    QCOMPARE(fresh.BirthDate, 0.0);
+    QVERIFY(fresh.FullName().isEmpty());
+}
+
+void tst_TFIO::nameIsCut_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("25 characters") << "Abcdefghijklmnopqrstuvwxy" << "Abcdefghijklmnopqrst";
+    QTest::newRow("21 characters") << "Abcdefghijklmnopqrstu" << "Abcdefghijklmnopqrst";
+    QTest::newRow("20 characters") << "Abcdefghijklmnopqrst" << "Abcdefghijklmnopqrst";
+    QTest::newRow("Cyrillic 25")   << "Константин Константинопол" << "Константин Константи";
+    QTest::newRow("short")         << "Иван" << "Иван";
+    QTest::newRow("empty")         << "" << "";
+}
+
+void tst_TFIO::nameIsCut()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, stored);
+    const TFIO created(27926.75, given);
+    QCOMPARE(created.FullName(), stored);
+    QCOMPARE(created.BirthDate, 27926.75);
+
+    TFIO changed(1, QStringLiteral("x"));
+    changed.setFullName(given);
+    QCOMPARE(changed.FullName(), stored);
+    QCOMPARE(changed.BirthDate, 1.0);
+}
+
+QTEST_GUILESS_MAIN(tst_TFIO)
+#include "tst_tfio.moc"
