@@ -41,4 +41,4 @@ Birth1=15.06.1976
 FIO1=$DEFAULT_NAME
 Birth_year1=1976"
 expect_eq "settings file" "$(grep -v '^[[:space:]]*$' "$SETTINGS" | tr -d '\r')" "$expected"
-log "passed"
+passed

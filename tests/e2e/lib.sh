@@ -51,6 +51,24 @@ fail()
     exit 1
 }
 
+# A fault that does not stop the journey: reported, and the journey fails at
+# its end.
+E2E_LATER=()
+fail_later()
+{
+    log "FAIL (continuing): $*"
+    E2E_LATER+=("$*")
+}
+
+# The end of a journey.
+passed()
+{
+    if ((${#E2E_LATER[@]})); then
+        fail "${#E2E_LATER[@]} check(s) failed: $(printf '%s; ' "${E2E_LATER[@]}")"
+    fi
+    log "passed"
+}
+
 skip() { echo "SKIP: $*" >&2; exit 77; }
 
 e2e_cleanup()
@@ -365,6 +383,16 @@ expect_eq()
     log "ok: $what = '$got'"
 }
 
+expect_eq_later()
+{
+    local what=$1 got=$2 want=$3
+    if [[ "$got" == "$want" ]]; then
+        log "ok: $what = '$got'"
+    else
+        fail_later "$what: got '$got', expected '$want'"
+    fi
+}
+
 expect_ge()
 {
     local what=$1 got=$2 min=$3
@@ -472,4 +500,34 @@ check_main_picture()
     for box in "${FACE_BOXES[@]}"; do
         expect_ge "yellow of the face at $box" "$(count_colour "$shot" "#FFFF00" "$box")" 50
     done
+}
+
+# The day slots (0 = leftmost day column) whose weekday caption is red, that
+# is the Sundays in view, as "4 11".
+sunday_slots()
+{
+    convert "$1" -crop "$STRIP_BOX" +repage \
+        -fill black +opaque "#FF0000" -fill white -opaque "#FF0000" \
+        -scale "${MAIN_W}x1!" -depth 8 txt:- |
+        awk -F'[,:() ]+' -v w=$DAY_W -v off=$((DAY_W / 2)) '
+            NR > 1 && $3 > 0 && $1 >= off { s = int(($1 - off) / w); if (!(s in seen)) { seen[s] = 1; out = out (out == "" ? "" : " ") s } }
+            END { print out }'
+}
+
+# The three strips and the chart, without the panel: what the date changes.
+SURFACE_BOX=${MAIN_W}x${PANEL_TOP}+0+0
+
+# Right click on the chart, then keys in the pop-up menu.
+popup_menu()
+{
+    local win=$1
+    shift
+    click_at "$win" 60 $((CHART_TOP + 30)) 3
+    sleep 0.3
+    local k
+    for k in "$@"; do
+        xdotool key "$k"
+        sleep 0.1
+    done
+    sleep 0.3
 }
