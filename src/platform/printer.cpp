@@ -73,6 +73,13 @@ QPrinter &SystemPrinter::device()
 {
     if (m_printer)
         return *m_printer;
+    if (!m_pdfOutput.isEmpty()) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setOutputFormat(QPrinter::PdfFormat);
+        m_printer->setOutputFileName(m_pdfOutput);
+        m_printer->setPageSize(QPageSize(QPageSize::A4));
+        return *m_printer;
+    }
     QPrinterInfo info;
     if (m_index >= 0) {
         const QStringList names = printers();
@@ -80,16 +87,6 @@ QPrinter &SystemPrinter::device()
             info = QPrinterInfo::printerInfo(names.at(m_index));
     } else {
         info = QPrinterInfo::defaultPrinter();
-    }
-    if (!m_pdfOutput.isEmpty()) {
-        auto printer = info.isNull() ? std::make_unique<QPrinter>(QPrinter::HighResolution)
-                                     : std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(m_pdfOutput);
-        if (info.isNull())
-            printer->setPageSize(QPageSize(QPageSize::A4));
-        m_printer = std::move(printer);
-        return *m_printer;
     }
     // Qt falls back to a PDF writer when there is no printer; a print command
     // must not quietly produce a file instead.

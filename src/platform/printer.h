@@ -54,8 +54,8 @@ public:
     SystemPrinter();
     ~SystemPrinter() override;
 
-    // Sends every document into this PDF file instead of a device (the page
-    // of the current printer, or A4 when there is none). Empty: the device.
+    // Sends every document into this PDF file, on an A4 page with Qt's
+    // default margins, instead of a printer. Empty: the printer again.
     void setPdfOutput(const QString &fileName);
 
     QStringList printers() const override;
