@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+
+// What the about box says and where its link leads: the one place to change
+// them. Each line must stay inside the ellipse; the tests check that it does.
+struct AboutInfo
+{
+    // A place-and-year line, an empty line, the programmers' credit (broken
+    // in two to fit the ellipse).
+    static QString creditText()
+    {
+        return QStringLiteral("Москва, 2026\n\nПрограммирование:\nкоманда «Биоритмы»");
+    }
+    // Shown in the red contact line and used for the mail link.
+    static QString contactAddress() { return QStringLiteral("biorhythms@example.org"); }
+    // The messenger service and the account.
+    static QString messengerLine() { return QStringLiteral("Matrix: @bio:example.org"); }
+};

@@ -1,0 +1,279 @@
+#include "tf_add.h"
+#include "clock.h"
+#include "dateedit.h"
+#include "datetime.h"
+#include "errorbox.h"
+#include "errors.h"
+#include "personbox.h"
+#include "syscolors.h"
+#include "tfio.h"
+#include "uifont.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The window's outer size with the frame the layout was made for (4 pixels
+// left, right and bottom, 23 for the title bar).
+constexpr QSize OuterSize(143, 201);
+constexpr QSize FrameSize(8, 27);
+
+const QColor Navy(0, 0, 128);
+const QColor Maroon(128, 0, 0);
+
+// Runs a step whose failure the editor ignores, keeping what was done.
+template <typename Step>
+void ignoringFailure(Step step)
+{
+    try {
+        step();
+    } catch (const Exception &) {
+    }
+}
+
+QFrame *makePanel(QWidget *parent, int height)
+{
+    auto *panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setFixedHeight(height);
+    return panel;
+}
+
+QToolButton *makeSpeedButton(QWidget *parent, const QString &text, const QRect &place, const QString &hint)
+{
+    auto *button = new QToolButton(parent);
+    button->setText(text);
+    button->setGeometry(place);
+    button->setToolTip(hint);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QLabel *makeNavyLabel(QWidget *parent, const QString &text, const QRect &place)
+{
+    auto *label = new QLabel(text, parent);
+    label->setGeometry(place);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Navy);
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+TF_add::TF_add(TPersonBox &CB_Fio, QWidget *parent)
+    : QDialog(parent), CB_Fio(CB_Fio)
+{
+    setWindowTitle(QStringLiteral(" Личности"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFont(UiFont::font(8));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, SysColor::btnFace());
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    buildControls();
+    resize(OuterSize - FrameSize);
+
+    // Centred on the desktop by the outer size.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect desktop = screen->virtualGeometry();
+        move(desktop.left() + (desktop.width() - OuterSize.width()) / 2,
+             desktop.top() + (desktop.height() - OuterSize.height()) / 2);
+    }
+
+    FormCreate();
+}
+
+TF_add::~TF_add()
+{
+    FormDestroy();
+}
+
+void TF_add::buildControls()
+{
+    LB_FIO = new QListWidget(this);
+    LB_FIO->setSelectionMode(QAbstractItemView::SingleSelection);
+    LB_FIO->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LB_FIO->setUniformItemSizes(true);
+    // The list may shrink to almost nothing, so that showing the taller edit
+    // panel never has to grow the window. (A minimum of 0 would mean "use the
+    // size hint" to the layout.)
+    LB_FIO->setMinimumSize(1, 1);
+
+    Panel2 = makePanel(this, 83);
+    Label2 = makeNavyLabel(Panel2, QStringLiteral("Дата вашего рождения"), QRect(8, 0, 119, 13));
+    DateTimePicker1 = new DateEdit(Panel2);
+    DateTimePicker1->setGeometry(24, 12, 81, 21);
+    Label1 = makeNavyLabel(Panel2, QStringLiteral("Ваше Имя"), QRect(40, 32, 52, 13));
+    F_Add = new QLineEdit(QStringLiteral("Имя"), Panel2);
+    F_Add->setGeometry(0, 44, 132, 21);
+    SB_Ok = makeSpeedButton(Panel2, QStringLiteral("Ок"), QRect(8, 66, 41, 16), QString());
+    SpeedButton1 = makeSpeedButton(Panel2, QStringLiteral("Отмена"), QRect(67, 65, 45, 16), QString());
+    Panel2->hide();
+
+    Panel1 = makePanel(this, 27);
+    SB_Add = makeSpeedButton(Panel1, QStringLiteral("+"), QRect(0, 3, 23, 22),
+                             QStringLiteral("Добавить личность "));
+    SB_Delete = makeSpeedButton(Panel1, QStringLiteral("--"), QRect(24, 3, 23, 22),
+                                QStringLiteral("Удалить личность из списка"));
+    SB_izm = makeSpeedButton(Panel1, QStringLiteral("Изм"), QRect(48, 3, 33, 22),
+                             QStringLiteral("Сделать изменение в данных"));
+    SpeedButton2 = makeSpeedButton(Panel1, QStringLiteral("выход"), QRect(80, 3, 41, 22), QString());
+    QPalette maroon = SpeedButton2->palette();
+    maroon.setColor(QPalette::ButtonText, Maroon);
+    SpeedButton2->setPalette(maroon);
+
+    // The list takes what the bottom panels leave; a hidden panel takes nothing.
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(LB_FIO, 1);
+    layout->addWidget(Panel2);
+    layout->addWidget(Panel1);
+
+    auto run = [this](void (TF_add::*handler)()) {
+        return [this, handler] { ErrorBox::guard([this, handler] { (this->*handler)(); }); };
+    };
+    connect(SB_Add, &QToolButton::clicked, this, run(&TF_add::SB_AddClick));
+    connect(SB_Delete, &QToolButton::clicked, this, run(&TF_add::SB_DeleteClick));
+    connect(SB_izm, &QToolButton::clicked, this, run(&TF_add::SB_izmClick));
+    connect(SpeedButton2, &QToolButton::clicked, this, run(&TF_add::SpeedButton2Click));
+    connect(SB_Ok, &QToolButton::clicked, this, run(&TF_add::SB_OkClick));
+    connect(SpeedButton1, &QToolButton::clicked, this, run(&TF_add::SpeedButton1Click));
+    // A click on a line, or the keys moving the selection; the rebuild
+    // selects with the signals blocked.
+    connect(LB_FIO, &QListWidget::itemClicked, this, run(&TF_add::LB_FIOClick));
+    connect(LB_FIO, &QListWidget::currentRowChanged, this, run(&TF_add::LB_FIOClick));
+}
+
+QString TF_add::displayLine(const TFIO &person)
+{
+    return DateTime::format(QStringLiteral("dd/mm/yyy"), person.BirthDate).leftJustified(10)
+           + QLatin1Char(' ') + person.FullName();
+}
+
+const TFIO *TF_add::copyAt(int row) const
+{
+    if (row < 0 || row >= int(m_copies.size()))
+        return nullptr;
+    return m_copies[size_t(row)].get();
+}
+
+void TF_add::FormCreate()
+{
+    EditMode = Idle;
+    FormDestroy();
+    const QSignalBlocker blocker(LB_FIO);
+    const int lineHeight = 13;
+    for (int i = 0; i < CB_Fio.personCount(); ++i) {
+        const TFIO &person = CB_Fio.person(i);
+        auto copy = std::make_unique<TFIO>(person.BirthDate, person.FullName());
+        auto *item = new QListWidgetItem(displayLine(*copy));
+        item->setSizeHint(QSize(LB_FIO->fontMetrics().horizontalAdvance(item->text()) + 4, lineHeight));
+        LB_FIO->addItem(item);
+        m_copies.push_back(std::move(copy));
+    }
+    LB_FIO->setCurrentRow(LB_FIO->count() > 0 ? 0 : -1);
+}
+
+void TF_add::SB_AddClick()
+{
+    EditMode = Adding;
+    DateTimePicker1->setDateKeepingTime(Clock::today());
+    F_Add->setText(QStringLiteral("введите имя"));
+    ShowEditPanel();
+}
+
+void TF_add::SB_izmClick()
+{
+    EditMode = Changing;
+    ShowEditPanel();
+    LB_FIOClick();
+}
+
+void TF_add::LB_FIOClick()
+{
+    // With no line selected the fields keep what they hold.
+    ignoringFailure([this] {
+        const int row = LB_FIO->currentRow();
+        const TFIO *copy = copyAt(row);
+        if (!copy)
+            throw EListError(row);
+        F_Add->setText(copy->FullName());
+        DateTimePicker1->setValue(copy->BirthDate);
+    });
+}
+
+void TF_add::SB_OkClick()
+{
+    if (EditMode == Adding) {
+        const QString name = F_Add->text();
+        auto person = std::make_unique<TFIO>(DateTimePicker1->value(), name);
+        const QString text = person->FullName();
+        CB_Fio.appendPerson(text, std::move(person));
+    } else if (EditMode == Changing) {
+        // Fails with nothing changed when no line is selected; the edit panel
+        // then stays open.
+        const int i = LB_FIO->currentRow();
+        TFIO &person = CB_Fio.person(i);
+        person.BirthDate = DateTimePicker1->value();
+        person.setFullName(F_Add->text());
+        // The selector shows the whole name until the list is next loaded.
+        CB_Fio.setItemTextAt(i, F_Add->text());
+    }
+    FormCreate();
+    EditMode = Idle;
+    showButtonBar();
+}
+
+void TF_add::SpeedButton1Click()
+{
+    EditMode = Idle;
+    showButtonBar();
+}
+
+void TF_add::SB_DeleteClick()
+{
+    // No question first; a failure (nothing selected) is ignored and what was
+    // done stays done.
+    ignoringFailure([this] {
+        const int i = LB_FIO->currentRow();
+        CB_Fio.deletePerson(i);
+        CB_Fio.setSelectedIndex(0);
+        FormCreate();
+    });
+}
+
+void TF_add::SpeedButton2Click()
+{
+    close();
+}
+
+void TF_add::FormDestroy()
+{
+    const QSignalBlocker blocker(LB_FIO);
+    LB_FIO->clear();
+    m_copies.clear();
+}
+
+void TF_add::ShowEditPanel()
+{
+    Panel2->show();
+    Panel1->hide();
+}
+
+void TF_add::showButtonBar()
+{
+    Panel2->hide();
+    Panel1->show();
+}

@@ -1,0 +1,68 @@
+#pragma once
+#include <QDialog>
+#include <memory>
+#include <vector>
+
+class DateEdit;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QToolButton;
+class TFIO;
+class TPersonBox;
+
+// The persons editor: adds, changes and deletes the persons of the main
+// window's list. Every change goes straight into that list; the editor's own
+// list shows private copies and is rebuilt from the main list after each change.
+class TF_add : public QDialog
+{
+    Q_OBJECT
+public:
+    // What the editor is doing.
+    enum : quint8 { Idle = 0, Adding = 1, Changing = 2 };
+
+    TF_add(TPersonBox &CB_Fio, QWidget *parent = nullptr);
+    ~TF_add() override;
+
+    // The line the editor shows for a person: the birth date padded to ten
+    // characters, a blank, the name.
+    static QString displayLine(const TFIO &person);
+    // The copy behind line `row` of the editor's list, null when there is none.
+    const TFIO *copyAt(int row) const;
+
+    quint8 EditMode = Idle;
+
+    QListWidget *LB_FIO = nullptr;
+    QFrame *Panel1 = nullptr;          // the button bar
+    QToolButton *SB_Add = nullptr;
+    QToolButton *SB_Delete = nullptr;
+    QToolButton *SB_izm = nullptr;
+    QToolButton *SpeedButton2 = nullptr;
+    QFrame *Panel2 = nullptr;          // the edit panel
+    QLabel *Label2 = nullptr;
+    DateEdit *DateTimePicker1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLineEdit *F_Add = nullptr;
+    QToolButton *SB_Ok = nullptr;
+    QToolButton *SpeedButton1 = nullptr;
+
+    // The handlers. The buttons and the list run them through the error box.
+    void FormCreate();          // rebuild the editor's list from the main list
+    void SB_AddClick();         // "+": start adding
+    void SB_izmClick();         // "Изм": start changing the selected person
+    void LB_FIOClick();         // load the selected person into the edit panel
+    void SB_OkClick();          // "Ок": confirm the add or change
+    void SpeedButton1Click();   // "Отмена"
+    void SB_DeleteClick();      // "--": delete the selected person
+    void SpeedButton2Click();   // "выход"
+    void FormDestroy();         // drop every copy
+    void ShowEditPanel();
+
+private:
+    void buildControls();
+    void showButtonBar();
+
+    TPersonBox &CB_Fio;
+    std::vector<std::unique_ptr<TFIO>> m_copies;   // one per line of LB_FIO
+};

@@ -1,0 +1,194 @@
+#include "tform2.h"
+#include "aboutinfo.h"
+#include "canvas.h"
+#include "ellipsegeometry.h"
+#include "imagebox.h"
+#include "rounding.h"
+#include "syscolors.h"
+#include "uifont.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QIcon>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+constexpr int BoxWidth = 248;
+constexpr int BoxHeight = 166;
+constexpr int IconSize = 32;
+
+TForm2::UrlOpener &urlOpener()
+{
+    static TForm2::UrlOpener opener;
+    return opener;
+}
+
+QLabel *makeLabel(QWidget *parent, QPoint at, bool contact)
+{
+    auto *label = new QLabel(parent);
+    label->move(at);
+    if (contact) {
+        label->setFont(UiFont::font(8, true));
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Qt::red);
+        label->setPalette(palette);
+        label->setCursor(Qt::PointingHandCursor);
+    }
+    return label;
+}
+
+} // namespace
+
+QPoint aboutBoxPosition(const QRect &mainOuter)
+{
+    const auto top = Round(mainOuter.height() / 2.0) + mainOuter.top() - Round(BoxHeight / 2.0);
+    const auto left = Round(mainOuter.width() / 2.0) + mainOuter.left() - Round(BoxWidth / 2.0);
+    return QPoint(int(left), int(top));
+}
+
+QUrl mailtoUrl(const QString &address)
+{
+    // The address goes in as the path, taken literally: QUrl encodes what
+    // would otherwise start a query or fragment, and no text can choose
+    // another scheme.
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(address, QUrl::DecodedMode);
+    const QUrl reread = QUrl::fromEncoded(url.toEncoded(), QUrl::StrictMode);
+    if (!url.isValid() || reread.scheme() != QLatin1String("mailto")
+        || reread.path(QUrl::FullyDecoded) != address || reread.hasQuery() || reread.hasFragment())
+        return QUrl();
+    return url;
+}
+
+TForm2::TForm2(QWidget *mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint), m_mainWindow(mainWindow)
+{
+    setFont(UiFont::font(8));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, SysColor::infoBk());
+    palette.setColor(QPalette::WindowText, SysColor::windowText());
+    setPalette(palette);
+    setFixedSize(BoxWidth, BoxHeight);
+    // The window exists only inside the ellipse; its size never changes, so
+    // the shape is set once.
+    setMask(ellipseRegion(GdiBox{0, 0, BoxWidth, BoxHeight}));
+
+    Image1 = new ImageBox(this);
+    Image1->setGeometry(109, 8, 49, 41);
+    Label1 = makeLabel(this, QPoint(52, 48), false);
+    Label2 = makeLabel(this, QPoint(48, 101), true);
+    Label4 = makeLabel(this, QPoint(73, 117), true);
+    Label2->installEventFilter(this);
+    Label4->installEventFilter(this);
+
+    SpeedButton1 = new QToolButton(this);
+    SpeedButton1->setText(QStringLiteral("X"));
+    SpeedButton1->setFont(UiFont::font(8, true));
+    SpeedButton1->setGeometry(112, 132, 20, 18);
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TForm2::SpeedButton1Click);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(700);
+    connect(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
+    Timer1->start();
+
+    FormCreate();
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::setUrlOpener(UrlOpener opener)
+{
+    urlOpener() = std::move(opener);
+}
+
+void TForm2::FormCreate()
+{
+    Label1->setText(AboutInfo::creditText());
+    Label2->setText(QLatin1Char(' ') + AboutInfo::contactAddress() + QLatin1Char(' '));
+    Label4->setText(AboutInfo::messengerLine());
+    for (QLabel *label : {Label1, Label2, Label4})
+        label->adjustSize();
+    if (m_mainWindow)
+        move(aboutBoxPosition(m_mainWindow->frameGeometry()));
+    showApplicationIcon();
+}
+
+void TForm2::showApplicationIcon()
+{
+    // A copy at the icon's own size, drawn at the image's top-left corner.
+    const QIcon icon = QApplication::windowIcon();
+    QImage picture;
+    if (!icon.isNull())
+        picture = icon.pixmap(QSize(IconSize, IconSize), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    Image1->setPicture(picture);
+}
+
+void TForm2::Timer1Timer()
+{
+    showApplicationIcon();
+}
+
+void TForm2::Label2Click()
+{
+    const QUrl url = mailtoUrl(AboutInfo::contactAddress());
+    if (!url.isValid())
+        return;
+    // Whether a mail program took the link does not matter to the box.
+    if (urlOpener())
+        urlOpener()(url);
+    else
+        QDesktopServices::openUrl(url);
+}
+
+void TForm2::SpeedButton1Click()
+{
+    close();
+}
+
+bool TForm2::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == Label2 || watched == Label4) && event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const auto *label = static_cast<QWidget *>(watched);
+        if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
+            Label2Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TForm2::paintEvent(QPaintEvent *event)
+{
+    // The outline just inside the window's edge, before the controls paint
+    // over it.
+    if (m_picture.size() != size())
+        m_picture = QImage(size(), QImage::Format_RGB32);
+    const QColor window = palette().color(QPalette::Window);
+    m_picture.fill(window);
+    Canvas canvas(m_picture);
+    canvas.setPenColor(Qt::black);
+    canvas.setBrushColor(window);
+    canvas.ellipse(1, 1, width() - 2, height() - 2);
+    QPainter painter(this);
+    painter.drawImage(event->rect(), m_picture, event->rect());
+}
+
+QImage TForm2::shapedGrab()
+{
+    QImage image = grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRegion shape = mask();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!shape.contains(QPoint(x, y)))
+                image.setPixel(x, y, qRgb(255, 255, 255));
+    return image;
+}

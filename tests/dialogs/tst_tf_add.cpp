@@ -1,0 +1,495 @@
+#include "clock.h"
+#include "dateedit.h"
+#include "datetime.h"
+#include "errorbox.h"
+#include "personbox.h"
+#include "tf_add.h"
+#include "tfio.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+const QDate Today(2026, 3, 10);
+const QString Name25 = QStringLiteral("Александра Константинова");   // 24 letters and a blank
+const QString Name20 = Name25.left(20);
+
+double day(int y, int m, int d)
+{
+    return DateTime::fromDate(QDate(y, m, d));
+}
+
+QStringList lines(const TF_add &dialog)
+{
+    QStringList out;
+    for (int i = 0; i < dialog.LB_FIO->count(); ++i)
+        out << dialog.LB_FIO->item(i)->text();
+    return out;
+}
+
+QStringList itemTexts(const TPersonBox &box)
+{
+    QStringList out;
+    for (int i = 0; i < box.count(); ++i)
+        out << box.itemText(i);
+    return out;
+}
+
+// Each person of the main list as "dd.mm.yyyy name", whole day only.
+QStringList persons(const TPersonBox &box)
+{
+    QStringList out;
+    for (int i = 0; i < box.personCount(); ++i)
+        out << DateTime::format(QStringLiteral("dd/mm/yyyy"), box.person(i).BirthDate) + u' '
+                   + box.person(i).FullName();
+    return out;
+}
+
+} // namespace
+
+class tst_TF_add : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void opening();
+    void window();
+    void confirm_data();
+    void confirm();
+    void listClickReplacesTyping();
+    void keysMoveTheSelectionAndLoad();
+    void cancelChangesNothing();
+    void deletePerson_data();
+    void deletePerson();
+    void deleteTheOnlyPerson();
+    void emptyList();
+    void closeDropsUnconfirmed_data();
+    void closeDropsUnconfirmed();
+    void manyPersons();
+
+private:
+    void click(QToolButton *button);
+    void clickLine(TF_add &dialog, int row);
+
+    TPersonBox *m_box = nullptr;
+    QStringList m_errors;
+};
+
+void tst_TF_add::initTestCase()
+{
+    Clock::setToday(Today);
+    ErrorBox::setRecorder([this](const QString &message) { m_errors << message; });
+}
+
+void tst_TF_add::init()
+{
+    m_errors.clear();
+    m_box = new TPersonBox;
+    m_box->appendPerson(QStringLiteral("Иван"), std::make_unique<TFIO>(day(1976, 6, 15), QStringLiteral("Иван")));
+    m_box->appendPerson(QStringLiteral("Мария"), std::make_unique<TFIO>(day(1980, 2, 1), QStringLiteral("Мария")));
+    m_box->appendPerson(QStringLiteral("Пётр"), std::make_unique<TFIO>(day(1999, 12, 31), QStringLiteral("Пётр")));
+    m_box->setSelectedIndex(0);
+}
+
+void tst_TF_add::cleanup()
+{
+    delete m_box;
+    m_box = nullptr;
+}
+
+void tst_TF_add::click(QToolButton *button)
+{
+    QVERIFY2(button->isVisible(), qPrintable(button->text() + QStringLiteral(" is not shown")));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void tst_TF_add::clickLine(TF_add &dialog, int row)
+{
+    QListWidgetItem *item = dialog.LB_FIO->item(row);
+    QVERIFY(item);
+    const QRect rect = dialog.LB_FIO->visualItemRect(item);
+    QVERIFY(!rect.isEmpty());
+    QTest::mouseClick(dialog.LB_FIO->viewport(), Qt::LeftButton, {}, rect.center());
+    QCOMPARE(dialog.LB_FIO->currentRow(), row);
+}
+
+void tst_TF_add::opening()
+{
+    TF_add dialog(*m_box);
+    dialog.show();
+    QCOMPARE(lines(dialog), (QStringList{QStringLiteral("15.06.1976 Иван"), QStringLiteral("01.02.1980 Мария"),
+                                         QStringLiteral("31.12.1999 Пётр")}));
+    QCOMPARE(dialog.LB_FIO->currentRow(), 0);
+    QCOMPARE(dialog.EditMode, quint8(TF_add::Idle));
+    QVERIFY(dialog.Panel1->isVisible());
+    QVERIFY(!dialog.Panel2->isVisible());
+    // The copies are copies, not the main list's objects.
+    QVERIFY(dialog.copyAt(1));
+    QVERIFY(dialog.copyAt(1) != &m_box->person(1));
+    QCOMPARE(dialog.copyAt(1)->FullName(), QStringLiteral("Мария"));
+    QCOMPARE(dialog.copyAt(3), nullptr);
+    // Opening changes nothing in the main list.
+    QCOMPARE(itemTexts(*m_box), (QStringList{QStringLiteral("Иван"), QStringLiteral("Мария"), QStringLiteral("Пётр")}));
+    QCOMPARE(m_box->selectedIndex(), 0);
+}
+
+void tst_TF_add::window()
+{
+    TF_add dialog(*m_box);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral(" Личности"));
+    QCOMPARE(dialog.size(), QSize(135, 174));
+    // Centred on the off-screen desktop (800 x 600) by the outer size 143 x 201.
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    QCOMPARE(dialog.pos(), QPoint(desktop.left() + (desktop.width() - 143) / 2,
+                                  desktop.top() + (desktop.height() - 201) / 2));
+    struct Button
+    {
+        QToolButton *button;
+        const char *text;
+        const char *hint;
+    };
+    for (const Button &b : {Button{dialog.SB_Add, "+", "Добавить личность "},
+                            Button{dialog.SB_Delete, "--", "Удалить личность из списка"},
+                            Button{dialog.SB_izm, "Изм", "Сделать изменение в данных"},
+                            Button{dialog.SpeedButton2, "выход", ""}, Button{dialog.SB_Ok, "Ок", ""},
+                            Button{dialog.SpeedButton1, "Отмена", ""}}) {
+        QCOMPARE(b.button->text(), QString::fromUtf8(b.text));
+        QCOMPARE(b.button->toolTip(), QString::fromUtf8(b.hint));
+        QCOMPARE(b.button->focusPolicy(), Qt::NoFocus);
+    }
+    QCOMPARE(dialog.F_Add->text(), QStringLiteral("Имя"));
+    // The list fills what the button bar leaves, then what both panels leave.
+    dialog.show();
+    QCOMPARE(dialog.LB_FIO->height(), 174 - 27);
+    click(dialog.SB_Add);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(dialog.size(), QSize(135, 174));
+    QCOMPARE(dialog.LB_FIO->height(), 174 - 83);
+}
+
+void tst_TF_add::confirm_data()
+{
+    QTest::addColumn<bool>("change");        // "Изм" instead of "+"
+    QTest::addColumn<int>("selectFirst");    // line clicked before the button
+    QTest::addColumn<int>("clickAfter");     // line clicked in the edit panel, -1 none
+    QTest::addColumn<QString>("typedName");  // null: keep what the panel shows
+    QTest::addColumn<QDate>("typedDate");    // invalid: keep what the panel shows
+    QTest::addColumn<QStringList>("mainPersons");
+    QTest::addColumn<QStringList>("mainTexts");
+    QTest::addColumn<QStringList>("editorLines");
+
+    const QStringList three{QStringLiteral("15.06.1976 Иван"), QStringLiteral("01.02.1980 Мария"),
+                            QStringLiteral("31.12.1999 Пётр")};
+    const QStringList texts{QStringLiteral("Иван"), QStringLiteral("Мария"), QStringLiteral("Пётр")};
+
+    QTest::newRow("add with the prompt")
+        << false << 0 << -1 << QString() << QDate()
+        << three + QStringList{QStringLiteral("10.03.2026 введите имя")}
+        << texts + QStringList{QStringLiteral("введите имя")}
+        << three + QStringList{QStringLiteral("10.03.2026 введите имя")};
+    QTest::newRow("add after a click on an existing line")
+        << false << 0 << 1 << QString() << QDate()
+        << three + QStringList{QStringLiteral("01.02.1980 Мария")}
+        << texts + QStringList{QStringLiteral("Мария")}
+        << three + QStringList{QStringLiteral("01.02.1980 Мария")};
+    QTest::newRow("add typed")
+        << false << 2 << -1 << QStringLiteral("Ольга") << QDate(2001, 7, 6)
+        << three + QStringList{QStringLiteral("06.07.2001 Ольга")}
+        << texts + QStringList{QStringLiteral("Ольга")}
+        << three + QStringList{QStringLiteral("06.07.2001 Ольга")};
+    QTest::newRow("add a 25-character name")
+        << false << 0 << -1 << Name25 << QDate()
+        << three + QStringList{QStringLiteral("10.03.2026 ") + Name20}
+        << texts + QStringList{Name20}
+        << three + QStringList{QStringLiteral("10.03.2026 ") + Name20};
+    QTest::newRow("add an empty name")
+        << false << 0 << -1 << QStringLiteral("") << QDate(1950, 1, 1)
+        << three + QStringList{QStringLiteral("01.01.1950 ")}
+        << texts + QStringList{QString()}
+        << three + QStringList{QStringLiteral("01.01.1950 ")};
+    QTest::newRow("change the second person")
+        << true << 1 << -1 << QStringLiteral("Мария Ивановна") << QDate(1981, 2, 2)
+        << QStringList{three[0], QStringLiteral("02.02.1981 Мария Ивановна"), three[2]}
+        << QStringList{texts[0], QStringLiteral("Мария Ивановна"), texts[2]}
+        << QStringList{three[0], QStringLiteral("02.02.1981 Мария Ивановна"), three[2]};
+    QTest::newRow("change to a 25-character name")
+        << true << 2 << -1 << Name25 << QDate()
+        << QStringList{three[0], three[1], QStringLiteral("31.12.1999 ") + Name20}
+        << QStringList{texts[0], texts[1], Name25}
+        << QStringList{three[0], three[1], QStringLiteral("31.12.1999 ") + Name20};
+    QTest::newRow("change unedited")
+        << true << 0 << -1 << QString() << QDate() << three << texts << three;
+    // The click while changing picks the person the change goes to.
+    QTest::newRow("change after a click on another line")
+        << true << 0 << 2 << QStringLiteral("Павел") << QDate()
+        << QStringList{three[0], three[1], QStringLiteral("31.12.1999 Павел")}
+        << QStringList{texts[0], texts[1], QStringLiteral("Павел")}
+        << QStringList{three[0], three[1], QStringLiteral("31.12.1999 Павел")};
+}
+
+void tst_TF_add::confirm()
+{
+    QFETCH(bool, change);
+    QFETCH(int, selectFirst);
+    QFETCH(int, clickAfter);
+    QFETCH(QString, typedName);
+    QFETCH(QDate, typedDate);
+    QFETCH(QStringList, mainPersons);
+    QFETCH(QStringList, mainTexts);
+    QFETCH(QStringList, editorLines);
+
+    m_box->setSelectedIndex(1);
+    QSignalSpy picked(m_box, &TPersonBox::personPicked);
+    TF_add dialog(*m_box);
+    dialog.show();
+    clickLine(dialog, selectFirst);
+
+    click(change ? dialog.SB_izm : dialog.SB_Add);
+    QCOMPARE(dialog.EditMode, quint8(change ? TF_add::Changing : TF_add::Adding));
+    QVERIFY(dialog.Panel2->isVisible());
+    QVERIFY(!dialog.Panel1->isVisible());
+    if (change) {
+        // The edit panel shows the selected person.
+        QCOMPARE(dialog.F_Add->text(), m_box->person(selectFirst).FullName());
+        QCOMPARE(dialog.DateTimePicker1->date(), DateTime::toDate(m_box->person(selectFirst).BirthDate));
+    } else {
+        QCOMPARE(dialog.F_Add->text(), QStringLiteral("введите имя"));
+        QCOMPARE(dialog.DateTimePicker1->date(), Today);
+    }
+    if (clickAfter >= 0)
+        clickLine(dialog, clickAfter);
+    if (!typedName.isNull())
+        dialog.F_Add->setText(typedName);
+    if (typedDate.isValid())
+        dialog.DateTimePicker1->setDate(typedDate);
+    const QString shownName = dialog.F_Add->text();
+
+    click(dialog.SB_Ok);
+    QVERIFY(m_errors.isEmpty());
+    QCOMPARE(persons(*m_box), mainPersons);
+    QCOMPARE(itemTexts(*m_box), mainTexts);
+    QCOMPARE(lines(dialog), editorLines);
+    // Back to the button bar with the first line selected; selecting it from
+    // code loaded nothing into the hidden fields.
+    QCOMPARE(dialog.EditMode, quint8(TF_add::Idle));
+    QVERIFY(dialog.Panel1->isVisible());
+    QVERIFY(!dialog.Panel2->isVisible());
+    QCOMPARE(dialog.LB_FIO->currentRow(), 0);
+    QCOMPARE(dialog.F_Add->text(), shownName);
+    // The main selection is the main window's business.
+    QCOMPARE(m_box->selectedIndex(), 1);
+    QCOMPARE(picked.count(), 0);
+}
+
+void tst_TF_add::listClickReplacesTyping()
+{
+    TF_add dialog(*m_box);
+    dialog.show();
+    click(dialog.SB_Add);
+    dialog.F_Add->setText(QStringLiteral("Хр"));
+    clickLine(dialog, 2);
+    QCOMPARE(dialog.F_Add->text(), QStringLiteral("Пётр"));
+    QCOMPARE(dialog.DateTimePicker1->date(), QDate(1999, 12, 31));
+    // Clicking the line that is already selected loads it again.
+    dialog.F_Add->setText(QStringLiteral("Хр"));
+    clickLine(dialog, 2);
+    QCOMPARE(dialog.F_Add->text(), QStringLiteral("Пётр"));
+    QCOMPARE(dialog.EditMode, quint8(TF_add::Adding));
+}
+
+void tst_TF_add::keysMoveTheSelectionAndLoad()
+{
+    TF_add dialog(*m_box);
+    dialog.show();
+    click(dialog.SB_izm);
+    QCOMPARE(dialog.F_Add->text(), QStringLiteral("Иван"));
+    dialog.LB_FIO->setFocus();
+    QTest::keyClick(dialog.LB_FIO, Qt::Key_Down);
+    QCOMPARE(dialog.LB_FIO->currentRow(), 1);
+    QCOMPARE(dialog.F_Add->text(), QStringLiteral("Мария"));
+    QCOMPARE(dialog.DateTimePicker1->date(), QDate(1980, 2, 1));
+}
+
+void tst_TF_add::cancelChangesNothing()
+{
+    TF_add dialog(*m_box);
+    dialog.show();
+    const QStringList before = lines(dialog);
+    clickLine(dialog, 1);
+    click(dialog.SB_izm);
+    dialog.F_Add->setText(QStringLiteral("Другое имя"));
+    dialog.DateTimePicker1->setDate(QDate(2000, 1, 1));
+    click(dialog.SpeedButton1);
+    QCOMPARE(dialog.EditMode, quint8(TF_add::Idle));
+    QVERIFY(dialog.Panel1->isVisible());
+    QVERIFY(!dialog.Panel2->isVisible());
+    QCOMPARE(lines(dialog), before);
+    QCOMPARE(persons(*m_box), (QStringList{QStringLiteral("15.06.1976 Иван"), QStringLiteral("01.02.1980 Мария"),
+                                           QStringLiteral("31.12.1999 Пётр")}));
+    QCOMPARE(itemTexts(*m_box), (QStringList{QStringLiteral("Иван"), QStringLiteral("Мария"), QStringLiteral("Пётр")}));
+    // The hidden fields keep what was typed.
+    QCOMPARE(dialog.F_Add->text(), QStringLiteral("Другое имя"));
+    QCOMPARE(dialog.LB_FIO->currentRow(), 1);
+}
+
+void tst_TF_add::deletePerson_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("mainSelected");
+    QTest::addColumn<QStringList>("mainTexts");
+    QTest::newRow("first, main on the last")
+        << 0 << 2 << QStringList{QStringLiteral("Мария"), QStringLiteral("Пётр")};
+    QTest::newRow("second, main on the last")
+        << 1 << 2 << QStringList{QStringLiteral("Иван"), QStringLiteral("Пётр")};
+    QTest::newRow("the one selected in the main window")
+        << 2 << 2 << QStringList{QStringLiteral("Иван"), QStringLiteral("Мария")};
+    QTest::newRow("main without a selection")
+        << 1 << -1 << QStringList{QStringLiteral("Иван"), QStringLiteral("Пётр")};
+}
+
+void tst_TF_add::deletePerson()
+{
+    QFETCH(int, row);
+    QFETCH(int, mainSelected);
+    QFETCH(QStringList, mainTexts);
+    m_box->setSelectedIndex(mainSelected);
+    QSignalSpy picked(m_box, &TPersonBox::personPicked);
+    TF_add dialog(*m_box);
+    dialog.show();
+    clickLine(dialog, row);
+    click(dialog.SB_Delete);
+    QVERIFY(m_errors.isEmpty());
+    QCOMPARE(itemTexts(*m_box), mainTexts);
+    QCOMPARE(m_box->personCount(), 2);
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(m_box->person(i).FullName(), mainTexts[i]);
+    // The main selector goes to its first person, without its handler.
+    QCOMPARE(m_box->selectedIndex(), 0);
+    QCOMPARE(picked.count(), 0);
+    QCOMPARE(dialog.LB_FIO->count(), 2);
+    QCOMPARE(dialog.LB_FIO->currentRow(), 0);
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(dialog.LB_FIO->item(i)->text().endsWith(u' ' + mainTexts[i]));
+    QCOMPARE(dialog.EditMode, quint8(TF_add::Idle));
+}
+
+void tst_TF_add::deleteTheOnlyPerson()
+{
+    TPersonBox box;
+    box.appendPerson(QStringLiteral("Иван"), std::make_unique<TFIO>(day(1976, 6, 15), QStringLiteral("Иван")));
+    box.setSelectedIndex(0);
+    TF_add dialog(box);
+    dialog.show();
+    click(dialog.SB_Delete);
+    QVERIFY(m_errors.isEmpty());
+    QCOMPARE(box.count(), 0);
+    QCOMPARE(box.personCount(), 0);
+    QCOMPARE(box.selectedIndex(), -1);
+    QCOMPARE(dialog.LB_FIO->count(), 0);
+    QCOMPARE(dialog.LB_FIO->currentRow(), -1);
+}
+
+// "--", "Изм" and "Ок" with nobody in the list.
+void tst_TF_add::emptyList()
+{
+    TPersonBox box;
+    TF_add dialog(box);
+    dialog.show();
+    QCOMPARE(dialog.LB_FIO->count(), 0);
+    click(dialog.SB_Delete);
+    QVERIFY(m_errors.isEmpty());
+    QCOMPARE(dialog.EditMode, quint8(TF_add::Idle));
+
+    click(dialog.SB_izm);
+    QCOMPARE(dialog.EditMode, quint8(TF_add::Changing));
+    QCOMPARE(dialog.F_Add->text(), QStringLiteral("Имя"));
+
+    click(dialog.SB_Ok);
+    QCOMPARE(m_errors, QStringList{QStringLiteral("List index out of bounds (-1)")});
+    QCOMPARE(dialog.EditMode, quint8(TF_add::Changing));
+    QVERIFY(dialog.Panel2->isVisible());
+    QVERIFY(!dialog.Panel1->isVisible());
+    QCOMPARE(box.count(), 0);
+
+    click(dialog.SpeedButton1);
+    QCOMPARE(dialog.EditMode, quint8(TF_add::Idle));
+    QVERIFY(dialog.Panel1->isVisible());
+
+    // Adding still works on an empty list; the main selection stays empty.
+    click(dialog.SB_Add);
+    dialog.F_Add->setText(QStringLiteral("Первый"));
+    click(dialog.SB_Ok);
+    QCOMPARE(itemTexts(box), QStringList{QStringLiteral("Первый")});
+    QCOMPARE(box.selectedIndex(), -1);
+    QCOMPARE(lines(dialog), QStringList{QStringLiteral("10.03.2026 Первый")});
+    QCOMPARE(m_errors.size(), 1);
+}
+
+void tst_TF_add::closeDropsUnconfirmed_data()
+{
+    QTest::addColumn<bool>("change");
+    QTest::addColumn<bool>("byCloseBox");
+    QTest::newRow("add, выход") << false << false;
+    QTest::newRow("add, close box") << false << true;
+    QTest::newRow("change, close box") << true << true;
+}
+
+void tst_TF_add::closeDropsUnconfirmed()
+{
+    QFETCH(bool, change);
+    QFETCH(bool, byCloseBox);
+    TF_add dialog(*m_box);
+    dialog.show();
+    click(change ? dialog.SB_izm : dialog.SB_Add);
+    dialog.F_Add->setText(QStringLiteral("Не сохранять"));
+    if (byCloseBox) {
+        dialog.close();
+    } else {
+        // "выход" is on the hidden button bar during an edit; the state
+        // check is what matters here, so it is run as the bar would.
+        click(dialog.SpeedButton1);
+        click(dialog.SpeedButton2);
+    }
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(itemTexts(*m_box), (QStringList{QStringLiteral("Иван"), QStringLiteral("Мария"), QStringLiteral("Пётр")}));
+    QCOMPARE(persons(*m_box), (QStringList{QStringLiteral("15.06.1976 Иван"), QStringLiteral("01.02.1980 Мария"),
+                                           QStringLiteral("31.12.1999 Пётр")}));
+}
+
+void tst_TF_add::manyPersons()
+{
+    TPersonBox box;
+    QStringList expected;
+    for (int i = 0; i < 300; ++i) {
+        const QString name = QStringLiteral("Человек %1").arg(i + 1);
+        const double birth = day(1900, 1, 1) + i * 100;
+        box.appendPerson(name, std::make_unique<TFIO>(birth, name));
+        expected << DateTime::format(QStringLiteral("dd/mm/yyyy"), birth) + u' ' + name;
+    }
+    TF_add dialog(box);
+    dialog.show();
+    QCOMPARE(lines(dialog), expected);
+    for (int i = 0; i < 300; ++i)
+        QCOMPARE(dialog.copyAt(i)->FullName(), box.person(i).FullName());
+    // The last line can be reached and loaded.
+    dialog.LB_FIO->scrollToBottom();
+    clickLine(dialog, 299);
+    click(dialog.SB_izm);
+    QCOMPARE(dialog.F_Add->text(), QStringLiteral("Человек 300"));
+    dialog.FormDestroy();
+    QCOMPARE(dialog.LB_FIO->count(), 0);
+    QCOMPARE(dialog.copyAt(0), nullptr);
+}
+
+QTEST_MAIN(tst_TF_add)
+#include "tst_tf_add.moc"

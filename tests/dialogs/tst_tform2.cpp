@@ -1,0 +1,321 @@
+#include "aboutinfo.h"
+#include "faces.h"
+#include "imagebox.h"
+#include "syscolors.h"
+#include "tform2.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+QImage iconOf(const QImage &picture)
+{
+    return QIcon(QPixmap::fromImage(picture)).pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(
+        QImage::Format_ARGB32);
+}
+
+} // namespace
+
+class tst_TForm2 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void position_data();
+    void position();
+    void centredOverTheMainWindow();
+    void shape();
+    void outline();
+    void texts();
+    void linkClicks_data();
+    void linkClicks();
+    void failedOpenIsIgnored();
+    void mailto_data();
+    void mailto();
+    void closeButton();
+    void iconFollowsTheApplication();
+    void iconKeepsItsSize_data();
+    void iconKeepsItsSize();
+
+private:
+    QList<QUrl> m_opened;
+    bool m_openResult = true;
+};
+
+void tst_TForm2::init()
+{
+    m_opened.clear();
+    m_openResult = true;
+    TForm2::setUrlOpener([this](const QUrl &url) {
+        m_opened << url;
+        return m_openResult;
+    });
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Faces::startIcon())));
+}
+
+void tst_TForm2::cleanup()
+{
+    TForm2::setUrlOpener({});
+}
+
+void tst_TForm2::position_data()
+{
+    QTest::addColumn<QRect>("mainOuter");
+    QTest::addColumn<QPoint>("topLeft");
+    // 361 / 2 = 180.5 and 166 / 2 = 83: halves go to the even neighbour.
+    QTest::newRow("361 x 312 at (279, 246)") << QRect(279, 246, 361, 312) << QPoint(335, 319);
+    QTest::newRow("odd height 313") << QRect(279, 246, 361, 313) << QPoint(335, 319);
+    QTest::newRow("height 315 rounds up") << QRect(279, 246, 361, 315) << QPoint(335, 321);
+    QTest::newRow("width 363 rounds up") << QRect(279, 246, 363, 312) << QPoint(337, 319);
+    QTest::newRow("width 362") << QRect(279, 246, 362, 312) << QPoint(336, 319);
+    QTest::newRow("at the origin") << QRect(0, 0, 300, 250) << QPoint(26, 42);
+    QTest::newRow("smaller than the box") << QRect(10, 10, 100, 100) << QPoint(-64, -23);
+}
+
+void tst_TForm2::position()
+{
+    QFETCH(QRect, mainOuter);
+    QFETCH(QPoint, topLeft);
+    QCOMPARE(aboutBoxPosition(mainOuter), topLeft);
+}
+
+void tst_TForm2::centredOverTheMainWindow()
+{
+    QWidget main;
+    main.setGeometry(279, 246, 361, 312);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    const QRect outer = main.frameGeometry();
+    TForm2 about(&main);
+    QCOMPARE(about.pos(), aboutBoxPosition(outer));
+    QCOMPARE(about.size(), QSize(248, 166));
+    QVERIFY(about.windowFlags() & Qt::FramelessWindowHint);
+}
+
+// Outside the ellipse the window does not exist for the user.
+void tst_TForm2::shape()
+{
+    TForm2 about;
+    const QRegion shape = about.mask();
+    QCOMPARE(shape.boundingRect(), QRect(0, 0, 248, 166));
+    for (const QPoint in : {QPoint(124, 83), QPoint(124, 0), QPoint(123, 165), QPoint(0, 83), QPoint(247, 82),
+                            QPoint(40, 30)})
+        QVERIFY2(shape.contains(in), qPrintable(QStringLiteral("(%1, %2)").arg(in.x()).arg(in.y())));
+    for (const QPoint out : {QPoint(0, 0), QPoint(247, 0), QPoint(0, 165), QPoint(247, 165), QPoint(20, 20),
+                             QPoint(230, 150)})
+        QVERIFY2(!shape.contains(out), qPrintable(QStringLiteral("(%1, %2)").arg(out.x()).arg(out.y())));
+    // Set once: painting does not replace it.
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QCOMPARE(about.mask(), shape);
+}
+
+// A black outline one pixel in from the left and top, two from the right and
+// bottom, on the tooltip colour.
+void tst_TForm2::outline()
+{
+    TForm2 about;
+    const QImage image = about.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(image.size(), QSize(248, 166));
+    const QColor black(0, 0, 0);
+    const QColor back = SysColor::infoBk();
+    QCOMPARE(about.palette().color(QPalette::Window), back);
+    struct Probe
+    {
+        QPoint at;
+        QColor colour;
+    };
+    for (const Probe &p : {Probe{{0, 82}, back}, Probe{{1, 82}, black}, Probe{{2, 82}, back},
+                           Probe{{245, 82}, black}, Probe{{246, 82}, back}, Probe{{123, 0}, back},
+                           Probe{{123, 1}, black}, Probe{{123, 2}, back}, Probe{{123, 163}, black},
+                           Probe{{123, 164}, back}, Probe{{20, 82}, back}}) {
+        QVERIFY2(image.pixelColor(p.at) == p.colour,
+                 qPrintable(QStringLiteral("(%1, %2) is %3").arg(p.at.x()).arg(p.at.y()).arg(
+                     image.pixelColor(p.at).name())));
+    }
+    // The screenshot form shows the shape: white outside, the same inside.
+    const QImage shaped = about.shapedGrab();
+    QCOMPARE(shaped.pixelColor(0, 0), QColor(255, 255, 255));
+    QCOMPARE(shaped.pixelColor(247, 165), QColor(255, 255, 255));
+    QCOMPARE(shaped.pixelColor(1, 82), black);
+    QCOMPARE(shaped.pixelColor(20, 82), back);
+}
+
+void tst_TForm2::texts()
+{
+    TForm2 about;
+    QCOMPARE(about.Label1->text(), AboutInfo::creditText());
+    QCOMPARE(about.Label2->text(), u' ' + AboutInfo::contactAddress() + u' ');
+    QCOMPARE(about.Label4->text(), AboutInfo::messengerLine());
+    // A place-and-year line, then an empty line, then the credit.
+    const QStringList credit = AboutInfo::creditText().split(u'\n');
+    QVERIFY(credit.size() >= 3);
+    QVERIFY(!credit[0].isEmpty());
+    QVERIFY(credit[1].isEmpty());
+    QCOMPARE(about.Label1->pos(), QPoint(52, 48));
+    QCOMPARE(about.Label2->pos(), QPoint(48, 101));
+    QCOMPARE(about.Label4->pos(), QPoint(73, 117));
+    for (QLabel *contact : {about.Label2, about.Label4}) {
+        QVERIFY(contact->font().bold());
+        QCOMPARE(contact->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(contact->cursor().shape(), Qt::PointingHandCursor);
+    }
+    // Every text fits inside the ellipse and above the next one.
+    const QRegion shape = about.mask();
+    for (QLabel *label : {about.Label1, about.Label2, about.Label4}) {
+        const QRect box = label->geometry();
+        for (const QPoint corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+            QVERIFY2(shape.contains(corner), qPrintable(label->text()));
+    }
+    QVERIFY(about.Label1->geometry().bottom() < about.Label2->y());
+    QVERIFY(about.Label2->geometry().bottom() < about.Label4->y() + 4);
+    QCOMPARE(about.SpeedButton1->geometry(), QRect(112, 132, 20, 18));
+    QCOMPARE(about.SpeedButton1->text(), QStringLiteral("X"));
+    QCOMPARE(about.SpeedButton1->focusPolicy(), Qt::NoFocus);
+}
+
+void tst_TForm2::linkClicks_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<int>("opened");
+    QTest::newRow("address") << "Label2" << Qt::LeftButton << 1;
+    QTest::newRow("messenger line") << "Label4" << Qt::LeftButton << 1;
+    QTest::newRow("address, right button") << "Label2" << Qt::RightButton << 0;
+    QTest::newRow("credit text") << "Label1" << Qt::LeftButton << 0;
+    QTest::newRow("the window") << "window" << Qt::LeftButton << 0;
+}
+
+void tst_TForm2::linkClicks()
+{
+    QFETCH(QString, control);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(int, opened);
+    TForm2 about;
+    about.show();
+    QWidget *target = control == u"Label1"   ? static_cast<QWidget *>(about.Label1)
+                      : control == u"Label2" ? about.Label2
+                      : control == u"Label4" ? about.Label4
+                                             : static_cast<QWidget *>(&about);
+    QTest::mouseClick(target, button, {}, control == u"window" ? QPoint(124, 90) : QPoint(5, 5));
+    QCOMPARE(m_opened.size(), opened);
+    for (const QUrl &url : m_opened)
+        QCOMPARE(url.toString(QUrl::FullyEncoded), QStringLiteral("mailto:biorhythms@example.org"));
+    QVERIFY(about.isVisible());
+}
+
+void tst_TForm2::failedOpenIsIgnored()
+{
+    m_openResult = false;
+    TForm2 about;
+    about.show();
+    QTest::mouseClick(about.Label2, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(m_opened.size(), 1);
+    QVERIFY(about.isVisible());
+}
+
+void tst_TForm2::mailto_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("plain") << "biorhythms@example.org" << true;
+    QTest::newRow("query and body") << "x@y?subject=a&body=b" << true;
+    QTest::newRow("fragment") << "x@y#top" << true;
+    QTest::newRow("another scheme") << "javascript:alert(1)" << true;
+    QTest::newRow("file scheme") << "file:///etc/passwd" << true;
+    QTest::newRow("blank") << "a b@c" << true;
+    QTest::newRow("line breaks") << "a@b\r\nBcc: c@d" << true;
+    QTest::newRow("percent") << "a%3Fb@c" << true;
+    QTest::newRow("quotes and shell") << "\"a\";rm -rf ~ `x`@c" << true;
+    // A path that would read as an authority cannot be a mailto link at all.
+    QTest::newRow("double slash") << "//evil.example/x" << false;
+}
+
+// Whatever the address setting holds, the link is a mailto URL whose path is
+// the whole address, with no query or fragment made from it.
+void tst_TForm2::mailto()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, valid);
+    const QUrl url = mailtoUrl(address);
+    QCOMPARE(url.isValid(), valid);
+    if (!valid)
+        return;
+    const QUrl reread = QUrl::fromEncoded(url.toEncoded(), QUrl::StrictMode);
+    QVERIFY(reread.isValid());
+    QCOMPARE(reread.scheme(), QStringLiteral("mailto"));
+    QCOMPARE(reread.path(QUrl::FullyDecoded), address);
+    QVERIFY(!reread.hasQuery());
+    QVERIFY(!reread.hasFragment());
+    QVERIFY(reread.host().isEmpty());
+    QVERIFY(url.toEncoded().startsWith("mailto:"));
+    // '@' stays readable.
+    if (address.contains(u'@'))
+        QVERIFY(url.toEncoded().contains('@'));
+}
+
+void tst_TForm2::closeButton()
+{
+    TForm2 about;
+    about.show();
+    QVERIFY(about.isVisible());
+    QTest::mouseClick(about.SpeedButton1, Qt::LeftButton);
+    QVERIFY(!about.isVisible());
+    QCOMPARE(about.result(), int(QDialog::Rejected));
+    QVERIFY(m_opened.isEmpty());
+}
+
+void tst_TForm2::iconFollowsTheApplication()
+{
+    TForm2 about;
+    QCOMPARE(about.Timer1->interval(), 700);
+    QVERIFY(about.Timer1->isActive());
+    QCOMPARE(about.Image1->geometry(), QRect(109, 8, 49, 41));
+    QCOMPARE(about.Image1->picture(), iconOf(Faces::startIcon()));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Faces::face(1))));
+    // Until the next tick the box keeps the icon it copied.
+    QCOMPARE(about.Image1->picture(), iconOf(Faces::startIcon()));
+    about.Timer1Timer();
+    QCOMPARE(about.Image1->picture(), iconOf(Faces::face(1)));
+    QVERIFY(about.Image1->picture() != iconOf(Faces::face(4)));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Faces::face(4))));
+    // The timer itself is wired to the same handler.
+    QVERIFY(QMetaObject::invokeMethod(about.Timer1, "timeout", Qt::DirectConnection));
+    QCOMPARE(about.Image1->picture(), iconOf(Faces::face(4)));
+}
+
+void tst_TForm2::iconKeepsItsSize_data()
+{
+    QTest::addColumn<QSize>("iconSize");
+    QTest::addColumn<QSize>("shown");
+    QTest::newRow("32 x 32") << QSize(32, 32) << QSize(32, 32);
+    QTest::newRow("64 x 64 comes down to 32") << QSize(64, 64) << QSize(32, 32);
+    QTest::newRow("16 x 16 is not blown up") << QSize(16, 16) << QSize(16, 16);
+}
+
+void tst_TForm2::iconKeepsItsSize()
+{
+    QFETCH(QSize, iconSize);
+    QFETCH(QSize, shown);
+    QImage picture(iconSize, QImage::Format_ARGB32);
+    picture.fill(QColor(10, 120, 30));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(picture)));
+    TForm2 about;
+    QCOMPARE(about.Image1->picture().size(), shown);
+    // Drawn at the image's top-left corner.
+    const QImage image = about.grab().toImage();
+    QCOMPARE(image.pixelColor(109, 8), QColor(10, 120, 30));
+    QCOMPARE(image.pixelColor(109 + shown.width() - 1, 8 + shown.height() - 1), QColor(10, 120, 30));
+    QVERIFY(image.pixelColor(109 + shown.width(), 8 + shown.height()) != QColor(10, 120, 30));
+}
+
+QTEST_MAIN(tst_TForm2)
+#include "tst_tform2.moc"
