@@ -307,6 +307,18 @@ type_text()
     sleep 0.1
 }
 
+# Replaces the focused field's text by pasting: xdotool types letters that are
+# not on the keyboard by remapping a key for each, and under load the program
+# may read a key after its mapping has changed again.
+paste_text()
+{
+    printf '%s' "$1" | xclip -selection clipboard -i >/dev/null 2>&1
+    xdotool key --clearmodifiers ctrl+a
+    sleep 0.08
+    xdotool key --clearmodifiers ctrl+v
+    sleep 0.2
+}
+
 # The window manager's close: what the title bar's close box does.
 wm_close() { wmctrl -i -c "$1"; }
 
