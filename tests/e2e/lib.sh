@@ -543,3 +543,15 @@ popup_menu()
     done
     sleep 0.3
 }
+
+# A visible window of the program other than the ones named.
+find_window_sized_not()
+{
+    local w
+    for w in $(app_windows); do
+        local known=0 k
+        for k in "$@"; do [[ "$w" == "$k" ]] && known=1; done
+        ((known)) || { echo "$w"; return 0; }
+    done
+    return 1
+}
