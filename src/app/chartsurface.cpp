@@ -41,12 +41,17 @@ void ChartSurface::paintEvent(QPaintEvent *event)
 
 void ChartSurface::resizeEvent(QResizeEvent *event)
 {
+    placeStrips();
+    QWidget::resizeEvent(event);
+}
+
+void ChartSurface::placeStrips()
+{
     const int w = width();
     const int h = height();
     m_pb1->setGeometry(0, 0, w, HeaderHeight);
     m_pb2->setGeometry(0, h - StripHeight, w, StripHeight);
     m_image11->setGeometry(0, HeaderHeight, w, qMax(0, h - HeaderHeight - StripHeight));
-    QWidget::resizeEvent(event);
 }
 
 void ChartSurface::showEvent(QShowEvent *event)

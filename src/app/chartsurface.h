@@ -28,6 +28,10 @@ public:
     QImage &chartImage() { return m_chart; }
     QImage &stripImage() { return m_strip; }
 
+    // Puts PB1, Image11 and PB2 where the surface's size says, also before the
+    // surface has had its resize event (a hidden window resized from code).
+    void placeStrips();
+
     // Called by a redraw once its pictures are ready.
     void showNewPictures();
 

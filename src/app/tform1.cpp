@@ -514,6 +514,7 @@ void TForm1::SetAppIcon(ImageBox *image)
 
 void TForm1::Image11Paint()
 {
+    Surface->placeStrips();
     const int W = Image11->width();
     const int H = Image11->height();
     const int HB = PB2->height();

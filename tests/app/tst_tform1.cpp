@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -379,7 +381,7 @@ void tst_TForm1::chartCopiesOntoTheSheetOnlyForTarget3()
     form.resize(TForm1::FormClientSize);
     form.layout()->activate();
     QImage sheet(553, 757, QImage::Format_RGB32);
-    sheet.fill(Qt::white);
+    sheet.fill(QColor(12, 34, 56));   // not a colour of the chart, so every copied pixel shows
     const QImage blank = sheet;
     form.setPrintSheet(&sheet);
 
@@ -396,6 +398,8 @@ void tst_TForm1::chartCopiesOntoTheSheetOnlyForTarget3()
             if (sheet.pixel(x, y) != blank.pixel(x, y))
                 touched |= QRect(x, y, 1, 1);
     QCOMPARE(touched, QRect(QPoint(15, 50), QPoint(542, 194)));
+    for (int x = 0; x < sheet.width(); ++x)
+        QCOMPARE(sheet.pixel(x, 178), blank.pixel(x, 178));   // the gap between chart and strip
     // Top-left of the chart is its black border.
     QCOMPARE(QColor(sheet.pixel(15, 50)), QColor(Qt::black));
     form.setPrintSheet(nullptr);
@@ -421,11 +425,12 @@ void tst_TForm1::minimumSize()
 {
     TForm1 form;
     QCOMPARE(form.minimumSize(), QSize(292, 223));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.resize(100, 100);
-    QCOMPARE(form.size(), QSize(292, 223));
-    form.layout()->activate();
+    QTRY_COMPARE(form.size(), QSize(292, 223));
     // 223 - 21 - 19 - 117 leaves a chart 66 pixels high.
-    QCOMPARE(form.Image11->height(), 66);
+    QTRY_COMPARE(form.Image11->height(), 66);
 }
 
 QTEST_MAIN(tst_TForm1)

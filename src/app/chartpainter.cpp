@@ -1,0 +1,252 @@
+#include "chartpainter.h"
+#include "canvas.h"
+#include "chartlayout.h"
+#include "datetime.h"
+#include "rounding.h"
+
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
+DayCaption MakeDayCaption(double currentDate, int offset)
+{
+    const double date = currentDate + offset;
+    DayCaption c;
+    c.DayText = DateTime::format(QStringLiteral("d"), date).left(10);
+    c.MonthName = DateTime::format(QStringLiteral("mmmm"), date).left(10);
+    c.WeekdayName = DateTime::format(QStringLiteral("ddd"), date).left(10);
+    c.WeekdayNo = DateTime::dayOfWeek(date);
+    return c;
+}
+
+namespace {
+
+// The curves' colours, as the captions under the chart show them.
+const QColor CycleColours[3] = {QColor(255, 0, 0), QColor(0, 128, 0), QColor(0, 0, 255)};
+
+// Leaves the processor's wide vector registers clean. Qt's image routines may
+// return with them dirty, and until they are cleared every ordinary
+// floating-point instruction of the curve loop and the fills waits on them
+// (three times slower drawing, measured on our machines).
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx"))) void clearUpperAvx()
+{
+    _mm256_zeroupper();
+}
+void clearVectorState()
+{
+    static const bool hasAvx = __builtin_cpu_supports("avx");
+    if (hasAvx)
+        clearUpperAvx();
+}
+#else
+void clearVectorState() {}
+#endif
+
+// The few captions the chart writes (day numbers, month and weekday names)
+// come up on every redraw. Each is drawn once through the canvas onto a
+// transparent cell with a margin and afterwards copied: the cell's pixels and
+// any ink beyond it land exactly where drawing the text would put them.
+class CaptionCache
+{
+public:
+    void textOut(Canvas &canvas, int x, int y, const QString &text)
+    {
+        const Key key{text, canvas.fontSize(), canvas.fontColor().rgba(), canvas.brushColor().rgba()};
+        auto it = m_cells.constFind(key);
+        if (it == m_cells.constEnd()) {
+            if (m_cells.size() > 1000)
+                m_cells.clear();
+            it = m_cells.insert(key, render(canvas, text));
+        }
+        canvas.drawIcon(x + it->offset.x(), y + it->offset.y(), it->picture);
+    }
+
+private:
+    static constexpr int Margin = 8;
+
+    // The drawn pixels, cropped, and where their top-left lies from the text's.
+    struct Cell
+    {
+        QImage picture;
+        QPoint offset;
+    };
+
+    struct Key
+    {
+        QString text;
+        int points;
+        QRgb colour;
+        QRgb brush;
+        bool operator==(const Key &o) const
+        {
+            return text == o.text && points == o.points && colour == o.colour && brush == o.brush;
+        }
+    };
+    friend size_t qHash(const Key &k, size_t seed = 0)
+    {
+        return qHashMulti(seed, k.text, k.points, k.colour, k.brush);
+    }
+
+    static Cell render(const Canvas &like, const QString &text)
+    {
+        QImage probe(1, 1, QImage::Format_ARGB32);
+        Canvas measure(probe);
+        measure.setFont(like.font());
+        measure.setFontSize(like.fontSize());
+        QImage cell(measure.textWidth(text) + 2 * Margin, measure.textHeight(text) + 2 * Margin,
+                    QImage::Format_ARGB32);
+        cell.fill(Qt::transparent);
+        Canvas canvas(cell);
+        canvas.setFont(like.font());
+        canvas.setFontSize(like.fontSize());
+        canvas.setFontColor(like.fontColor());
+        canvas.setBrushColor(like.brushColor());
+        canvas.textOut(Margin, Margin, text);
+        QRect drawn;
+        for (int j = 0; j < cell.height(); ++j) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(cell.constScanLine(j));
+            for (int i = 0; i < cell.width(); ++i)
+                if (qAlpha(line[i]) != 0)
+                    drawn |= QRect(i, j, 1, 1);
+        }
+        return {cell.copy(drawn), drawn.topLeft() - QPoint(Margin, Margin)};
+    }
+
+    QHash<Key, Cell> m_cells;
+};
+
+CaptionCache &captions()
+{
+    static CaptionCache cache;
+    return cache;
+}
+
+// An image the canvas can write pixels into directly.
+void makeDrawable(QImage &image)
+{
+    if (!image.isNull() && image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
+        image = image.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+ChartOutput paintChart(const ChartInput &in, QImage &chart, QImage &strip, QImage &header)
+{
+    makeDrawable(chart);
+    makeDrawable(strip);
+    makeDrawable(header);
+    clearVectorState();
+    const int W = chart.width();
+    const int H = chart.height();
+    const int HB = strip.height() - 2;
+    const int HT = header.height();
+
+    Canvas chartCanvas(chart);
+    Canvas stripCanvas(strip);
+    Canvas headerCanvas(header);
+    chartCanvas.setFontColor(in.windowText);
+    headerCanvas.setFontColor(in.windowText);
+
+    ChartOutput out;
+    const ChartLayout l = chartLayout(W, H, in.daysShown);
+    out.daysShown = l.daysShown;
+    out.dayWidth = l.dayWidth;
+    const int DaysShown = l.daysShown;
+    const int DayWidth = l.dayWidth;
+    const int M = l.amplitude;
+    const int X0 = l.centreColumn;
+
+    chartCanvas.setBrushColor(in.infoBk);
+    chartCanvas.rectangle(0, 0, W - 1, H - 1);
+
+    // Also wipes the month names of the previous redraw.
+    headerCanvas.setBrushColor(in.infoBk);
+    headerCanvas.rectangle(0, 3, W - 1, HT + 1);
+
+    stripCanvas.setBrushColor(in.infoBk);
+    stripCanvas.rectangle(0, -1, W - 1, HB - 3);
+    stripCanvas.setFontSize(6);
+
+    const double D = in.currentDate - in.birthDate;
+    out.daysLived = Cycles::daysLived(D);
+    const double periods[3] = {in.periods.phys, in.periods.emo, in.periods.intel};
+    for (int i = 0; i < 3; ++i)
+        out.phases[i] = Cycles::phase(D, periods[i]);
+
+    for (int i = 0; i < 3; ++i)
+        out.shifts[i] = (out.phases[i] - DaysShown) * DayWidth;
+
+    chartCanvas.line(X0, 0, X0, H - 1);
+    chartCanvas.line(0, l.axisRow, W, l.axisRow);
+
+    const QColor red(255, 0, 0);
+    for (int y = 0; y <= H - 1; y += l.tickSpacing) {
+        for (int x = X0 - 2; x <= X0 + 2; ++x)
+            chartCanvas.setPixel(x, y, red);
+        if (l.tickSpacing <= 0)
+            break;
+    }
+
+    double step[3];
+    for (int i = 0; i < 3; ++i)
+        step[i] = 6.28 / (double(DayWidth) * periods[i]);
+
+    const QColor black(0, 0, 0);
+    const int numberDx = int(Round(DayWidth / 2.0)) - 9;
+    const int captionDx = int(Round(DayWidth / 2.0));
+    for (int count = 0;; ++count) {
+        const qint64 x64 = qint64(count) * DayWidth;
+        if (x64 > W)
+            break;
+        const int x = int(x64);
+        for (int y = M + 1; y <= M + 6; ++y)
+            chartCanvas.setPixel(x, y, black);
+
+        const DayCaption C = MakeDayCaption(in.currentDate, count - DaysShown);
+        if (showsDayNumbers(DayWidth))
+            captions().textOut(chartCanvas, x + numberDx, l.dayNumberRow, C.DayText);
+
+        if (C.DayText == QLatin1String("1")) {
+            const DayCaption before = MakeDayCaption(in.currentDate, count - DaysShown - 1);
+            captions().textOut(headerCanvas, x - DayWidth - 10, 7, before.MonthName);
+            captions().textOut(headerCanvas, x, 7, (QStringLiteral("| ") + C.MonthName).left(12));
+        } else if (C.DayText == QLatin1String("8") || C.DayText == QLatin1String("17")
+                   || C.DayText == QLatin1String("23")) {
+            captions().textOut(headerCanvas, x, 7, C.MonthName);
+        }
+
+        if (showsWeekdays(DayWidth)) {
+            stripCanvas.setFontColor(C.WeekdayNo == 1 ? red : black);
+            captions().textOut(stripCanvas, x + captionDx, 0, C.WeekdayName);
+        }
+    }
+
+    // The curves, x ascending and at each x physical, emotional, intellectual,
+    // so that where they meet the later one stays. Each cycle's x covers
+    // [shift, shift + W - 1], so every column gets its pixel whatever the
+    // phase; the x values whose pixel would fall outside the chart are
+    // skipped, which leaves the picture as it would be.
+    const bool thick = thickCurves(DayWidth);
+    clearVectorState();
+    if (W > 0 && H > 0) {
+        const qint64 first = *std::min_element(out.shifts, out.shifts + 3);
+        const qint64 last = qint64(*std::max_element(out.shifts, out.shifts + 3)) + W - 1;
+        for (qint64 x = first; x <= last; ++x) {
+            for (int i = 0; i < 3; ++i) {
+                const qint64 column = x - out.shifts[i];
+                if (column < 0 || column >= W)
+                    continue;
+                const double v = std::sin(double(x) * step[i]);
+                const int y = curveRow(v, M);
+                chartCanvas.setPixel(int(column), y, CycleColours[i]);
+                if (thick)
+                    chartCanvas.setPixel(int(column), y + 1, CycleColours[i]);
+            }
+        }
+    }
+    return out;
+}
