@@ -10,6 +10,10 @@
 // of the file; with duplicates the first section or key wins. Integers are read
 // in decimal or with a 0x/0X prefix in hex. Reads UTF-8 (with or without a
 // byte-order mark) and Windows-1251 files; writes UTF-8.
+// Values are read without the blanks around them; a line without "=" or one
+// starting with ";" is kept as it is but holds no key, and keys before the
+// first section are never read. Writing the value a key already has changes
+// nothing. A file larger than MaxFileSize counts as unreadable.
 //
 // Writes are kept in memory until updateFile(), which replaces the file
 // atomically (QSaveFile): a crash or a full disk leaves the old file or the
