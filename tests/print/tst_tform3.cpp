@@ -70,15 +70,28 @@ QRect geometryOf(const TForm3 &form, const QString &name)
 
 } // namespace
 
+// The off-screen platform cannot shape windows and says so at every shape;
+// the shapes are checked on the widget's mask instead.
+QtMessageHandler g_previousHandler = nullptr;
+void quietAboutMasks(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("does not support setting window masks")))
+        return;
+    g_previousHandler(type, context, message);
+}
+
 class tst_TForm3 : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { g_previousHandler = qInstallMessageHandler(quietAboutMasks); }
+    void cleanupTestCase() { qInstallMessageHandler(g_previousHandler); }
     void controls_data();
     void controls();
     void creation();
     void animationBuildsOnceAtTheSeventhTick();
     void animationStopsAtTick108();
+    void animationWithRealTimer();
     void resizeSquaresTheShapeFromHalfWidth100();
     void views_data();
     void views();
@@ -187,6 +200,25 @@ void tst_TForm3::animationStopsAtTick108()
     QCOMPARE(p.form->RegionHalfHeight, 442);
     // The last ellipse stays and covers the whole client area.
     QCOMPARE(p.shape(), QRect(185 - 442, 197 - 442, 884, 884));
+}
+
+// With the real 10 ms timer and event loop: the build lets events run inside
+// the 7th tick, the animation still starts one build only and runs to its end.
+// (Qt does not re-enter a timer's handler, so the ellipse waits for the build.)
+void tst_TForm3::animationWithRealTimer()
+{
+    Preview p;
+    p.form->Timer1->start(TForm3::TimerInterval);
+    p.form->show();
+    QTRY_VERIFY_WITH_TIMEOUT(!p.form->Timer1->isActive(), 20000);
+    QCOMPARE(p.form->RegionHalfWidth, 442);
+    QCOMPARE(p.host.count("DateTimePicker1Change"), 1);
+    QCOMPARE(p.host.count("Image11Paint"), 30);
+    QVERIFY(!p.form->buildRunning());
+    QVERIFY(!p.host.buildRunning);
+    QVERIFY(p.form->Label1->isHidden());
+    QVERIFY(!p.form->PaintBox1->isHidden());
+    QVERIFY(p.errors.isEmpty());
 }
 
 void tst_TForm3::resizeSquaresTheShapeFromHalfWidth100()
