@@ -273,15 +273,28 @@ void Canvas::stretchDraw(const QRect &dst, const QImage &src, const QRect &srcRe
 void Canvas::drawIcon(int x, int y, const QImage &icon)
 {
     const QImage source = icon.convertToFormat(QImage::Format_ARGB32);
+    const QImage::Format format = m_image.format();
+    // Opaque pixels go straight into the rows when the format allows it: the
+    // chart copies its cached captions this way on every redraw.
+    const bool direct = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32;
     for (int j = 0; j < source.height(); ++j) {
         const QRgb *line = reinterpret_cast<const QRgb *>(source.constScanLine(j));
+        const int ty = y + j;
+        QRgb *target = direct && ty >= 0 && ty < m_image.height()
+                           ? reinterpret_cast<QRgb *>(m_image.scanLine(ty)) : nullptr;
         for (int i = 0; i < source.width(); ++i) {
             const QRgb p = line[i];
             const int alpha = qAlpha(p);
             if (alpha == 0)
                 continue;
             if (alpha == 255) {
-                setPixel(x + i, y + j, QColor::fromRgba(p));
+                const int tx = x + i;
+                if (target) {
+                    if (tx >= 0 && tx < m_image.width())
+                        target[tx] = p;
+                } else {
+                    setPixel(tx, ty, QColor::fromRgba(p));
+                }
                 continue;
             }
             // A partly transparent pixel (not in our icons) is laid over what is there.
