@@ -129,6 +129,7 @@ void tst_TF_add::opening()
     QCOMPARE(lines(dialog), (QStringList{QStringLiteral("15.06.1976 Иван"), QStringLiteral("01.02.1980 Мария"),
                                          QStringLiteral("31.12.1999 Пётр")}));
     QCOMPARE(dialog.LB_FIO->currentRow(), 0);
+    QCOMPARE(dialog.LB_FIO->visualItemRect(dialog.LB_FIO->item(1)).height(), 13);
     QCOMPARE(dialog.EditMode, quint8(TF_add::Idle));
     QVERIFY(dialog.Panel1->isVisible());
     QVERIFY(!dialog.Panel2->isVisible());
