@@ -1,8 +1,11 @@
 // Renders the program's windows off-screen into PNG files, for machines
 // without a display: `make run` uses it there. Reads the user's settings like
 // the program does but never writes them.
-#include "tform1.h"
 #include "faces.h"
+#include "tf_add.h"
+#include "tform1.h"
+#include "tform2.h"
+#include "tform3.h"
 #include "uifont.h"
 
 #include <QApplication>
@@ -42,6 +45,30 @@ int main(int argc, char **argv)
     form.show();
     QCoreApplication::processEvents();
     ok &= save(form.grab().toImage(), QDir(folder).filePath(QStringLiteral("main-window.png")));
+
+    {
+        TF_add editor(*form.CB_Fio, &form);
+        editor.show();
+        QCoreApplication::processEvents();
+        ok &= save(editor.grab().toImage(), QDir(folder).filePath(QStringLiteral("persons-editor.png")));
+    }
+    {
+        TForm2 about(&form);
+        about.show();
+        QCoreApplication::processEvents();
+        ok &= save(about.shapedGrab(), QDir(folder).filePath(QStringLiteral("about-box.png")));
+    }
+    {
+        // The preview composes the current month's sheet as it opens; build it
+        // here directly instead of waiting for the opening animation.
+        TForm3 preview(form, &form);
+        preview.Timer1->stop();
+        preview.show();
+        preview.SpeedButton2Click(&preview);
+        QCoreApplication::processEvents();
+        ok &= save(preview.sheet(), QDir(folder).filePath(QStringLiteral("month-sheet.png")));
+        ok &= save(preview.grab().toImage(), QDir(folder).filePath(QStringLiteral("preview-window.png")));
+    }
 
     // The main window's close would save the settings; this tool only looks.
     form.hide();
