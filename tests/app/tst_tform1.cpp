@@ -10,15 +10,23 @@
 #include "personbox.h"
 #include "settings.h"
 #include "spinedit.h"
+#include "tf_add.h"
 #include "tform1.h"
+#include "tform2.h"
+#include "tform3.h"
+#include "tqexellipsebutton.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QLayout>
 #include <QToolButton>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -77,6 +85,9 @@ private slots:
     void chartCopiesOntoTheSheetOnlyForTarget3();
     void sheetBuildKeepsTheCurrentDate();
     void minimumSize();
+    void personsEditorChangesReachTheWindowAndTheFile();
+    void editorLeavingNoPersonShowsNoError();
+    void aboutAndPreviewOpenModallyAndGo();
 
 private:
     QString m_path;
@@ -431,6 +442,90 @@ void tst_TForm1::minimumSize()
     QTRY_COMPARE(form.size(), QSize(292, 223));
     // 223 - 21 - 19 - 117 leaves a chart 66 pixels high.
     QTRY_COMPARE(form.Image11->height(), 66);
+}
+
+// Runs `act` on the modal dialog of type T as soon as it is open.
+template<typename T>
+static void whenOpen(std::function<void(T *)> act)
+{
+    QTimer::singleShot(0, [act] {
+        T *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        act(dialog);
+    });
+}
+
+void tst_TForm1::personsEditorChangesReachTheWindowAndTheFile()
+{
+    writeIni(m_path, TwoPersons);
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    // Delete Иван (selected in the main window) and add Пётр.
+    whenOpen<TF_add>([](TF_add *editor) {
+        QTest::mouseClick(editor->SB_Delete, Qt::LeftButton);
+        QTest::mouseClick(editor->SB_Add, Qt::LeftButton);
+        editor->F_Add->setText(QStringLiteral("Пётр"));
+        editor->DateTimePicker1->setDateKeepingTime(QDate(1990, 2, 3));
+        QTest::mouseClick(editor->SB_Ok, Qt::LeftButton);
+        QTest::mouseClick(editor->SpeedButton2, Qt::LeftButton);
+    });
+    QTest::mouseClick(form.SpeedButton2, Qt::LeftButton);   // "+" runs Add_Name
+
+    QCOMPARE(form.CB_Fio->personCount(), 2);
+    QCOMPARE(form.CB_Fio->selectedIndex(), 0);
+    // The window follows its selected person, Ольга, instead of showing the deleted one.
+    QCOMPARE(form.windowTitle(), QStringLiteral("Биоритмы  Ольга (27.08.2001)"));
+    QCOMPARE(DateTime::toDate(form.DateTimePicker1->value()), QDate(2001, 8, 27));
+    QVERIFY(m_errors.isEmpty());
+
+    QVERIFY(form.close());
+    const QString saved = iniText(m_path);
+    QVERIFY2(saved.contains(QStringLiteral("count=2\n")), qPrintable(saved));
+    QVERIFY2(saved.contains(QStringLiteral("Birth1=27.08.2001\nFIO1=Ольга\n")), qPrintable(saved));
+    QVERIFY2(saved.contains(QStringLiteral("Birth2=03.02.1990\nFIO2=Пётр\nBirth_year2=1990\n")), qPrintable(saved));
+}
+
+void tst_TForm1::editorLeavingNoPersonShowsNoError()
+{
+    TForm1 form;
+    const QString caption = form.windowTitle();
+    whenOpen<TF_add>([](TF_add *editor) {
+        QTest::mouseClick(editor->SB_Delete, Qt::LeftButton);
+        editor->close();
+    });
+    form.Add_Name->trigger();
+    QCOMPARE(form.CB_Fio->personCount(), 0);
+    QCOMPARE(form.windowTitle(), caption);
+    QVERIFY(m_errors.isEmpty());
+}
+
+void tst_TForm1::aboutAndPreviewOpenModallyAndGo()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    QPointer<TForm2> about;
+    whenOpen<TForm2>([&about](TForm2 *box) { about = box; box->close(); });
+    form.qexEllipseButton2->Click();   // "?" runs Menu_about
+    QVERIFY(about.isNull());           // destroyed once closed
+
+    QPointer<TForm3> preview;
+    whenOpen<TForm3>([&preview](TForm3 *window) {
+        preview = window;
+        window->Timer1->stop();
+        window->SpeedButton2Click(window);
+        window->close();
+    });
+    form.Menu_print->trigger();
+    QVERIFY(preview.isNull());
+    // The build put the main window back: 7 days, its own size, the sheet target off.
+    QCOMPARE(form.DaysShown, 7);
+    QCOMPARE(form.ChartTarget, std::int16_t(5));
+    QCOMPARE(form.size(), TForm1::FormClientSize);
+    QVERIFY(m_errors.isEmpty());
 }
 
 QTEST_MAIN(tst_TForm1)
