@@ -28,5 +28,34 @@ test: build
 bench: build
 	@bash scripts/bench.sh $(BUILD)
 
+# The Debian package (biorhythms_<version>_<arch>.deb in $(BUILD)).
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# leaks checked at every program's exit. Leaks inside Qt, fontconfig and the X
+# libraries are suppressed (tests/lsan.supp); ours never are.
+ASAN_BUILD ?= build-asan
+test-asan: setup
+	cmake -S . -B $(ASAN_BUILD) -DBIORHYTHMS_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build $(ASAN_BUILD) -j$(JOBS)
+	cd $(ASAN_BUILD) && \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j$(JOBS)
+
+# The settings reader under libFuzzer for FUZZ_SECONDS, from the seed corpus;
+# new inputs go to $(FUZZ_BUILD)/corpus, findings to $(FUZZ_BUILD)/findings.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz: setup
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DBIORHYTHMS_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) --target fuzz_settings -j$(JOBS)
+	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/findings
+	$(FUZZ_BUILD)/tests/fuzz/fuzz_settings $(FUZZ_BUILD)/corpus tests/fuzz/corpus \
+	  -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+	  -artifact_prefix=$(FUZZ_BUILD)/findings/ -print_final_stats=1
+
 clean:
 	rm -rf $(BUILD) build-asan
