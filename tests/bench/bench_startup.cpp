@@ -1,0 +1,333 @@
+// Start-up and idle benchmark on a virtual X server: the time from starting
+// the program to its first painted main window, against the same for the
+// smallest Qt window (bench_startup_hello) in the same run, and the processor
+// time the program uses over 10 idle seconds.
+//
+// Targets: start within 1.3 times the minimal window's start; idle below 1 %
+// of one core. Needs Xvfb and openbox (scripts/setup.sh installs them).
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Rgb
+{
+    int r, g, b;
+    bool operator==(const Rgb &o) const { return r == o.r && g == o.g && b == o.b; }
+};
+
+struct Probe
+{
+    int x, y;
+    Rgb colour;
+};
+
+pid_t spawn(const std::vector<std::string> &args, const std::vector<std::string> &env, int keepFd = -1)
+{
+    const pid_t pid = fork();
+    if (pid < 0) {
+        std::perror("fork");
+        std::exit(1);
+    }
+    if (pid == 0) {
+        for (const std::string &e : env)
+            putenv(strdup(e.c_str()));
+        const int null = open("/dev/null", O_RDWR);
+        dup2(null, 0);
+        dup2(null, 1);
+        dup2(null, 2);
+        for (int fd = 3; fd < 256; ++fd)
+            if (fd != keepFd)
+                close(fd);
+        std::vector<char *> argv;
+        for (const std::string &a : args)
+            argv.push_back(const_cast<char *>(a.c_str()));
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+void stop(pid_t pid)
+{
+    if (pid <= 0)
+        return;
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 50; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+long windowPid(Display *dpy, Window w)
+{
+    static const Atom pidAtom = XInternAtom(dpy, "_NET_WM_PID", False);
+    Atom type;
+    int format;
+    unsigned long n, after;
+    unsigned char *data = nullptr;
+    long pid = -1;
+    if (XGetWindowProperty(dpy, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &n, &after, &data) == Success
+        && data && n == 1)
+        pid = *reinterpret_cast<long *>(data);
+    if (data)
+        XFree(data);
+    return pid;
+}
+
+// The program's viewable top-level window (the window manager's client list).
+std::optional<Window> findWindow(Display *dpy, pid_t pid)
+{
+    static const Atom listAtom = XInternAtom(dpy, "_NET_CLIENT_LIST", False);
+    Atom type;
+    int format;
+    unsigned long n, after;
+    unsigned char *data = nullptr;
+    std::optional<Window> found;
+    if (XGetWindowProperty(dpy, DefaultRootWindow(dpy), listAtom, 0, 1024, False, XA_WINDOW, &type, &format, &n,
+                           &after, &data) == Success && data) {
+        const Window *windows = reinterpret_cast<Window *>(data);
+        for (unsigned long i = 0; i < n && !found; ++i) {
+            if (windowPid(dpy, windows[i]) != pid)
+                continue;
+            XWindowAttributes attr;
+            if (XGetWindowAttributes(dpy, windows[i], &attr) && attr.map_state == IsViewable)
+                found = windows[i];
+        }
+    }
+    if (data)
+        XFree(data);
+    return found;
+}
+
+bool probesHold(Display *dpy, Window w, const std::vector<Probe> &probes)
+{
+    for (const Probe &p : probes) {
+        XImage *image = XGetImage(dpy, w, p.x, p.y, 1, 1, AllPlanes, ZPixmap);
+        if (!image)
+            return false;
+        const unsigned long v = XGetPixel(image, 0, 0);
+        XDestroyImage(image);
+        const Rgb got{int((v >> 16) & 0xff), int((v >> 8) & 0xff), int(v & 0xff)};
+        if (!(got == p.colour))
+            return false;
+    }
+    return true;
+}
+
+int ignoreXErrors(Display *, XErrorEvent *)
+{
+    return 0;   // a window may go away between listing and probing it
+}
+
+struct Started
+{
+    pid_t pid;
+    double seconds;
+};
+
+// Starts a program and waits until its window shows the probe colours.
+std::optional<Started> startAndWait(Display *dpy, const std::string &program, const std::vector<std::string> &env,
+                                    const std::vector<Probe> &probes)
+{
+    const auto t0 = Clock::now();
+    const pid_t pid = spawn({program}, env);
+    const auto deadline = t0 + std::chrono::seconds(30);
+    while (Clock::now() < deadline) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) {
+            std::fprintf(stderr, "%s ended before its window showed\n", program.c_str());
+            return std::nullopt;
+        }
+        if (const auto w = findWindow(dpy, pid); w && probesHold(dpy, *w, probes))
+            return Started{pid, std::chrono::duration<double>(Clock::now() - t0).count()};
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    std::fprintf(stderr, "%s showed no painted window within 30 s\n", program.c_str());
+    stop(pid);
+    return std::nullopt;
+}
+
+double cpuSeconds(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(in, line);
+    // Fields after the command name, which is in parentheses and may hold blanks.
+    std::istringstream rest(line.substr(line.rfind(')') + 2));
+    std::string field;
+    unsigned long long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && rest >> field; ++i) {
+        if (i == 14)
+            utime = std::stoull(field);
+        if (i == 15)
+            stime = std::stoull(field);
+    }
+    return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+std::string makeTempDir()
+{
+    char pattern[] = "/tmp/bench_startup.XXXXXX";
+    const char *dir = mkdtemp(pattern);
+    if (!dir) {
+        std::perror("mkdtemp");
+        std::exit(1);
+    }
+    return dir;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const std::string program = argc > 1 ? argv[1] : BIORHYTHMS_PROGRAM;
+    const std::string hello = argc > 2 ? argv[2] : HELLO_PROGRAM;
+    constexpr int Rounds = 5;
+    constexpr int IdleSeconds = 10;
+
+    // The X server picks a free display and writes its number to the pipe.
+    int fds[2];
+    if (pipe(fds) != 0) {
+        std::perror("pipe");
+        return 1;
+    }
+    const pid_t xvfb = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-dpi",
+                              "96", "-nolisten", "tcp"}, {}, fds[1]);
+    close(fds[1]);
+    std::string number;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(fds[0]);
+    if (number.empty()) {
+        std::fprintf(stderr, "Xvfb did not start (is it installed? scripts/setup.sh)\n");
+        stop(xvfb);
+        return 1;
+    }
+    const std::string display = ":" + number;
+    Display *dpy = XOpenDisplay(display.c_str());
+    if (!dpy) {
+        std::fprintf(stderr, "cannot open display %s\n", display.c_str());
+        stop(xvfb);
+        return 1;
+    }
+    XSetErrorHandler(ignoreXErrors);
+    const pid_t wm = spawn({"openbox", "--sm-disable"}, {"DISPLAY=" + display});
+    {
+        const Atom check = XInternAtom(dpy, "_NET_SUPPORTING_WM_CHECK", False);
+        const auto deadline = Clock::now() + std::chrono::seconds(10);
+        for (;;) {
+            Atom type;
+            int format;
+            unsigned long n = 0, after;
+            unsigned char *data = nullptr;
+            XGetWindowProperty(dpy, DefaultRootWindow(dpy), check, 0, 1, False, XA_WINDOW, &type, &format, &n, &after,
+                               &data);
+            if (data)
+                XFree(data);
+            if (n == 1)
+                break;
+            if (Clock::now() > deadline) {
+                std::fprintf(stderr, "openbox did not start\n");
+                stop(wm);
+                stop(xvfb);
+                return 1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+    const std::string config = makeTempDir();
+    const std::vector<std::string> env = {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8",
+                                          "XDG_CONFIG_HOME=" + config};
+    // The hello window paints itself in tooltip yellow; the main window is
+    // painted once its chart shows the centre line and a red tick on it.
+    const std::vector<Probe> helloProbes = {{10, 10, {255, 255, 225}}, {340, 270, {255, 255, 225}}};
+    const std::vector<Probe> mainProbes = {{175, 26, {0, 0, 0}}, {173, 21, {255, 0, 0}}};
+
+    std::vector<double> helloTimes, mainTimes;
+    bool ok = true;
+    for (int round = 0; round < Rounds && ok; ++round) {
+        // Alternate, so that a slow moment of the machine hits both alike.
+        if (auto s = startAndWait(dpy, hello, env, helloProbes)) {
+            helloTimes.push_back(s->seconds);
+            stop(s->pid);
+        } else {
+            ok = false;
+        }
+        if (auto s = startAndWait(dpy, program, env, mainProbes)) {
+            mainTimes.push_back(s->seconds);
+            stop(s->pid);
+        } else {
+            ok = false;
+        }
+    }
+
+    double idlePercent = -1;
+    double startCpu = -1;
+    if (ok) {
+        if (auto s = startAndWait(dpy, program, env, mainProbes)) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));   // let the start settle
+            const double before = cpuSeconds(s->pid);
+            startCpu = before;
+            const auto t0 = Clock::now();
+            std::this_thread::sleep_for(std::chrono::seconds(IdleSeconds));
+            const double after = cpuSeconds(s->pid);
+            const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+            idlePercent = (after - before) / wall * 100.0;
+            stop(s->pid);
+        } else {
+            ok = false;
+        }
+    }
+
+    XCloseDisplay(dpy);
+    stop(wm);
+    stop(xvfb);
+    std::string cleanup = "rm -rf '" + config + "'";
+    if (std::system(cleanup.c_str()) != 0)
+        std::fprintf(stderr, "could not remove %s\n", config.c_str());
+    if (!ok)
+        return 1;
+
+    const double h = median(helloTimes), m = median(mainTimes);
+    std::printf("start to first painted window, median of %d:\n", Rounds);
+    std::printf("  minimal Qt window  %7.1f ms\n", h * 1000);
+    std::printf("  biorhythms         %7.1f ms   (%.2f x the minimal window; target <= 1.30: %s)\n", m * 1000, m / h,
+                m / h <= 1.3 ? "met" : "MISSED");
+    std::printf("processor time of the start and its first second: %.2f s\n", startCpu);
+    std::printf("idle processor use over %d s: %.2f %% of one core (target < 1 %%: %s)\n", IdleSeconds, idlePercent,
+                idlePercent < 1.0 ? "met" : "MISSED");
+    return 0;
+}
