@@ -72,7 +72,7 @@ else
     # failure; the window stays open.
     choose_view Down
     wait_window BOX find_window_sized_not "$MAIN" "$PREVIEW"
-    log "error box: $(message_box_text "$BOX")"
+    expect_eq "error box title" "$(window_title "$BOX")" "Биоритмы"
     keys "$BOX" Return
     wait_window_gone "$BOX"
 fi

@@ -157,17 +157,30 @@ start_app()
     local lib
     lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -1)
     [[ -n "$lib" ]] || fail "libfaketime is not installed (package faketime)"
-    QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 LANG=C.UTF-8 \
+    # E2E_RUN_AS: a command prefix that runs the program as another user
+    # (setpriv execs, so the process id stays the program's).
+    # shellcheck disable=SC2086
+    $E2E_RUN_AS env QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 LANG=C.UTF-8 \
         LD_PRELOAD=$lib FAKETIME="@$E2E_TODAY" DONT_FAKE_MONOTONIC=1 \
-        ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 \
-        "$app" >"$E2E_WORK/app.log" 2>&1 &
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+        XDG_CONFIG_HOME="$XDG_CONFIG_HOME" HOME="${E2E_HOME:-$HOME}" \
+        "$app" >>"$E2E_WORK/app.log" 2>&1 &
     APP_PID=$!
     APP_STATUS=
     remember_pid "$APP_PID"
     log "started $(basename "$app") (pid $APP_PID), today $E2E_TODAY"
 }
 
+E2E_RUN_AS=
+
 app_running() { kill -0 "$APP_PID" 2>/dev/null; }
+
+# Ends the program the hard way (when closing is what cannot succeed).
+kill_app()
+{
+    kill -TERM "$APP_PID" 2>/dev/null || true
+    wait_app_exit
+}
 
 # Waits until the program has ended and keeps its exit status in APP_STATUS.
 wait_app_exit()
@@ -433,16 +446,6 @@ expect_ini()
     local section=$1 key=$2 want=$3
     [[ -f "$SETTINGS" ]] || fail "no settings file at $SETTINGS"
     expect_eq "$section/$key" "$(ini_value "$SETTINGS" "$section" "$key")" "$want"
-}
-
-# The text of a message box, as the user copies it with Ctrl+C.
-message_box_text()
-{
-    local win=$1
-    xdotool windowactivate --sync "$win" 2>/dev/null || true
-    xdotool key --window "$win" --clearmodifiers ctrl+c
-    sleep 0.3
-    xclip -o -selection clipboard 2>/dev/null || true
 }
 
 # The name the program gives a person when the settings file names none.
