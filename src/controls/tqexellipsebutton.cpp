@@ -131,39 +131,34 @@ void TqexEllipseButton::Paint()
     update();
 }
 
+// The released and pressed looks differ only in which arc is light and
+// where the caption sits: raised, the light falls on the upper left; pressed,
+// on the lower right, with the caption pushed 2 pixels right and down.
 void TqexEllipseButton::drawReleasedLook()
 {
-    if (!prepareImage())
-        return;
-    const EllipseGeometry g = ellipseGeometry(width(), height());
-    m_canvas.setBrushColor(m_color);
-    m_canvas.setPenColor(Qt::black);
-    m_canvas.ellipse(g.ellipse.left, g.ellipse.top, g.ellipse.right, g.ellipse.bottom);
-    m_canvas.setPenColor(Qt::black);
-    m_canvas.arc(g.outerArc.left, g.outerArc.top, g.outerArc.right, g.outerArc.bottom,
-                 g.lowerLeft, g.upperRight);
-    m_canvas.setPenColor(Qt::white);
-    m_canvas.arc(g.innerArc.left, g.innerArc.top, g.innerArc.right, g.innerArc.bottom,
-                 g.upperRight, g.lowerLeft);
-    drawCaption(0, 0);
-    update();
+    drawLook(Qt::black, Qt::white, 0);
 }
 
 void TqexEllipseButton::drawPressedLook()
 {
+    drawLook(Qt::white, Qt::black, 2);
+}
+
+void TqexEllipseButton::drawLook(const QColor &lowerRightPen, const QColor &upperLeftPen, int captionShift)
+{
     if (!prepareImage())
         return;
     const EllipseGeometry g = ellipseGeometry(width(), height());
     m_canvas.setBrushColor(m_color);
     m_canvas.setPenColor(Qt::black);
     m_canvas.ellipse(g.ellipse.left, g.ellipse.top, g.ellipse.right, g.ellipse.bottom);
-    m_canvas.setPenColor(Qt::white);
+    m_canvas.setPenColor(lowerRightPen);
     m_canvas.arc(g.outerArc.left, g.outerArc.top, g.outerArc.right, g.outerArc.bottom,
                  g.lowerLeft, g.upperRight);
-    m_canvas.setPenColor(Qt::black);
+    m_canvas.setPenColor(upperLeftPen);
     m_canvas.arc(g.innerArc.left, g.innerArc.top, g.innerArc.right, g.innerArc.bottom,
                  g.upperRight, g.lowerLeft);
-    drawCaption(2, 2);
+    drawCaption(captionShift, captionShift);
     update();
 }
 

@@ -68,6 +68,7 @@ private:
     bool prepareImage();
     void drawReleasedLook();
     void drawPressedLook();
+    void drawLook(const QColor &lowerRightPen, const QColor &upperLeftPen, int captionShift);
     void drawCaption(int dx, int dy);
     void pointerEntered();
     void pointerLeft();
