@@ -58,24 +58,41 @@ choose_view()
     xdotool key Return
     sleep 0.5
 }
-if lpstat -d 2>/dev/null | grep -q 'system default destination'; then
-    choose_view Down                       # "50%"
-    differs_from_75() { pictures_differ "$view75" "$1" "350x370+0+0"; }
-    wait_picture view50 "$PREVIEW" view-50 differs_from_75
-    choose_view Up                         # "75%"
-    choose_view Up                         # "100%"
-    differs_from_50() { pictures_differ "$view50" "$1" "350x370+0+0" && differs_from_75 "$1"; }
-    wait_picture view100 "$PREVIEW" view-100 differs_from_50
-    log "ok: the three views differ"
-else
-    # No printer: the view needs the printer's page size and reports the
-    # failure; the window stays open.
-    choose_view Down
-    wait_window BOX find_window_sized_not "$MAIN" "$PREVIEW"
-    expect_eq "error box title" "$(window_title "$BOX")" "Биоритмы"
-    keys "$BOX" Return
-    wait_window_gone "$BOX"
-fi
+# A view choice shows another picture; without a printer it cannot size the
+# copy and the error box reports it instead, the window staying open. The
+# printers may come and go while the journey runs, so either outcome counts,
+# but one of them must come.
+view_outcome()
+{
+    local before=$1 name=$2 deadline=$((SECONDS + E2E_TIMEOUT)) shot
+    while ((SECONDS < deadline)); do
+        if BOX=$(find_window_sized_not "$MAIN" "$PREVIEW"); then
+            sleep 0.5
+            expect_eq "error box title" "$(window_title "$BOX")" "Биоритмы"
+            keys "$BOX" Return
+            wait_window_gone "$BOX"
+            app_running || fail "the program ended after the error box"
+            log "ok: $name: no printer, the error box reported it"
+            VIEW_SHOT=
+            return 0
+        fi
+        shot=$(screenshot "$PREVIEW" "$name")
+        if pictures_differ "$before" "$shot" "350x370+0+0"; then
+            log "ok: $name: the picture changed"
+            VIEW_SHOT=$shot
+            return 0
+        fi
+        sleep 0.2
+    done
+    fail "$name: neither a new picture nor an error box"
+}
+last=$view75
+for step in "Down 50" "Up 75" "Up 100"; do
+    set -- $step
+    choose_view "$1"
+    view_outcome "$last" "view-$2"
+    last=${VIEW_SHOT:-$last}
+done
 
 wm_close "$PREVIEW"
 wait_window_gone "$PREVIEW"
