@@ -167,7 +167,19 @@ std::optional<Started> startAndWait(Display *dpy, const std::string &program, co
             return Started{pid, std::chrono::duration<double>(Clock::now() - t0).count()};
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    std::fprintf(stderr, "%s showed no painted window within 30 s\n", program.c_str());
+    std::fprintf(stderr, "%s showed no painted window within 30 s", program.c_str());
+    if (const auto w = findWindow(dpy, pid)) {
+        for (const Probe &p : probes) {
+            XImage *image = XGetImage(dpy, *w, p.x, p.y, 1, 1, AllPlanes, ZPixmap);
+            if (image) {
+                std::fprintf(stderr, "; (%d, %d) is #%06lx", p.x, p.y, XGetPixel(image, 0, 0) & 0xffffff);
+                XDestroyImage(image);
+            }
+        }
+    } else {
+        std::fprintf(stderr, "; no viewable window of it was listed");
+    }
+    std::fprintf(stderr, "\n");
     stop(pid);
     return std::nullopt;
 }
