@@ -115,7 +115,7 @@ need_x_tools()
 {
     command -v Xvfb >/dev/null || skip "Xvfb is not installed"
     local t
-    for t in openbox xdotool wmctrl xwd convert xprop; do
+    for t in openbox xdotool wmctrl xwd convert xprop xclip; do
         command -v "$t" >/dev/null || fail "$t is not installed (scripts/setup.sh installs it)"
     done
 }
