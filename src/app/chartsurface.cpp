@@ -1,6 +1,7 @@
 #include "chartsurface.h"
 
 #include <QEvent>
+#include <QExposeEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QWindow>
@@ -73,7 +74,14 @@ bool ChartSurface::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_watchedWindow && event->type() == QEvent::Expose) {
         auto *handle = static_cast<QWindow *>(watched);
-        if (handle->isExposed()) {
+        // Only what uncovers the strips counts: a drop-down list closing over
+        // the control panel is no repaint of the chart.
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        const QRegion exposed = static_cast<QExposeEvent *>(event)->region();
+        QT_WARNING_POP
+        const QRect mine(mapTo(window(), QPoint(0, 0)), size());
+        if (handle->isExposed() && (exposed.isEmpty() || exposed.intersects(mine))) {
             m_ownRepaintPending = false;
             update();
         }
