@@ -51,6 +51,13 @@ bool samePersons(const QList<Settings::Person> &a, const QList<Settings::Person>
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    // Qt's warnings (a save with no file behind it) would only slow the run.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     // Through a real file, so that decoding (UTF-8, byte-order mark,
