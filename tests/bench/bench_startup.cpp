@@ -100,28 +100,30 @@ long windowPid(Display *dpy, Window w)
     return pid;
 }
 
-// The program's viewable top-level window (the window manager's client list).
-std::optional<Window> findWindow(Display *dpy, pid_t pid)
+// The program's viewable top-level window: a child of the root or of a
+// window manager's frame whose _NET_WM_PID is the program's. (Walking the
+// tree rather than the manager's client list also finds a window mapped
+// before the manager took charge.)
+std::optional<Window> findWindow(Display *dpy, pid_t pid, Window parent = 0, int depth = 0)
 {
-    static const Atom listAtom = XInternAtom(dpy, "_NET_CLIENT_LIST", False);
-    Atom type;
-    int format;
-    unsigned long n, after;
-    unsigned char *data = nullptr;
+    if (!parent)
+        parent = DefaultRootWindow(dpy);
+    Window root, up, *children = nullptr;
+    unsigned int n = 0;
+    if (!XQueryTree(dpy, parent, &root, &up, &children, &n))
+        return std::nullopt;
     std::optional<Window> found;
-    if (XGetWindowProperty(dpy, DefaultRootWindow(dpy), listAtom, 0, 1024, False, XA_WINDOW, &type, &format, &n,
-                           &after, &data) == Success && data) {
-        const Window *windows = reinterpret_cast<Window *>(data);
-        for (unsigned long i = 0; i < n && !found; ++i) {
-            if (windowPid(dpy, windows[i]) != pid)
-                continue;
+    for (unsigned int i = 0; i < n && !found; ++i) {
+        if (windowPid(dpy, children[i]) == pid) {
             XWindowAttributes attr;
-            if (XGetWindowAttributes(dpy, windows[i], &attr) && attr.map_state == IsViewable)
-                found = windows[i];
+            if (XGetWindowAttributes(dpy, children[i], &attr) && attr.map_state == IsViewable)
+                found = children[i];
+        } else if (depth < 2) {
+            found = findWindow(dpy, pid, children[i], depth + 1);
         }
     }
-    if (data)
-        XFree(data);
+    if (children)
+        XFree(children);
     return found;
 }
 
