@@ -96,6 +96,7 @@ Canvas::Canvas(QImage &image)
 void Canvas::setFont(const QFont &f)
 {
     m_font = f;
+    m_metrics.reset();
     if (f.pixelSize() > 0)
         m_fontPoints = int(Round(f.pixelSize() * 72.0 / UiFont::ScreenDpi));
 }
@@ -104,6 +105,16 @@ void Canvas::setFontSize(int points)
 {
     m_fontPoints = points;
     m_font.setPixelSize(UiFont::pixelsForPoints(points));
+    m_metrics.reset();
+}
+
+const QFontMetrics &Canvas::metrics() const
+{
+    // Fonts are sized in pixels, so the metrics do not depend on the image's
+    // resolution; measuring anew for every caption costs a font lookup each.
+    if (!m_metrics)
+        m_metrics.emplace(m_font, &m_image);
+    return *m_metrics;
 }
 
 void Canvas::setPixel(int x, int y, const QColor &c)
@@ -225,19 +236,19 @@ void Canvas::lineTo(int x, int y)
 
 int Canvas::textWidth(const QString &text) const
 {
-    return QFontMetrics(m_font, &m_image).horizontalAdvance(text);
+    return metrics().horizontalAdvance(text);
 }
 
 int Canvas::textHeight(const QString &) const
 {
-    return QFontMetrics(m_font, &m_image).height();
+    return metrics().height();
 }
 
 void Canvas::textOut(int x, int y, const QString &text)
 {
     if (m_image.isNull())
         return;
-    const QFontMetrics metrics(m_font, &m_image);
+    const QFontMetrics &metrics = this->metrics();
     fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()));
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::Antialiasing, false);

@@ -1,10 +1,12 @@
 #pragma once
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <optional>
 
 // A GDI-style canvas over a QImage. Every picture of the program is drawn
 // through it, with these conventions (and nowhere else):
@@ -71,7 +73,10 @@ private:
     QImage &m_image;
     QColor m_pen = Qt::black;
     QColor m_brush = Qt::white;
+    const QFontMetrics &metrics() const;
+
     QFont m_font;
+    mutable std::optional<QFontMetrics> m_metrics;   // of m_font; dropped when the font changes
     int m_fontPoints = 8;
     QColor m_fontColor;
     QPoint m_penPos;
