@@ -109,7 +109,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     connectHandlers();
 
     resize(FormClientSize);
-    setMinimumSize(MinimumOuterSize.width() - FrameWidth, MinimumOuterSize.height() - FrameHeight);
+    setMinimumSize(WMGetMinMaxInfo() - QSize(FrameWidth, FrameHeight));
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect desk = screen->availableGeometry();
         move(desk.center() - QPoint((FormClientSize.width() + FrameWidth) / 2,
@@ -641,11 +641,16 @@ void TForm1::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
+void TForm1::FormClose()
+{
+    SaveSettings();
+}
+
 void TForm1::closeEvent(QCloseEvent *event)
 {
     // A settings file that cannot be written keeps the window open: the user
     // may free the disk or fix the rights and close again.
-    if (ErrorBox::guard([this] { SaveSettings(); }))
+    if (ErrorBox::guard([this] { FormClose(); }))
         event->accept();
     else
         event->ignore();

@@ -94,6 +94,9 @@ public:
     void Menu_printExecute();
     void Add_NameExecute();
     void Timer1Timer();
+    void FormClose();
+    // The window's size limits: a minimum tracking size of 300 x 250 (outer).
+    QSize WMGetMinMaxInfo() const { return MinimumOuterSize; }
 
     void Image11Paint() override;
     void ShowPotential(int a, ImageBox *image, QLabel *label);
