@@ -2,6 +2,8 @@
 #include "ellipsegeometry.h"
 #include "syscolors.h"
 
+#include <QExposeEvent>
+#include <QWindow>
 #include <QAction>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -184,8 +186,32 @@ void TqexEllipseButton::resizeEvent(QResizeEvent *)
 
 void TqexEllipseButton::showEvent(QShowEvent *)
 {
+    // Uncovering a window re-shows Qt's buffer without painting the widgets;
+    // watch the window's exposures so that an uncovered button is painted
+    // afresh, unpressed, like any other repaint the window system asks for.
+    QWindow *handle = window()->windowHandle();
+    if (handle && handle != m_watchedWindow) {
+        if (m_watchedWindow)
+            m_watchedWindow->removeEventFilter(this);
+        handle->installEventFilter(this);
+        m_watchedWindow = handle;
+    }
     // Shown again (or uncovered by a window that hid it): drawn released.
     Paint();
+}
+
+bool TqexEllipseButton::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_watchedWindow && event->type() == QEvent::Expose && isVisible()) {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        const QRegion exposed = static_cast<QExposeEvent *>(event)->region();
+        QT_WARNING_POP
+        const QRect mine(mapTo(window(), QPoint(0, 0)), size());
+        if (static_cast<QWindow *>(watched)->isExposed() && (exposed.isEmpty() || exposed.intersects(mine)))
+            Paint();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TqexEllipseButton::changeEvent(QEvent *event)

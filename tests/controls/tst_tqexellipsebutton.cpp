@@ -4,6 +4,7 @@
 #include "tqexellipsebutton.h"
 #include "uifont.h"
 
+#include <QWindow>
 #include <QAction>
 #include <QApplication>
 #include <QPalette>
@@ -119,6 +120,7 @@ private slots:
     void mouse_data();
     void mouse();
     void leavingDrawsReleased();
+    void uncoveringRepaintsUnpressed();
     void enterAndLeaveSignals();
     void keys_data();
     void keys();
@@ -430,6 +432,26 @@ void tst_TqexEllipseButton::leavingDrawsReleased()
     QApplication::sendEvent(&button, &leave);
     QCOMPARE(left.count(), 1);
     QCOMPARE(lookOf(button.picture()), QStringLiteral("released"));
+}
+
+void tst_TqexEllipseButton::uncoveringRepaintsUnpressed()
+{
+    TqexEllipseButton button(m_host);
+    button.setGeometry(10, 20, 57, 31);
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host));
+    play(&button, "enter; press L 28,15");
+    QCOMPARE(lookOf(button.picture()), QStringLiteral("pressed"));
+
+    // Another window uncovering only some other part of ours changes nothing...
+    QWindow *window = m_host->windowHandle();
+    QExposeEvent elsewhere(QRegion(200, 150, 50, 40));
+    QApplication::sendEvent(window, &elsewhere);
+    QCOMPARE(lookOf(button.picture()), QStringLiteral("pressed"));
+    // ...uncovering the button paints it afresh, unpressed, though the mouse button is held.
+    QExposeEvent overButton(QRegion(0, 0, 40, 40));
+    QApplication::sendEvent(window, &overButton);
+    QCOMPARE(lookOf(button.picture()), QStringLiteral("full"));
 }
 
 void tst_TqexEllipseButton::enterAndLeaveSignals()
