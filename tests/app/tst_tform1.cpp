@@ -10,6 +10,7 @@
 #include "personbox.h"
 #include "settings.h"
 #include "spinedit.h"
+#include "testfiles.h"
 #include "tf_add.h"
 #include "tform1.h"
 #include "tform2.h"
@@ -35,17 +36,12 @@ const QDate Today(2026, 12, 16);
 
 QString iniText(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll());
+    return QString::fromUtf8(TestFiles::readBytes(path));
 }
 
 void writeIni(const QString &path, const QString &text)
 {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text.toUtf8());
+    TestFiles::writeBytes(path, text.toUtf8());
 }
 
 const QString TwoPersons = QStringLiteral(

@@ -1,3 +1,4 @@
+#include "testfiles.h"
 #include "errors.h"
 #include "inifile.h"
 #include "settings.h"
@@ -51,19 +52,8 @@ private:
         ini.setText(text);
         return Settings::load(ini);
     }
-    static void writeBytes(const QString &path, const QByteArray &bytes)
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(bytes), bytes.size());
-    }
-    static QByteArray readBytes(const QString &path)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return file.readAll();
-    }
+    static void writeBytes(const QString &path, const QByteArray &bytes) { TestFiles::writeBytes(path, bytes); }
+    static QByteArray readBytes(const QString &path) { return TestFiles::readBytes(path); }
 
 private slots:
     void cleanup();

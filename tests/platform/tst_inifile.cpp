@@ -1,3 +1,4 @@
+#include "testfiles.h"
 #include "errors.h"
 #include "inifile.h"
 
@@ -16,19 +17,8 @@ class tst_IniFile : public QObject
     Q_OBJECT
 
 private:
-    static void writeBytes(const QString &path, const QByteArray &bytes)
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(bytes), bytes.size());
-    }
-    static QByteArray readBytes(const QString &path)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return file.readAll();
-    }
+    static void writeBytes(const QString &path, const QByteArray &bytes) { TestFiles::writeBytes(path, bytes); }
+    static QByteArray readBytes(const QString &path) { return TestFiles::readBytes(path); }
     // True when this process can create files in a folder despite its mode (root).
     static bool canWriteInto(const QString &dir)
     {
