@@ -393,9 +393,7 @@ void TForm1::SB1Click(QObject *sender)
     else
         DateTimePicker2->setValue(value - 1);
     Image11Paint();
-    ShowPotential(28, Image7, Label6);
-    ShowPotential(33, Image8, Label7);
-    ShowPotential(23, Image6, Label3);
+    rateAfterDateChange();
 }
 
 void TForm1::DateTimePicker1Change(QObject *)
@@ -404,6 +402,12 @@ void TForm1::DateTimePicker1Change(QObject *)
                    + DateTime::format(QStringLiteral("dd/mm/yyy"), DateTimePicker1->value()) + QStringLiteral(")"));
     CB_Fio->selectedPerson().BirthDate = DateTimePicker1->value();
     Image11Paint();
+    rateAfterDateChange();
+}
+
+// The ratings after a date or person change: emotional, intellectual, physical.
+void TForm1::rateAfterDateChange()
+{
     ShowPotential(28, Image7, Label6);
     ShowPotential(33, Image8, Label7);
     ShowPotential(23, Image6, Label3);
@@ -436,22 +440,22 @@ void TForm1::showBirthDate(bool visible)
 
 void TForm1::N6Click()
 {
-    const Cycles::Periods p = Cycles::standardPeriods();
-    PhysPeriod = p.phys;
-    EmoPeriod = p.emo;
-    IntelPeriod = p.intel;
-    Image11Paint();
-    setRadioChecked(N6, true);
+    chooseAlgorithm(Cycles::standardPeriods(), N6);
 }
 
 void TForm1::N7Click()
 {
-    const Cycles::Periods p = Cycles::precisePeriods();
-    PhysPeriod = p.phys;
-    EmoPeriod = p.emo;
-    IntelPeriod = p.intel;
+    chooseAlgorithm(Cycles::precisePeriods(), N7);
+}
+
+// Sets the periods, redraws (without rating) and checks the algorithm's item.
+void TForm1::chooseAlgorithm(const Cycles::Periods &periods, QAction *item)
+{
+    PhysPeriod = periods.phys;
+    EmoPeriod = periods.emo;
+    IntelPeriod = periods.intel;
     Image11Paint();
-    setRadioChecked(N7, true);
+    setRadioChecked(item, true);
 }
 
 void TForm1::setRadioChecked(QAction *item, bool checked)

@@ -1,4 +1,5 @@
 #pragma once
+#include "cycles.h"
 #include "sheethost.h"
 
 #include <QWidget>
@@ -129,6 +130,8 @@ private:
     void createMenuAndActions();
     void connectHandlers();
     void setRadioChecked(QAction *item, bool checked);
+    void rateAfterDateChange();
+    void chooseAlgorithm(const Cycles::Periods &periods, QAction *item);
     void showBirthDate(bool visible);
     void surfaceRepaint();
     void afterPersonsEditor();
