@@ -23,4 +23,16 @@ std::optional<int> level(int a, int v)
     return face;
 }
 
+const char *word(Level level)
+{
+    switch (level) {
+    case Laughing: return "смех";
+    case Smiling:  return "улыбка";
+    case Neutral:  return "спокойствие";
+    case Sad:      return "грусть";
+    case Angry:    return "злость";
+    }
+    return "";
+}
+
 } // namespace Potential
