@@ -1,6 +1,10 @@
+#include "commands.h"
 #include "project1.h"
 
 int main(int argc, char **argv)
 {
+    // Without arguments the window; with them a command of the command line.
+    if (argc > 1)
+        return Commands::run(argc, argv);
     return Project1(argc, argv);
 }

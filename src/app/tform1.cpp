@@ -10,6 +10,7 @@
 #include "errorbox.h"
 #include "errors.h"
 #include "faces.h"
+#include "formdates.h"
 #include "imagebox.h"
 #include "inifile.h"
 #include "personbox.h"
@@ -37,10 +38,8 @@
 
 namespace {
 
-// The two date controls keep these times of day (as in the form): the current
-// date lies 2.613 seconds later in its day than the birth date.
-constexpr double BirthFormValue = 27926.5044569444;     // 15.06.1976 12:06:25.080
-constexpr double CurrentFormValue = 37078.5044871875;   // 06.07.2001 12:06:27.693
+constexpr double BirthFormValue = FormDates::BirthValue;
+constexpr double CurrentFormValue = FormDates::CurrentValue;
 
 const QString AppTitle = QStringLiteral("Биоритмы");
 
@@ -718,4 +717,9 @@ void TForm1::setOuterHeight(int h)
     resize(width(), h - FrameHeight);
     if (layout())
         layout()->activate();
+}
+
+QString TForm1::personName() const
+{
+    return CB_Fio->selectedText();
 }

@@ -117,6 +117,7 @@ public:
     void setOuterWidth(int w) override;
     void setOuterHeight(int h) override;
     QString windowCaption() const override { return windowTitle(); }
+    QString personName() const override;
     void setChartTarget(int target) override { ChartTarget = std::int16_t(target); }
     void setPrintSheet(QImage *sheet) override { m_printSheet = sheet; }
     void setSheetBuildRunning(bool running) override { m_sheetBuildRunning = running; }

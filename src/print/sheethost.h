@@ -39,6 +39,8 @@ public:
     virtual void setOuterWidth(int width) = 0;
     virtual void setOuterHeight(int height) = 0;
     virtual QString windowCaption() const = 0;
+    // The selected person's name, for the name of a sheet saved as a file.
+    virtual QString personName() const = 0;
 
     // ChartTarget 3: every chart redraw also copies the chart onto the sheet.
     virtual void setChartTarget(int target) = 0;

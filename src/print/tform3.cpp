@@ -8,6 +8,7 @@
 #include "previewgeometry.h"
 #include "printer.h"
 #include "rounding.h"
+#include "savedialog.h"
 #include "sheethost.h"
 #include "sheetview.h"
 #include "syscolors.h"
@@ -17,6 +18,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +26,7 @@
 #include <QRegion>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
 
@@ -285,6 +288,8 @@ QSize TForm3::anchorSize() const
 
 int TForm3::currentYear() const
 {
+    if (m_sheetYear > 0)
+        return m_sheetYear;
     return DateTime::format(QStringLiteral("yyyy"), DateTime::fromDate(Clock::today())).toInt();
 }
 
@@ -297,7 +302,11 @@ void TForm3::resizeEvent(QResizeEvent *event)
 
 void TForm3::FormCreate()
 {
-    ComboBox2->addItems(Printer::instance().printers());
+    const QStringList printers = Printer::instance().printers();
+    m_printerCount = int(printers.size());
+    ComboBox2->addItems(printers);
+    // The files come after the printers, and are there without any printer.
+    ComboBox2->addItems({pdfEntry(), pngEntry()});
     ComboBox2->setCurrentIndex(-1);
     ComboBox2->setEditText(QStringLiteral("принтеры"));
 
@@ -350,6 +359,7 @@ void TForm3::gridStep(QObject *sender)
 {
     using namespace MonthSheet;
     const Month m = month(currentYear(), CB_Manz->currentIndex());
+    m_builtMonth = m;
     m_host.setCurrentDate(DateTime::withDate(m_host.currentDate(), DateTime::toDate(m.firstDay)));
     m_host.DateTimePicker1Change(sender);
 
@@ -493,19 +503,61 @@ void TForm3::SpeedButton2Click(QObject *sender)
     updateScrollRange();
 }
 
-void TForm3::SpeedButton3Click(QObject *)
+void TForm3::writeCreditLine()
 {
     m_canvas.textOut(MonthSheet::CreditLineAt.x(), MonthSheet::CreditLineAt.y(),
                      PrintSettings::creditLine());
     PaintBox1->update();
+}
+
+void TForm3::setSheetMonth(int year, int monthIndex)
+{
+    m_sheetYear = year;
+    L_Year->setText(QString::number(year));
+    L_Year->adjustSize();
+    CB_Manz->setCurrentIndex(monthIndex);
+}
+
+void TForm3::SpeedButton3Click(QObject *)
+{
+    if (m_output == Output::PdfFile)
+        return printToFile(SheetFile::Format::Pdf);
+    if (m_output == Output::PngFile)
+        return printToFile(SheetFile::Format::Png);
+    writeCreditLine();
     Printer &printer = Printer::instance();
     const QRect page = PreviewGeometry::pageRect(printer.pageSizePixels());
     printer.printPage(page, m_sheet);
 }
 
+// The sheet as a file: the PDF like a printed page, credit line included; the
+// PNG the sheet as the window shows it. Cancelling the dialog changes nothing.
+void TForm3::printToFile(SheetFile::Format format)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    // Named after the month on the sheet (the chosen one before any build).
+    const MonthSheet::Month shown = m_builtMonth.month > 0
+        ? m_builtMonth : MonthSheet::month(currentYear(), CB_Manz->currentIndex());
+    const QString proposed = QDir(folder).filePath(SheetFile::proposedName(
+        m_host.personName(), MonthSheet::monthNames().value(shown.month - 1), shown.year, format));
+    const QString suffix = SheetFile::suffix(format);
+    const QString path = SaveDialog::ask(
+        this, QStringLiteral("Сохранить лист в файл %1").arg(suffix.toUpper()), proposed,
+        QStringLiteral("Файлы %1 (*.%2)").arg(suffix.toUpper(), suffix), suffix);
+    if (path.isEmpty())
+        return;
+    if (format == SheetFile::Format::Pdf)
+        writeCreditLine();
+    SheetFile::write(path, m_sheet, format);
+}
+
 void TForm3::SpeedButton4Click(QObject *)
 {
-    const QSize area = Printer::instance().printableAreaMm();
+    // A PDF file's page is all printable; PNG has no page and goes by the printer.
+    const QSize area = m_output == Output::PdfFile ? SheetFile::pdfPageMm()
+                                                   : Printer::instance().printableAreaMm();
     const QSize size = PreviewGeometry::scaledCopySize(area, UiFont::ScreenDpi, ZoomDivisor);
     Image1->resize(size);
     QImage bitmap(size, QImage::Format_RGB32);
@@ -534,7 +586,15 @@ void TForm3::ComboBox1Change(QObject *)
     SpeedButton4Click(ComboBox1);
 }
 
+// A file entry is no printer: the printer object goes back to the system's
+// default, as when text is typed into the box.
 void TForm3::Button1Click(QObject *)
 {
-    Printer::instance().setPrinterIndex(itemIndex(ComboBox2));
+    const int index = itemIndex(ComboBox2);
+    m_output = Output::Printer;
+    if (index == m_printerCount)
+        m_output = Output::PdfFile;
+    else if (index == m_printerCount + 1)
+        m_output = Output::PngFile;
+    Printer::instance().setPrinterIndex(m_output == Output::Printer ? index : -1);
 }

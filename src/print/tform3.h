@@ -1,5 +1,7 @@
 #pragma once
 #include "canvas.h"
+#include "monthsheet.h"
+#include "sheetfile.h"
 
 #include <QDialog>
 #include <QImage>
@@ -79,6 +81,19 @@ public:
     void ComboBox1Change(QObject *sender);
     void Button1Click(QObject *sender);
 
+    // Where "Печать" sends the sheet: the printer, or one of the two file
+    // entries that follow the printers in ComboBox2.
+    enum class Output { Printer, PdfFile, PngFile };
+    Output output() const { return m_output; }
+    static QString pdfEntry() { return QStringLiteral("Файл PDF…"); }
+    static QString pngEntry() { return QStringLiteral("Файл PNG…"); }
+
+    // Builds the sheet of another year than the current one (the command
+    // line's sheet); the window itself only ever builds the current year.
+    void setSheetMonth(int year, int monthIndex);
+    // What a print writes at the foot of the sheet, with the canvas as it is.
+    void writeCreditLine();
+
     QImage &sheet() { return m_sheet; }
     Canvas &sheetCanvas() { return m_canvas; }
     bool buildRunning() const { return m_buildRunning; }
@@ -99,10 +114,15 @@ private:
     QSize outerSize() const;
     void gridStep(QObject *sender);
     int currentYear() const;
+    void printToFile(SheetFile::Format format);
 
     SheetHost &m_host;
     QImage m_sheet;
     Canvas m_canvas;
     QWidget *m_scrollContent = nullptr;
     bool m_buildRunning = false;
+    int m_sheetYear = 0;                  // 0: the current year
+    int m_printerCount = 0;               // the printers in ComboBox2, before the file entries
+    Output m_output = Output::Printer;
+    MonthSheet::Month m_builtMonth;       // the month on the sheet, for a file's name
 };

@@ -50,6 +50,7 @@ public:
     bool buildRunning = false;
     QImage *sheet = nullptr;
     QString caption = QStringLiteral("Иванов Иван — 15.06.1976");
+    QString person = QStringLiteral("Иванов Иван");
     QStringList log;
     QList<double> paintedDates;       // the current date at each Image11Paint
     struct Copy { double date; int daysShown; int w, h; };
@@ -114,6 +115,7 @@ public:
         outerH = height;
     }
     QString windowCaption() const override { return caption; }
+    QString personName() const override { return person; }
     void setChartTarget(int target) override
     {
         log << QStringLiteral("setChartTarget %1").arg(target);

@@ -7,9 +7,11 @@
 #include "fakesheethost.h"
 #include "imagebox.h"
 #include "previewgeometry.h"
+#include "savedialog.h"
 #include "sheetview.h"
 #include "tform3.h"
 #include "tpanel_tavo.h"
+#include "testfiles.h"
 #include "tqexellipsebutton.h"
 
 #include <QComboBox>
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -101,6 +104,14 @@ private slots:
     void print();
     void failedPrintIsAbandoned();
     void noPrinter();
+    void fileEntriesFollowThePrinters_data();
+    void fileEntriesFollowThePrinters();
+    void fileEntryChoosesNoPrinter_data();
+    void fileEntryChoosesNoPrinter();
+    void printToFile_data();
+    void printToFile();
+    void printToFileCancelled();
+    void printToFileThatCannotBeWritten();
 };
 
 void tst_TForm3::controls_data()
@@ -379,7 +390,7 @@ void tst_TForm3::failedPrintIsAbandoned()
 void tst_TForm3::noPrinter()
 {
     Preview p(QStringList{});
-    QCOMPARE(p.form->ComboBox2->count(), 0);
+    QCOMPARE(p.form->ComboBox2->count(), 2);     // the two files only
     p.form->show();
     p.chooseView(2);
     QCOMPARE(p.errors, QStringList{"Не выбран принтер по умолчанию"});
@@ -395,6 +406,146 @@ void tst_TForm3::noPrinter()
     QVERIFY(p.form->sheet() != before);       // the credit line is on the sheet
     QVERIFY(p.printer.log.isEmpty());
     QVERIFY(p.form->isVisible());
+}
+
+namespace {
+
+void chooseOutput(Preview &p, int index)
+{
+    p.form->ComboBox2->setCurrentIndex(index);
+    emit p.form->ComboBox2->activated(index);
+}
+
+// The save dialog answers with the given path and remembers what it proposed.
+struct DialogAnswer
+{
+    QString proposed;
+    explicit DialogAnswer(const QString &answer)
+    {
+        SaveDialog::setChooser([this, answer](const QString &path) {
+            proposed = path;
+            return answer;
+        });
+    }
+    ~DialogAnswer() { SaveDialog::setChooser({}); }
+};
+
+} // namespace
+
+void tst_TForm3::fileEntriesFollowThePrinters_data()
+{
+    QTest::addColumn<QStringList>("printers");
+    QTest::newRow("two printers") << QStringList{"Laser", "PDF"};
+    QTest::newRow("no printer") << QStringList{};
+}
+
+void tst_TForm3::fileEntriesFollowThePrinters()
+{
+    QFETCH(QStringList, printers);
+    Preview p(printers);
+    QStringList items;
+    for (int i = 0; i < p.form->ComboBox2->count(); ++i)
+        items << p.form->ComboBox2->itemText(i);
+    QCOMPARE(items, printers + QStringList{"Файл PDF…", "Файл PNG…"});
+    QCOMPARE(p.form->ComboBox2->currentText(), QStringLiteral("принтеры"));
+    QCOMPARE(p.form->output(), TForm3::Output::Printer);
+}
+
+// A file is no printer: the printer object goes to the default. The scaled
+// copy takes the A4 page of a PDF (210 x 297 mm at 4 pixels a millimetre) and
+// the printer's area for PNG, which has no page.
+void tst_TForm3::fileEntryChoosesNoPrinter_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("output");
+    QTest::addColumn<QSize>("copy");
+    QTest::newRow("PDF") << 2 << int(TForm3::Output::PdfFile) << QSize(840, 1188);
+    QTest::newRow("PNG") << 3 << int(TForm3::Output::PngFile) << QSize(812, 1148);
+    QTest::newRow("back to a printer") << 1 << int(TForm3::Output::Printer) << QSize(812, 1148);
+}
+
+void tst_TForm3::fileEntryChoosesNoPrinter()
+{
+    QFETCH(int, entry);
+    QFETCH(int, output);
+    QFETCH(QSize, copy);
+    Preview p;
+    chooseOutput(p, 0);
+    chooseOutput(p, entry);
+    QCOMPARE(int(p.form->output()), output);
+    QCOMPARE(p.printer.index, entry < 2 ? entry : -1);
+    p.chooseView(0);
+    QCOMPARE(p.form->Image1->size(), copy);
+    QVERIFY(p.errors.isEmpty());
+}
+
+// "Печать" with a file chosen proposes the person's and month's name, writes
+// the file and prints nothing: the PDF with the credit line, like a print;
+// the PNG the sheet as shown.
+void tst_TForm3::printToFile_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PDF") << 2 << "Биоритмы Иванов Иван Февраль 2024.pdf";
+    QTest::newRow("PNG") << 3 << "Биоритмы Иванов Иван Февраль 2024.png";
+}
+
+void tst_TForm3::printToFile()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("лист");
+    Preview p;
+    p.form->SpeedButton2Click(nullptr);
+    const QImage built = p.form->sheet().copy();
+    chooseOutput(p, entry);
+    DialogAnswer dialog(path);
+    p.form->qexEllipseButton2->Click();
+    QVERIFY2(p.errors.isEmpty(), qPrintable(p.errors.join("; ")));
+    QCOMPARE(QFileInfo(dialog.proposed).fileName(), name);
+    QVERIFY(p.printer.log.filter("Doc").isEmpty());
+    const QByteArray bytes = TestFiles::readBytes(path);
+    if (entry == 2) {
+        QCOMPARE(bytes.left(5), QByteArray("%PDF-"));
+        QVERIFY(p.form->sheet() != built);          // the credit line
+    } else {
+        QCOMPARE(QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_RGB32), built);
+        QCOMPARE(p.form->sheet(), built);
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"лист"});
+}
+
+void tst_TForm3::printToFileCancelled()
+{
+    Preview p;
+    p.form->SpeedButton2Click(nullptr);
+    const QImage built = p.form->sheet().copy();
+    chooseOutput(p, 2);
+    DialogAnswer dialog(QString{});
+    p.form->qexEllipseButton2->Click();
+    QVERIFY(!dialog.proposed.isEmpty());
+    QVERIFY(p.errors.isEmpty());
+    QCOMPARE(p.form->sheet(), built);
+    QVERIFY(p.printer.log.filter("Doc").isEmpty());
+}
+
+// The reason goes to the error box, and no file or part of one is left.
+void tst_TForm3::printToFileThatCannotBeWritten()
+{
+    QTemporaryDir dir;
+    TestFiles::writeBytes(dir.filePath("файл"), "x");
+    Preview p;
+    p.form->SpeedButton2Click(nullptr);
+    chooseOutput(p, 3);
+    DialogAnswer dialog(dir.filePath("файл/лист.png"));
+    p.form->qexEllipseButton2->Click();
+    QCOMPARE(p.errors.size(), 1);
+    QVERIFY2(p.errors.first().startsWith("Не удалось записать файл «" + dir.filePath("файл/лист.png") + "»: "),
+             qPrintable(p.errors.first()));
+    QVERIFY(p.errors.first().size() > QStringLiteral("Не удалось записать файл «»: ").size() + dir.filePath("файл/лист.png").size());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"файл"});
 }
 
 QTEST_MAIN(tst_TForm3)

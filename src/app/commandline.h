@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// The program's command line: which command the options ask for, with their
+// values as given, and the texts of --help and --version. Parsing needs no
+// application object, so that these work without a display.
+class CommandLine
+{
+public:
+    enum class Command { Window, Help, Version, Sheet, Rating };
+
+    struct Request
+    {
+        Command command = Command::Window;
+        QString month;        // --sheet ГГГГ-ММ
+        QString person;       // --person N|ИМЯ, empty: the person selected in the settings
+        QString output;       // --output ФАЙЛ, empty: the proposed name in the current folder
+        QString date;         // --date ДД.ММ.ГГГГ, empty: today
+        bool precise = false; // --precise
+    };
+
+    // The arguments after the program's name. Throws EUsageError.
+    static Request parse(const QStringList &arguments);
+
+    static QString helpText();
+    static QString versionText();
+    // The short usage that follows a usage error.
+    static QString usageText();
+};

@@ -1,0 +1,213 @@
+// SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "commands.h"
+#include "clock.h"
+#include "commanderror.h"
+#include "datetime.h"
+#include "errorbox.h"
+#include "monthsheet.h"
+#include "personbox.h"
+#include "personchoice.h"
+#include "printer.h"
+#include "project1.h"
+#include "ratingreport.h"
+#include "sheetbuilder.h"
+#include "sheetfile.h"
+#include "tform1.h"
+#include "uifont.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+#include <QRegularExpression>
+#include <cstdio>
+
+namespace {
+
+const QString ProgramName = QStringLiteral("biorhythms");
+
+// The years the date controls accept.
+constexpr int FirstYear = 100;
+constexpr int LastYear = 9999;
+
+void print(FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+// The sheet needs no printer: the printer list stays empty and nothing asks
+// the print system.
+class NoPrinter : public Printer
+{
+public:
+    QStringList printers() const override { return {}; }
+    int printerIndex() const override { return -1; }
+    void setPrinterIndex(int) override {}
+    QSize printableAreaMm() override { throw ECommandError(QStringLiteral("нет принтера")); }
+    QSize pageSizePixels() override { throw ECommandError(QStringLiteral("нет принтера")); }
+    void beginDoc() override { throw ECommandError(QStringLiteral("нет принтера")); }
+    void draw(const QRect &, const QImage &) override {}
+    void endDoc() override {}
+    void abort() override {}
+};
+
+// The printer the sheet's windows see while they exist.
+class PrinterInstead
+{
+public:
+    explicit PrinterInstead(Printer &printer) { Printer::setInstance(&printer); }
+    ~PrinterInstead() { Printer::setInstance(nullptr); }
+    PrinterInstead(const PrinterInstead &) = delete;
+    PrinterInstead &operator=(const PrinterInstead &) = delete;
+};
+
+// Failures the main window hands to its error box become the command's.
+class ErrorsToCommand
+{
+public:
+    ErrorsToCommand()
+    {
+        ErrorBox::setRecorder([this](const QString &message) { m_messages << message; });
+    }
+    ~ErrorsToCommand() { ErrorBox::setRecorder({}); }
+    ErrorsToCommand(const ErrorsToCommand &) = delete;
+    ErrorsToCommand &operator=(const ErrorsToCommand &) = delete;
+
+    void check() const
+    {
+        if (!m_messages.isEmpty())
+            throw ECommandError(m_messages.constFirst());
+    }
+
+private:
+    QStringList m_messages;
+};
+
+QDate ratingDate(const QString &text)
+{
+    if (text.isEmpty())
+        return Clock::today();
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})$"));
+    const QRegularExpressionMatch m = pattern.match(text);
+    const QDate date = m.hasMatch() ? QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt())
+                                    : QDate();
+    if (!date.isValid() || date.year() < FirstYear || date.year() > LastYear)
+        throw ECommandError(QStringLiteral("нет такой даты «%1»: нужна ДД.ММ.ГГГГ, например 16.12.2026").arg(text));
+    return date;
+}
+
+struct SheetMonth
+{
+    int year = 0;
+    int month = 0;   // 1 .. 12
+};
+
+SheetMonth sheetMonth(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{4})-(\\d{2})$"));
+    const QRegularExpressionMatch m = pattern.match(text);
+    const SheetMonth s{m.captured(1).toInt(), m.captured(2).toInt()};
+    if (!m.hasMatch() || s.month < 1 || s.month > 12 || s.year < FirstYear || s.year > LastYear)
+        throw ECommandError(QStringLiteral("нет такого месяца «%1»: нужен ГГГГ-ММ, например 2026-12").arg(text));
+    return s;
+}
+
+bool hasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
+QString Commands::rating(const CommandLine::Request &request)
+{
+    const QDate date = ratingDate(request.date);
+    const PersonChoice choice(request.person);
+    const bool precise = request.precise || !Settings::standardAlgorithm(choice.state());
+    return RatingReport::text(choice.person().name, choice.person().birth, date, precise);
+}
+
+QString Commands::sheet(const CommandLine::Request &request)
+{
+    const SheetMonth month = sheetMonth(request.month);
+    const PersonChoice choice(request.person);
+    const QString monthName = MonthSheet::monthNames().value(month.month - 1);
+    const QString path = request.output.isEmpty()
+        ? QDir::current().filePath(SheetFile::proposedName(choice.person().name, monthName, month.year,
+                                                           SheetFile::Format::Pdf))
+        : request.output;
+    const SheetFile::Format format = SheetFile::formatOf(path);
+
+    NoPrinter noPrinter;
+    const PrinterInstead printer(noPrinter);
+    ErrorsToCommand errors;
+    QImage sheet;
+    {
+        // The main window as the program starts it, made visible to its own
+        // layout but never put on a screen.
+        TForm1 form;
+        form.setAttribute(Qt::WA_DontShowOnScreen);
+        form.show();
+        errors.check();
+        form.CB_Fio->setSelectedIndex(choice.index());
+        form.CB_FioChange(form.CB_Fio);
+        sheet = SheetBuilder::build(form, month.year, month.month - 1, format == SheetFile::Format::Pdf);
+        errors.check();
+    }
+    SheetFile::write(path, sheet, format);
+    return path;
+}
+
+int Commands::run(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    CommandLine::Request request;
+    try {
+        request = CommandLine::parse(arguments);
+    } catch (const EUsageError &e) {
+        print(stderr, ProgramName + QStringLiteral(": ") + e.message() + u'\n' + CommandLine::usageText());
+        return 2;
+    }
+
+    try {
+        switch (request.command) {
+        case CommandLine::Command::Window:
+            return Project1(argc, argv);
+        case CommandLine::Command::Help:
+            print(stdout, CommandLine::helpText());
+            return 0;
+        case CommandLine::Command::Version:
+            print(stdout, CommandLine::versionText());
+            return 0;
+        case CommandLine::Command::Rating: {
+            QCoreApplication app(argc, argv);
+            print(stdout, rating(request));
+            return 0;
+        }
+        case CommandLine::Command::Sheet: {
+            if (!hasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            QApplication app(argc, argv);
+            // As the program's start sets them up, so that the forms look the same.
+            QApplication::setApplicationName(QStringLiteral("Биоритмы"));
+            QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+            QApplication::setFont(UiFont::font(8));
+            print(stdout, sheet(request) + u'\n');
+            return 0;
+        }
+        }
+    } catch (const Exception &e) {
+        print(stderr, ProgramName + QStringLiteral(": ") + e.message() + u'\n');
+        return 1;
+    } catch (const std::exception &e) {
+        print(stderr, ProgramName + QStringLiteral(": ") + QString::fromUtf8(e.what()) + u'\n');
+        return 1;
+    }
+    return 1;
+}

@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sheetfile.h"
+#include "previewgeometry.h"
+
+#include <QFileInfo>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace {
+
+ESheetFileError failure(const QString &path, const QString &reason)
+{
+    return ESheetFileError(QStringLiteral("Не удалось записать файл «%1»: %2").arg(path, reason));
+}
+
+} // namespace
+
+QSize SheetFile::pdfPageMm()
+{
+    return QSize(210, 297);
+}
+
+SheetFile::Format SheetFile::formatOf(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("pdf"))
+        return Format::Pdf;
+    if (suffix == QLatin1String("png"))
+        return Format::Png;
+    throw ESheetFileError(
+        QStringLiteral("Не знаю, в каком виде записать «%1»: имя файла должно кончаться на .pdf или .png")
+            .arg(path));
+}
+
+QString SheetFile::suffix(Format format)
+{
+    return format == Format::Pdf ? QStringLiteral("pdf") : QStringLiteral("png");
+}
+
+QString SheetFile::proposedName(const QString &person, const QString &monthName, int year, Format format)
+{
+    QString name = person;
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    return QStringLiteral("Биоритмы %1 %2 %3.%4").arg(name, monthName).arg(year).arg(suffix(format));
+}
+
+void SheetFile::write(const QString &path, const QImage &sheet, Format format)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw failure(path, file.errorString());
+    if (format == Format::Pdf) {
+        writePdf(file, sheet);
+    } else if (!sheet.save(&file, "PNG")) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        throw failure(path, reason);
+    }
+    // The commit also reports what the buffered writes could not put on disk.
+    if (!file.commit())
+        throw failure(path, file.errorString());
+}
+
+void SheetFile::writePdf(QSaveFile &file, const QImage &sheet)
+{
+    QPdfWriter writer(&file);
+    writer.setCreator(QStringLiteral("Биоритмы"));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    const QSize page = writer.pageLayout().paintRectPixels(writer.resolution()).size();
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        throw failure(file.fileName(), reason);
+    }
+    // The same bitmap a printer gets: stretched without smoothing.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRectF(PreviewGeometry::pageRect(page)), sheet, QRectF(sheet.rect()));
+    painter.end();
+}

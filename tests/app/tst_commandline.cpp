@@ -1,0 +1,490 @@
+// SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The program from the command line: help and version without a display,
+// usage errors, the rating against what the main window shows, the sheet as
+// PNG and PDF against what the preview window builds, and the failures.
+// Each command runs the built program with its own settings folder.
+#include "clock.h"
+#include "dateedit.h"
+#include "datetime.h"
+#include "errorbox.h"
+#include "faces.h"
+#include "imagebox.h"
+#include "personbox.h"
+#include "previewgeometry.h"
+#include "settings.h"
+#include "testfiles.h"
+#include "tform1.h"
+#include "tform3.h"
+#include "tqexellipsebutton.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+const QDate Today(2026, 12, 16);
+
+// Ивана in line 1, Ольга in line 2 and selected.
+const QByteArray TwoPersons =
+    "[Kol_Vo]\ncount=2\nchecked=1\nline=1\n[alg]\nalgoritm_easy=1\nalgoritm_hard=0\n"
+    "[Fio]\nBirth1=15.06.1976\nFIO1=Иван Петров\nBirth_year1=1976\n"
+    "Birth2=27.08.2001\nFIO2=Ольга\nBirth_year2=2001\n";
+
+struct Result
+{
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+// The first pixel where two pictures differ, or an empty text.
+QString firstDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return QStringLiteral("sizes %1x%2 and %3x%4").arg(a.width()).arg(a.height()).arg(b.width()).arg(b.height());
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if ((a.pixel(x, y) | 0xff000000u) != (b.pixel(x, y) | 0xff000000u))
+                return QStringLiteral("pixel (%1, %2): %3 and %4")
+                    .arg(x).arg(y).arg(a.pixel(x, y), 8, 16).arg(b.pixel(x, y), 8, 16);
+    return {};
+}
+
+QString runTool(const QString &program, const QStringList &args, int *code)
+{
+    QProcess p;
+    p.start(program, args);
+    *code = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+class tst_CommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void helpAndVersionWithoutDisplay_data();
+    void helpAndVersionWithoutDisplay();
+    void usageErrors_data();
+    void usageErrors();
+    void commandErrors_data();
+    void commandErrors();
+    void ratingShowsWhatTheMainWindowShows_data();
+    void ratingShowsWhatTheMainWindowShows();
+    void sheetPngIsThePreviewsSheet_data();
+    void sheetPngIsThePreviewsSheet();
+    void sheetPdfIsOnePageWithinTheMargins();
+    void sheetDefaultFileInTheCurrentFolder();
+
+private:
+    Result run(const QStringList &args, const QString &workDir = {},
+               const QProcessEnvironment &extra = {});
+    QString settingsPath() const { return m_dir.filePath("config/biorhythms/MY11.INI"); }
+    void writeSettings(const QByteArray &bytes);
+    // The settings file is never written by a command.
+    void checkSettingsUntouched();
+
+    QTemporaryDir m_dir;
+    QByteArray m_settingsBytes;
+    QDateTime m_settingsTime;
+    QStringList m_errors;
+};
+
+void tst_CommandLine::init()
+{
+    QVERIFY(m_dir.isValid());
+    QDir(m_dir.path()).removeRecursively();
+    QVERIFY(QDir().mkpath(m_dir.filePath("config/biorhythms")));
+    QVERIFY(QDir().mkpath(m_dir.filePath("out")));
+    writeSettings(TwoPersons);
+    Settings::setFilePathOverride(settingsPath());
+    Clock::setToday(Today);
+    m_errors.clear();
+    ErrorBox::setRecorder([this](const QString &m) { m_errors << m; });
+}
+
+void tst_CommandLine::cleanup()
+{
+    ErrorBox::setRecorder({});
+    Settings::setFilePathOverride({});
+    Clock::setToday(std::nullopt);
+}
+
+void tst_CommandLine::writeSettings(const QByteArray &bytes)
+{
+    TestFiles::writeBytes(settingsPath(), bytes);
+    m_settingsBytes = bytes;
+    // An old time, so that any write shows.
+    QFile file(settingsPath());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    m_settingsTime = QDateTime(QDate(2020, 1, 1), QTime(12, 0));
+    QVERIFY(file.setFileTime(m_settingsTime, QFileDevice::FileModificationTime));
+}
+
+void tst_CommandLine::checkSettingsUntouched()
+{
+    const QFileInfo info(settingsPath());
+    if (!info.isFile())
+        return;
+    QCOMPARE(TestFiles::readBytes(settingsPath()), m_settingsBytes);
+    QCOMPARE(info.lastModified(), m_settingsTime);
+}
+
+// The built program, with no display and no platform chosen, in its own
+// settings folder.
+Result tst_CommandLine::run(const QStringList &args, const QString &workDir, const QProcessEnvironment &extra)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    env.insert("XDG_CONFIG_HOME", m_dir.filePath("config"));
+    env.insert(extra);
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(workDir.isEmpty() ? m_dir.filePath("out") : workDir);
+    p.start(QStringLiteral(BIORHYTHMS_PROGRAM), args);
+    Result r;
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
+        return r;
+    r.code = p.exitCode();
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+void tst_CommandLine::helpAndVersionWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList help{"Использование: biorhythms", "-h, --help", "-v, --version", "--sheet ГГГГ-ММ",
+                           "--person N|ИМЯ", "--output ФАЙЛ", "--rating", "--date ДД.ММ.ГГГГ",
+                           "--precise", "MY11.INI"};
+    const QStringList version{"Биоритмы 1.0.0\n", "GPL-3.0-or-later"};
+    QTest::newRow("-h") << QStringList{"-h"} << help;
+    QTest::newRow("--help") << QStringList{"--help"} << help;
+    QTest::newRow("--help wins over a command") << QStringList{"--rating", "--help"} << help;
+    QTest::newRow("-v") << QStringList{"-v"} << version;
+    QTest::newRow("--version") << QStringList{"--version"} << version;
+}
+
+void tst_CommandLine::helpAndVersionWithoutDisplay()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, expected);
+    const Result r = run(args);
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.err, QString());
+    for (const QString &text : expected)
+        QVERIFY2(r.out.contains(text), qPrintable(text + " not in:\n" + r.out));
+    if (r.out.startsWith("Биоритмы"))
+        QVERIFY(r.out.startsWith(expected.first()));
+}
+
+void tst_CommandLine::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << "неизвестный параметр «--frobnicate»";
+    QTest::newRow("unknown short option") << QStringList{"-x"} << "неизвестный параметр «-x»";
+    QTest::newRow("missing value") << QStringList{"--sheet"} << "после «--sheet» нет значения";
+    QTest::newRow("value for a switch") << QStringList{"--rating=5"} << "параметр «--rating» не принимает значения";
+    QTest::newRow("stray argument") << QStringList{"--rating", "сегодня"} << "лишний аргумент «сегодня»";
+    QTest::newRow("two commands") << QStringList{"--rating", "--sheet", "2026-12"}
+                                  << "«--sheet» и «--rating» вместе не указывают";
+    QTest::newRow("twice the same") << QStringList{"--sheet", "2026-12", "--sheet", "2026-11"}
+                                    << "параметр «--sheet» указан больше одного раза";
+    QTest::newRow("person without a command") << QStringList{"--person", "1"}
+                                              << "«--person» указывают только вместе с «--sheet или --rating»";
+    QTest::newRow("date with the sheet") << QStringList{"--sheet", "2026-12", "--date", "01.12.2026"}
+                                         << "«--date» указывают только вместе с «--rating»";
+    QTest::newRow("precise with the sheet") << QStringList{"--sheet", "2026-12", "--precise"}
+                                            << "«--precise» указывают только вместе с «--rating»";
+    QTest::newRow("output with the rating") << QStringList{"--rating", "--output", "x.pdf"}
+                                            << "«--output» указывают только вместе с «--sheet»";
+}
+
+void tst_CommandLine::usageErrors()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    const Result r = run(args);
+    QCOMPARE(r.code, 2);
+    QCOMPARE(r.out, QString());
+    const QStringList lines = r.err.split('\n');
+    QCOMPARE(lines.value(0), "biorhythms: " + message);
+    QVERIFY2(lines.value(1).startsWith("Использование: biorhythms"), qPrintable(r.err));
+    QVERIFY(QDir(m_dir.filePath("out")).isEmpty());
+    checkSettingsUntouched();
+}
+
+void tst_CommandLine::commandErrors_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("settings");     // empty: a folder where the file should be
+    QTest::addColumn<QString>("message");         // the start of the one line after "biorhythms: "
+    const QString unreadable = "не удалось прочитать файл настроек";
+    QTest::newRow("month 13") << QStringList{"--sheet", "2026-13"} << TwoPersons << "нет такого месяца «2026-13»";
+    QTest::newRow("month in words") << QStringList{"--sheet", "декабрь"} << TwoPersons << "нет такого месяца «декабрь»";
+    QTest::newRow("31 February") << QStringList{"--rating", "--date", "31.02.2026"} << TwoPersons
+                                 << "нет такой даты «31.02.2026»";
+    QTest::newRow("date in the other order") << QStringList{"--rating", "--date", "2026-12-16"} << TwoPersons
+                                             << "нет такой даты «2026-12-16»";
+    QTest::newRow("person 3 of 2") << QStringList{"--rating", "--person", "3"} << TwoPersons
+                                   << "в списке нет человека «3»";
+    QTest::newRow("person 0") << QStringList{"--sheet", "2026-12", "--person", "0"} << TwoPersons
+                              << "в списке нет человека «0»";
+    QTest::newRow("unknown name") << QStringList{"--rating", "--person", "Ольг"} << TwoPersons
+                                  << "в списке нет человека «Ольг»";
+    QTest::newRow("empty list") << QStringList{"--rating"} << QByteArray("[Kol_Vo]\ncount=-1\n")
+                                << "в файле настроек";
+    QTest::newRow("settings unreadable, rating") << QStringList{"--rating"} << QByteArray() << unreadable;
+    QTest::newRow("settings unreadable, sheet") << QStringList{"--sheet", "2026-12"} << QByteArray() << unreadable;
+    QTest::newRow("output in a missing folder") << QStringList{"--sheet", "2026-12", "--output", "нет/лист.png"}
+                                                << TwoPersons << "Не удалось записать файл «нет/лист.png»";
+    QTest::newRow("output under a file") << QStringList{"--sheet", "2026-12", "--output", "../config/biorhythms/MY11.INI/лист.pdf"}
+                                         << TwoPersons << "Не удалось записать файл";
+    QTest::newRow("output neither PDF nor PNG") << QStringList{"--sheet", "2026-12", "--output", "лист.jpg"}
+                                                << TwoPersons << "Не знаю, в каком виде записать «лист.jpg»";
+}
+
+void tst_CommandLine::commandErrors()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, message);
+    if (settings.isEmpty()) {
+        QVERIFY(QFile::remove(settingsPath()));
+        QVERIFY(QDir().mkpath(settingsPath()));
+    } else {
+        writeSettings(settings);
+    }
+    const Result r = run(args);
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.out, QString());
+    QVERIFY2(r.err.startsWith("biorhythms: " + message), qPrintable(r.err));
+    QCOMPARE(r.err.count('\n'), 1);
+    QVERIFY(QDir(m_dir.filePath("out")).isEmpty());
+    if (settings.isEmpty())
+        QVERIFY(QFileInfo(settingsPath()).isDir());
+    else
+        checkSettingsUntouched();
+}
+
+// Each row also sets the main window to the same person and date and checks
+// that it shows the same days and phases and, where a face rates the phase,
+// the same face.
+void tst_CommandLine::ratingShowsWhatTheMainWindowShows_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<int>("person");              // index in the list
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("expected");
+    const QByteArray precise = QByteArray(TwoPersons).replace("algoritm_easy=1\nalgoritm_hard=0", "algoritm_easy=0\nalgoritm_hard=1");
+    QTest::newRow("9152 days lived") << QStringList{"--rating", "--date", "06.07.2001", "--person", "1"} << TwoPersons
+        << 0 << QDate(2001, 7, 6)
+        << "Имя: Иван Петров\nДата рождения: 15.06.1976\nДата: 06.07.2001\nАлгоритм: стандартный\n"
+           "Прожито дней: 9152\n"
+           "Физический: фаза 21, период 23, грусть\n"
+           "Эмоциональный: фаза 24, период 28, грусть\n"
+           "Интелектуальный: фаза 11, период 33, улыбка\n";
+    QTest::newRow("9152 days, precise by option") << QStringList{"--rating", "--date", "6.7.2001", "--person", "Иван Петров", "--precise"}
+        << TwoPersons << 0 << QDate(2001, 7, 6)
+        << "Имя: Иван Петров\nДата рождения: 15.06.1976\nДата: 06.07.2001\nАлгоритм: более точный\n"
+           "Прожито дней: 9152\n"
+           "Физический: фаза 8, период 23.68843717, улыбка\n"
+           "Эмоциональный: фаза 27, период 28.4261246, грусть\n"
+           "Интелектуальный: фаза 32, период 33.16381203, грусть\n";
+    QTest::newRow("precise from the settings, selected person") << QStringList{"--rating", "--date", "16.12.2026"}
+        << precise << 1 << QDate(2026, 12, 16)
+        << "Имя: Ольга\nДата рождения: 27.08.2001\nДата: 16.12.2026\nАлгоритм: более точный\n"
+           "Прожито дней: 9242\n"
+           "Физический: фаза 4, период 23.68843717, улыбка\n"
+           "Эмоциональный: фаза 4, период 28.4261246, улыбка\n"
+           "Интелектуальный: фаза 22, период 33.16381203, грусть\n";
+    QTest::newRow("before the birth date: no face") << QStringList{"--rating", "--date", "01.05.1976", "--person", "1"}
+        << TwoPersons << 0 << QDate(1976, 5, 1)
+        << "Имя: Иван Петров\nДата рождения: 15.06.1976\nДата: 01.05.1976\nАлгоритм: стандартный\n"
+           "Прожито дней: -45\n"
+           "Физический: фаза -22, период 23, нет оценки\n"
+           "Эмоциональный: фаза -17, период 28, нет оценки\n"
+           "Интелектуальный: фаза -12, период 33, нет оценки\n";
+    QTest::newRow("today by default") << QStringList{"--rating", "--person", "Ольга"} << TwoPersons << 1 << Today
+        << "Имя: Ольга\nДата рождения: 27.08.2001\nДата: 16.12.2026\nАлгоритм: стандартный\n"
+           "Прожито дней: 9242\n"
+           "Физический: фаза 19, период 23, грусть\n"
+           "Эмоциональный: фаза 2, период 28, улыбка\n"
+           "Интелектуальный: фаза 2, период 33, улыбка\n";
+}
+
+void tst_CommandLine::ratingShowsWhatTheMainWindowShows()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, settings);
+    QFETCH(int, person);
+    QFETCH(QDate, date);
+    QFETCH(QString, expected);
+    writeSettings(settings);
+    QProcessEnvironment fixedToday;
+    if (!args.contains("--date")) {
+        // The program's today is the machine's: fixed with libfaketime.
+        QString lib;
+        for (const QString &dir : QDir("/usr/lib").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (QFileInfo::exists("/usr/lib/" + dir + "/faketime/libfaketime.so.1"))
+                lib = "/usr/lib/" + dir + "/faketime/libfaketime.so.1";
+        if (lib.isEmpty())
+            QSKIP("libfaketime is not installed (package faketime)");
+        fixedToday.insert("LD_PRELOAD", lib);
+        fixedToday.insert("FAKETIME", "@" + date.toString(Qt::ISODate) + " 12:00:00");
+        fixedToday.insert("DONT_FAKE_MONOTONIC", "1");
+        fixedToday.insert("ASAN_OPTIONS", qEnvironmentVariable("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+    }
+    const Result r = run(args, {}, fixedToday);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out, expected);
+    checkSettingsUntouched();
+
+    TForm1 form;
+    QVERIFY(m_errors.isEmpty());
+    form.CB_Fio->setSelectedIndex(person);
+    form.CB_FioChange(form.CB_Fio);
+    form.DateTimePicker2->setDateKeepingTime(date);
+    form.Image11Paint();
+    form.showPotential(SheetHost::Cycle::Physical);
+    form.showPotential(SheetHost::Cycle::Emotional);
+    form.showPotential(SheetHost::Cycle::Intellectual);
+
+    const QStringList lines = r.out.split('\n');
+    QCOMPARE(lines.value(0), "Имя: " + form.CB_Fio->selectedText());
+    QCOMPARE(lines.value(4), "Прожито дней: " + form.Label2->text());
+    const QStringList words{"смех", "улыбка", "спокойствие", "грусть", "злость"};
+    const struct { QLabel *phase; ImageBox *face; } shown[3] = {
+        {form.Label3, form.Image6}, {form.Label6, form.Image7}, {form.Label7, form.Image8}};
+    for (int i = 0; i < 3; ++i) {
+        const QRegularExpressionMatch m =
+            QRegularExpression("^\\S+: фаза (-?\\d+), период [\\d.]+, (.+)$").match(lines.value(5 + i));
+        QVERIFY2(m.hasMatch(), qPrintable(lines.value(5 + i)));
+        QCOMPARE(m.captured(1), shown[i].phase->text());
+        const int level = int(words.indexOf(m.captured(2))) + 1;
+        if (level > 0)
+            QCOMPARE(shown[i].face->picture(), Faces::face(level));
+        else
+            QCOMPARE(m.captured(2), QStringLiteral("нет оценки"));
+    }
+}
+
+void tst_CommandLine::sheetPngIsThePreviewsSheet_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("person");          // the main window's person
+    QTest::addColumn<int>("monthIndex");      // -1: the opening animation's build of the current month
+    QTest::newRow("current month, selected person, by the animation")
+        << QStringList{"--sheet", "2026-12", "--output", "лист.png"} << 1 << -1;
+    QTest::newRow("February, first person, by the button")
+        << QStringList{"--sheet", "2026-02", "--person", "1", "--output", "лист.PNG"} << 0 << 1;
+}
+
+void tst_CommandLine::sheetPngIsThePreviewsSheet()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, person);
+    QFETCH(int, monthIndex);
+    const Result r = run(args);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.code, 0);
+    const QString file = m_dir.filePath("out/" + args.last());
+    QCOMPARE(r.out, file + '\n');
+    checkSettingsUntouched();
+    const QImage written(file);
+    QCOMPARE(written.size(), QSize(553, 757));
+
+    // The same month as the user builds it in the preview window.
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.CB_Fio->setSelectedIndex(person);
+    form.CB_FioChange(form.CB_Fio);
+    TForm3 preview(form, &form);
+    preview.show();
+    if (monthIndex < 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(preview.RegionHalfWidth > TForm3::BuildHalfWidth && !preview.buildRunning(), 60000);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(preview.RegionHalfWidth > TForm3::BuildHalfWidth && !preview.buildRunning(), 60000);
+        preview.Timer1->stop();
+        preview.CB_Manz->setCurrentIndex(monthIndex);
+        preview.qexEllipseButton1->Click();
+    }
+    preview.Timer1->stop();
+    QVERIFY(m_errors.isEmpty());
+    const QString difference = firstDifference(written, preview.sheet());
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// One A4 page; rendered back, the ink lies in the page less the margins and
+// reaches their four edges (the sheet's frame).
+void tst_CommandLine::sheetPdfIsOnePageWithinTheMargins()
+{
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty() || QStandardPaths::findExecutable("pdftoppm").isEmpty())
+        QSKIP("poppler-utils is not installed");
+    const Result r = run({"--sheet", "2026-12", "--output", "лист.pdf"});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.code, 0);
+    const QString pdf = m_dir.filePath("out/лист.pdf");
+    int code = 0;
+    const QString info = runTool("pdfinfo", {pdf}, &code);
+    QCOMPARE(code, 0);
+    QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression("Page size:\\s+595\\.\\d* x 841\\.\\d* pts \\(A4\\)")), qPrintable(info));
+
+    const int dpi = 100;
+    runTool("pdftoppm", {"-png", "-r", QString::number(dpi), "-singlefile", pdf, m_dir.filePath("page")}, &code);
+    QCOMPARE(code, 0);
+    const QImage page(m_dir.filePath("page.png"));
+    QVERIFY(!page.isNull());
+    QRect ink;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb c = page.pixel(x, y);
+            if (qRed(c) < 230 || qGreen(c) < 230 || qBlue(c) < 230)
+                ink |= QRect(x, y, 1, 1);
+        }
+    // The whole page is printable: an eighth off the left, right and top, a sixth off the bottom.
+    const QRect expected = PreviewGeometry::pageRect(page.size());
+    qInfo() << "page" << page.size() << "ink" << ink << "expected" << expected;
+    QVERIFY2(qAbs(ink.left() - expected.left()) <= 1 && qAbs(ink.top() - expected.top()) <= 1
+                 && qAbs(ink.right() - expected.right()) <= 1 && qAbs(ink.bottom() - expected.bottom()) <= 1,
+             "the sheet does not fill the page less its margins");
+    checkSettingsUntouched();
+}
+
+void tst_CommandLine::sheetDefaultFileInTheCurrentFolder()
+{
+    const Result r = run({"--sheet", "2026-12"});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.code, 0);
+    const QString file = m_dir.filePath("out/Биоритмы Ольга Декабрь 2026.pdf");
+    QCOMPARE(r.out, file + '\n');
+    QVERIFY(QFileInfo(file).isFile());
+    QCOMPARE(TestFiles::readBytes(file).left(5), QByteArray("%PDF-"));
+    QCOMPARE(QDir(m_dir.filePath("out")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+QTEST_MAIN(tst_CommandLine)
+#include "tst_commandline.moc"
