@@ -115,6 +115,12 @@ SheetMonth sheetMonth(const QString &text)
     return s;
 }
 
+void quietQt(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        print(stderr, message + u'\n');
+}
+
 bool hasDisplay()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
@@ -130,17 +136,25 @@ QString Commands::rating(const CommandLine::Request &request)
     return RatingReport::text(choice.person().name, choice.person().birth, date, precise);
 }
 
-QString Commands::sheet(const CommandLine::Request &request)
+Commands::SheetJob Commands::sheetJob(const CommandLine::Request &request)
 {
     const SheetMonth month = sheetMonth(request.month);
     const PersonChoice choice(request.person);
-    const QString monthName = MonthSheet::monthNames().value(month.month - 1);
-    const QString path = request.output.isEmpty()
-        ? QDir::current().filePath(SheetFile::proposedName(choice.person().name, monthName, month.year,
-                                                           SheetFile::Format::Pdf))
-        : request.output;
-    const SheetFile::Format format = SheetFile::formatOf(path);
+    SheetJob job;
+    job.year = month.year;
+    job.month = month.month;
+    job.person = choice.index();
+    job.path = request.output;
+    if (job.path.isEmpty())
+        job.path = QDir::current().filePath(SheetFile::proposedName(
+            choice.person().name, MonthSheet::monthNames().value(month.month - 1), month.year,
+            SheetFile::Format::Pdf));
+    job.pdf = SheetFile::formatOf(job.path) == SheetFile::Format::Pdf;
+    return job;
+}
 
+void Commands::writeSheet(const SheetJob &job)
+{
     NoPrinter noPrinter;
     const PrinterInstead printer(noPrinter);
     ErrorsToCommand errors;
@@ -152,13 +166,12 @@ QString Commands::sheet(const CommandLine::Request &request)
         form.setAttribute(Qt::WA_DontShowOnScreen);
         form.show();
         errors.check();
-        form.CB_Fio->setSelectedIndex(choice.index());
+        form.CB_Fio->setSelectedIndex(job.person);
         form.CB_FioChange(form.CB_Fio);
-        sheet = SheetBuilder::build(form, month.year, month.month - 1, format == SheetFile::Format::Pdf);
+        sheet = SheetBuilder::build(form, job.year, job.month - 1, job.pdf);
         errors.check();
     }
-    SheetFile::write(path, sheet, format);
-    return path;
+    SheetFile::write(job.path, sheet, job.pdf ? SheetFile::Format::Pdf : SheetFile::Format::Png);
 }
 
 int Commands::run(int argc, char **argv)
@@ -191,14 +204,19 @@ int Commands::run(int argc, char **argv)
             return 0;
         }
         case CommandLine::Command::Sheet: {
+            const SheetJob job = sheetJob(request);
             if (!hasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
                 qputenv("QT_QPA_PLATFORM", "offscreen");
+            // Standard error is for the command's own message; Qt's chatter
+            // about the session (no runtime folder, no printer) stays out.
+            qInstallMessageHandler(quietQt);
             QApplication app(argc, argv);
             // As the program's start sets them up, so that the forms look the same.
             QApplication::setApplicationName(QStringLiteral("Биоритмы"));
             QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
             QApplication::setFont(UiFont::font(8));
-            print(stdout, sheet(request) + u'\n');
+            writeSheet(job);
+            print(stdout, job.path + u'\n');
             return 0;
         }
         }

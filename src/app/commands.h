@@ -15,7 +15,18 @@ public:
     static int run(int argc, char **argv);
 
     // The commands themselves; they throw ECommandError (or another
-    // Exception) and need the application object run() makes.
+    // Exception). The rating needs no application object; the sheet is
+    // checked (month, person, file name) before one exists and written once
+    // run() has made one.
     static QString rating(const CommandLine::Request &request);
-    static QString sheet(const CommandLine::Request &request);   // the file written
+    struct SheetJob
+    {
+        int year = 0;
+        int month = 0;        // 1 .. 12
+        int person = 0;       // index in the list
+        QString path;
+        bool pdf = true;
+    };
+    static SheetJob sheetJob(const CommandLine::Request &request);
+    static void writeSheet(const SheetJob &job);
 };

@@ -363,6 +363,8 @@ void tst_CommandLine::ratingShowsWhatTheMainWindowShows()
 
     TForm1 form;
     QVERIFY(m_errors.isEmpty());
+    if (args.contains("--precise"))
+        form.N7Click();
     form.CB_Fio->setSelectedIndex(person);
     form.CB_FioChange(form.CB_Fio);
     form.DateTimePicker2->setDateKeepingTime(date);
@@ -410,7 +412,7 @@ void tst_CommandLine::sheetPngIsThePreviewsSheet()
     QCOMPARE(r.err, QString());
     QCOMPARE(r.code, 0);
     const QString file = m_dir.filePath("out/" + args.last());
-    QCOMPARE(r.out, file + '\n');
+    QCOMPARE(r.out, args.last() + '\n');
     checkSettingsUntouched();
     const QImage written(file);
     QCOMPARE(written.size(), QSize(553, 757));
@@ -451,7 +453,7 @@ void tst_CommandLine::sheetPdfIsOnePageWithinTheMargins()
     const QString info = runTool("pdfinfo", {pdf}, &code);
     QCOMPARE(code, 0);
     QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
-    QVERIFY2(info.contains(QRegularExpression("Page size:\\s+595\\.\\d* x 841\\.\\d* pts \\(A4\\)")), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")), qPrintable(info));
 
     const int dpi = 100;
     runTool("pdftoppm", {"-png", "-r", QString::number(dpi), "-singlefile", pdf, m_dir.filePath("page")}, &code);

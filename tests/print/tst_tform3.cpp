@@ -157,7 +157,7 @@ void tst_TForm3::creation()
     QVERIFY(!f.CB_Manz->isEditable());
     QCOMPARE(f.ComboBox1->currentText(), QStringLiteral("75%"));
     QCOMPARE(f.ComboBox1->count(), 3);
-    QCOMPARE(f.ComboBox2->count(), 2);
+    QCOMPARE(f.ComboBox2->count(), 2 + 2);           // the printers, then the two files
     QCOMPARE(f.ComboBox2->itemText(1), QStringLiteral("PDF"));
     QCOMPARE(f.ComboBox2->currentIndex(), -1);
     QCOMPARE(f.ComboBox2->currentText(), QStringLiteral("принтеры"));
@@ -446,7 +446,7 @@ void tst_TForm3::fileEntriesFollowThePrinters()
     QStringList items;
     for (int i = 0; i < p.form->ComboBox2->count(); ++i)
         items << p.form->ComboBox2->itemText(i);
-    QCOMPARE(items, printers + QStringList{"Файл PDF…", "Файл PNG…"});
+    QCOMPARE(items, printers + QStringList({"Файл PDF…", "Файл PNG…"}));
     QCOMPARE(p.form->ComboBox2->currentText(), QStringLiteral("принтеры"));
     QCOMPARE(p.form->output(), TForm3::Output::Printer);
 }
