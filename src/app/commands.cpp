@@ -160,11 +160,9 @@ void Commands::writeSheet(const SheetJob &job)
     ErrorsToCommand errors;
     QImage sheet;
     {
-        // The main window as the program starts it, made visible to its own
-        // layout but never put on a screen.
+        // The main window as the program starts it, never shown: the build
+        // sizes it as it needs, as it does the shown one.
         TForm1 form;
-        form.setAttribute(Qt::WA_DontShowOnScreen);
-        form.show();
         errors.check();
         form.CB_Fio->setSelectedIndex(job.person);
         form.CB_FioChange(form.CB_Fio);
