@@ -9,6 +9,8 @@ packages=(
   g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
   # the face that stands in for "MS Sans Serif"
   fonts-liberation2
+  # the manual page's check renders it with groff and man
+  groff man-db
   # end-to-end tests: a virtual X server, a window manager, a user's hands, a fixed clock
   xvfb xauth openbox xdotool wmctrl x11-utils x11-apps imagemagick faketime
   xclip
