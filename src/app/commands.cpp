@@ -121,9 +121,17 @@ void quietQt(QtMsgType type, const QMessageLogContext &, const QString &message)
         print(stderr, message + u'\n');
 }
 
-bool hasDisplay()
+// The platforms to try for the sheet, in order. With a display the desktop's
+// own, so that its colours are the preview's; the off-screen one without a
+// display, and when the display named cannot be reached.
+QByteArray sheetPlatforms()
 {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    QByteArray platforms;
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        platforms += "wayland;";
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        platforms += "xcb;";
+    return platforms + "offscreen";
 }
 
 } // namespace
@@ -203,8 +211,8 @@ int Commands::run(int argc, char **argv)
         }
         case CommandLine::Command::Sheet: {
             const SheetJob job = sheetJob(request);
-            if (!hasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-                qputenv("QT_QPA_PLATFORM", "offscreen");
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", sheetPlatforms());
             // Standard error is for the command's own message; Qt's chatter
             // about the session (no runtime folder, no printer) stays out.
             qInstallMessageHandler(quietQt);

@@ -397,10 +397,13 @@ void tst_CommandLine::sheetPngIsThePreviewsSheet_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("person");          // the main window's person
     QTest::addColumn<int>("monthIndex");      // -1: the opening animation's build of the current month
+    QTest::addColumn<QString>("display");     // the command's DISPLAY
     QTest::newRow("current month, selected person, by the animation")
-        << QStringList{"--sheet", "2026-12", "--output", "лист.png"} << 1 << -1;
+        << QStringList{"--sheet", "2026-12", "--output", "лист.png"} << 1 << -1 << QString();
     QTest::newRow("February, first person, by the button")
-        << QStringList{"--sheet", "2026-02", "--person", "1", "--output", "лист.PNG"} << 0 << 1;
+        << QStringList{"--sheet", "2026-02", "--person", "1", "--output", "лист.PNG"} << 0 << 1 << QString();
+    QTest::newRow("a display that cannot be reached")
+        << QStringList{"--sheet", "2026-12", "--output", "лист.png"} << 1 << -1 << QString(":97");
 }
 
 void tst_CommandLine::sheetPngIsThePreviewsSheet()
@@ -408,7 +411,11 @@ void tst_CommandLine::sheetPngIsThePreviewsSheet()
     QFETCH(QStringList, args);
     QFETCH(int, person);
     QFETCH(int, monthIndex);
-    const Result r = run(args);
+    QFETCH(QString, display);
+    QProcessEnvironment extra;
+    if (!display.isEmpty())
+        extra.insert("DISPLAY", display);
+    const Result r = run(args, {}, extra);
     QCOMPARE(r.err, QString());
     QCOMPARE(r.code, 0);
     const QString file = m_dir.filePath("out/" + args.last());
