@@ -70,11 +70,23 @@ QString runTool(const QString &program, const QStringList &args, int *code)
 
 } // namespace
 
+// The off-screen platform cannot shape the preview window and says so at
+// every step of its opening animation.
+QtMessageHandler g_previousHandler = nullptr;
+void quietAboutMasks(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("does not support setting window masks")))
+        return;
+    g_previousHandler(type, context, message);
+}
+
 class tst_CommandLine : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { g_previousHandler = qInstallMessageHandler(quietAboutMasks); }
+    void cleanupTestCase() { qInstallMessageHandler(g_previousHandler); }
     void init();
     void cleanup();
 
