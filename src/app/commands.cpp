@@ -134,6 +134,28 @@ QByteArray sheetPlatforms()
     return platforms + "offscreen";
 }
 
+// Qt's own options of a program with windows ("-style fusion", "-platform
+// xcb"; a session manager restarts the program with "-session <id>"). Only
+// these: the window, as before there were commands.
+bool onlyQtWindowOptions(const QStringList &arguments)
+{
+    static const QStringList valued{"platform", "platformpluginpath", "platformtheme", "plugin",
+                                    "display", "session", "style", "stylesheet", "qwindowgeometry",
+                                    "qwindowtitle", "qwindowicon", "geometry", "name", "title"};
+    static const QStringList flags{"reverse", "widgetcount", "nograb", "dograb", "sync"};
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        QString name = arguments.at(i);
+        if (!name.startsWith(u'-'))
+            return false;
+        name.remove(0, name.startsWith(QLatin1String("--")) ? 2 : 1);
+        if (valued.contains(name) && i + 1 < arguments.size())
+            ++i;
+        else if (!flags.contains(name))
+            return false;
+    }
+    return !arguments.isEmpty();
+}
+
 } // namespace
 
 QString Commands::rating(const CommandLine::Request &request)
@@ -185,6 +207,9 @@ int Commands::run(int argc, char **argv)
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+
+    if (onlyQtWindowOptions(arguments))
+        return Project1(argc, argv);
 
     CommandLine::Request request;
     try {

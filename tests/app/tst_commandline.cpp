@@ -92,6 +92,7 @@ private slots:
 
     void helpAndVersionWithoutDisplay_data();
     void helpAndVersionWithoutDisplay();
+    void qtWindowOptionsStartTheWindow();
     void usageErrors_data();
     void usageErrors();
     void commandErrors_data();
@@ -208,12 +209,34 @@ void tst_CommandLine::helpAndVersionWithoutDisplay()
         QVERIFY(r.out.startsWith(expected.first()));
 }
 
+// A session manager restarts the program with "-session <id>": the window
+// starts (and runs until it is ended), where a wrong option would end it at
+// once with status 2.
+void tst_CommandLine::qtWindowOptionsStartTheWindow()
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", m_dir.filePath("config"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(BIORHYTHMS_PROGRAM), {"-platform", "offscreen", "-session", "1234"});
+    QVERIFY(p.waitForStarted());
+    QVERIFY(!p.waitForFinished(3000));
+    QCOMPARE(p.state(), QProcess::Running);
+    p.terminate();
+    if (!p.waitForFinished(10000))
+        p.kill();
+    p.waitForFinished(10000);
+    QVERIFY(!p.readAllStandardError().contains("biorhythms:"));
+}
+
 void tst_CommandLine::usageErrors_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("message");
     QTest::newRow("unknown option") << QStringList{"--frobnicate"} << "неизвестный параметр «--frobnicate»";
     QTest::newRow("unknown short option") << QStringList{"-x"} << "неизвестный параметр «-x»";
+    QTest::newRow("a Qt option with a command") << QStringList{"-style", "fusion", "--rating"}
+                                                << "неизвестный параметр «-s»";
     QTest::newRow("missing value") << QStringList{"--sheet"} << "после «--sheet» нет значения";
     QTest::newRow("value for a switch") << QStringList{"--rating=5"} << "параметр «--rating» не принимает значения";
     QTest::newRow("stray argument") << QStringList{"--rating", "сегодня"} << "лишний аргумент «сегодня»";
