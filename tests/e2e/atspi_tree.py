@@ -11,6 +11,10 @@
   atspi_tree.py PID press ROLE NAME
       Runs the "Press" action of the showing object of that role and name,
       as a screen reader user's command would.
+  atspi_tree.py PID watch SECONDS READY_FILE
+      Listens to the program's name and description changes for that long,
+      as a screen reader keeps what it says current; writes READY_FILE once
+      listening and prints each change: kind, role, new text.
 
 Waits up to E2E_TIMEOUT seconds (20) for the program to appear on the
 accessibility bus.
@@ -90,6 +94,26 @@ def main():
                 obj.queryAction().doAction(names.index("Press"))
                 return
         sys.exit(f"no showing {role} named '{name}'")
+    elif command == "watch":
+        seconds, ready = float(sys.argv[3]), sys.argv[4]
+
+        def changed(event):
+            try:
+                if event.host_application.get_process_id() != pid:
+                    return
+                kind = event.type.split(":")[-1]
+                source = event.source
+                text = source.name if kind == "accessible-name" else source.description
+                print("\t".join([kind, source.getRoleName(), clean(text)]), flush=True)
+            except Exception:
+                pass   # an object that went away meanwhile
+
+        for kind in ("accessible-name", "accessible-description"):
+            pyatspi.Registry.registerEventListener(changed, "object:property-change:" + kind)
+        from gi.repository import GLib
+        GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
+        GLib.idle_add(lambda: open(ready, "w").close())
+        pyatspi.Registry.start()
     else:
         sys.exit(f"unknown command {command}")
 

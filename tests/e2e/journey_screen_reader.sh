@@ -7,7 +7,7 @@
 # captions, the fields named by the labels above them, the three ratings by
 # their faces in words, the chart with its date, days shown and phases; no
 # control it reaches is unnamed. Pressing "?" through AT-SPI opens the about
-# box; a day ahead renames the chart and the ratings.
+# box; a day ahead renames the chart and the ratings, and says so.
 source "$(dirname "$0")/lib.sh"
 APP=${1:?usage: $0 path/to/biorhythms}
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -135,9 +135,32 @@ log "ok: '?' pressed through AT-SPI opened the about box"
 click_box "$ABOUT" 112 132 20 18          # "X"
 wait_window_gone "$ABOUT"
 
-# One day ahead: the chart and all three faces are renamed.
+# One day ahead: the chart and all three faces are renamed, and a screen
+# reader that listens hears of each change as it happens.
 sleep 0.5
+"$PY" "$HERE/atspi_tree.py" "$APP_PID" watch 3 "$E2E_WORK/listening" \
+    >"$E2E_WORK/atspi-changes.txt" 2>"$E2E_WORK/atspi-watch.err" &
+WATCHER=$!
+remember_pid "$WATCHER"
+wait_for "the AT-SPI listener" "$E2E_TIMEOUT" test -e "$E2E_WORK/listening"
 click_next_day "$MAIN"
+wait "$WATCHER" || fail "listening through AT-SPI failed: $(tail -3 "$E2E_WORK/atspi-watch.err")"
+expect_change()
+{
+    local kind=$1 role=$2 text=$3
+    if awk -F'\t' -v k="$kind" -v r="$role" -v t="$text" '$1 == k && $2 == r && $3 == t { found = 1 } END { exit !found }' \
+        "$E2E_WORK/atspi-changes.txt"; then
+        log "ok: heard $kind of the $role: '$text'"
+    else
+        fail_later "no $kind change of the $role to '$text' heard (changes in $E2E_WORK/atspi-changes.txt)"
+    fi
+}
+expect_change accessible-name chart "График биоритмов на 17.12.2026"
+expect_change accessible-description chart \
+    "Дней показа: 7; фазы: физический 1, эмоциональный 23, интелектуальный 0"
+expect_change accessible-name image "Физический потенциал: улыбка"
+expect_change accessible-name image "Эмоциональный потенциал: грусть"
+expect_change accessible-name image "Интелектуальный потенциал: спокойствие"
 read_tree tomorrow
 expect_day "17.12.2026" 1 23 0 "улыбка" "грусть" "спокойствие"
 
