@@ -138,7 +138,7 @@ wait_window_gone "$ABOUT"
 # One day ahead: the chart and all three faces are renamed, and a screen
 # reader that listens hears of each change as it happens.
 sleep 0.5
-"$PY" "$HERE/atspi_tree.py" "$APP_PID" watch 3 "$E2E_WORK/listening" \
+"$PY" "$HERE/atspi_tree.py" "$APP_PID" watch 6 "$E2E_WORK/listening" \
     >"$E2E_WORK/atspi-changes.txt" 2>"$E2E_WORK/atspi-watch.err" &
 WATCHER=$!
 remember_pid "$WATCHER"
