@@ -14,6 +14,8 @@ packages=(
   # end-to-end tests: a virtual X server, a window manager, a user's hands, a fixed clock
   xvfb xauth openbox xdotool wmctrl x11-utils x11-apps imagemagick faketime
   xclip
+  # the screen reader journey: a private session bus, the accessibility bus, an AT-SPI client
+  dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   # printing tests: a CUPS server with a PDF queue, and reading the PDF back
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   # packaging and fuzzing

@@ -1,4 +1,5 @@
 #include "chartsurface.h"
+#include "chartsurfaceaccessible.h"
 
 #include <QEvent>
 #include <QExposeEvent>
@@ -9,6 +10,7 @@
 ChartSurface::ChartSurface(QWidget *parent)
     : QWidget(parent), m_pb1(new QWidget(this)), m_image11(new QWidget(this)), m_pb2(new QWidget(this))
 {
+    ChartSurfaceAccessible::install();
     m_pb1->setObjectName(QStringLiteral("PB1"));
     m_image11->setObjectName(QStringLiteral("Image11"));
     m_pb2->setObjectName(QStringLiteral("PB2"));

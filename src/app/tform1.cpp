@@ -90,6 +90,18 @@ QFrame *makeBevel(QWidget *parent, const char *name, QFrame::Shape shape, const 
     return b;
 }
 
+// The hint of a rating's frame: what the rating is to a screen reader.
+QString ratingHint(const TForm1 &form, const ImageBox *image)
+{
+    if (image == form.Image6)
+        return form.Bevel2->toolTip();
+    if (image == form.Image7)
+        return form.Bevel3->toolTip();
+    if (image == form.Image8)
+        return form.Bevel4->toolTip();
+    return {};
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
@@ -264,6 +276,15 @@ void TForm1::createControls()
     setTabOrder(DateTimePicker1, DateTimePicker2);
     setTabOrder(DateTimePicker2, SpinEdit2);
     setTabOrder(SpinEdit2, CB_Fio);
+
+    // A screen reader names each field by the label above it, and a rating
+    // by its frame's hint until it shows a face.
+    Label15->setBuddy(CB_Fio);
+    Label5->setBuddy(DateTimePicker2);
+    Label9->setBuddy(SpinEdit2);
+    Label4->setBuddy(DateTimePicker1);
+    for (ImageBox *image : {Image6, Image7, Image8})
+        image->setAccessibleName(ratingHint(*this, image));
 }
 
 void TForm1::createMenuAndActions()
@@ -571,6 +592,16 @@ void TForm1::Image11Paint()
         sheet.stretchDraw(QRect(QPoint(15, 50), QPoint(PW - 10 - 1, 178 - 1)), chart);
         sheet.stretchDraw(QRect(QPoint(15, 179), QPoint(PW - 10 - 1, 195 - 1)), strip);
     }
+    // What a screen reader says of the chart: the day on its centre line, the
+    // days shown and the three phases.
+    Surface->setAccessibleName(QStringLiteral("График биоритмов на ")
+                               + DateTime::format(QStringLiteral("dd/mm/yyy"), in.currentDate));
+    Surface->setAccessibleDescription(
+        QStringLiteral("Дней показа: %1; фазы: %2 %3, %4 %5, %6 %7")
+            .arg(QString::number(out.daysShown),
+                 Label10->text().toLower(), Label3->text(),
+                 Label11->text().toLower(), Label6->text(),
+                 Label12->text().toLower(), Label7->text()));
     Surface->showNewPictures();
 }
 
@@ -583,6 +614,8 @@ void TForm1::ShowPotential(int a, ImageBox *image, QLabel *label)
     if (const auto level = Potential::level(a, v)) {
         ImageBox *faces[5] = {Image1, Image2, Image3, Image4, Image5};
         image->setPicture(faces[*level - 1]->picture());
+        image->setAccessibleName(ratingHint(*this, image) + QStringLiteral(": ")
+                                 + QString::fromUtf8(Potential::word(Potential::Level(*level))));
     }
 }
 

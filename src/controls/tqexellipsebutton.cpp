@@ -1,7 +1,9 @@
 #include "tqexellipsebutton.h"
 #include "ellipsegeometry.h"
 #include "syscolors.h"
+#include "tqexellipsebuttonaccessible.h"
 
+#include <QAccessible>
 #include <QExposeEvent>
 #include <QWindow>
 #include <QAction>
@@ -32,6 +34,7 @@ QString hintOf(const QAction &action)
 TqexEllipseButton::TqexEllipseButton(QWidget *parent)
     : QWidget(parent), m_color(SysColor::btnFace())
 {
+    TqexEllipseButtonAccessible::install();
     setFocusPolicy(Qt::NoFocus);
     resize(50, 50);
     Paint();
@@ -45,8 +48,14 @@ void TqexEllipseButton::setColor(const QColor &color)
 
 void TqexEllipseButton::setCaption(const QString &caption)
 {
+    const bool renamed = caption != m_caption;
     m_caption = caption;
     Paint();
+    if (renamed) {
+        // The caption is the button's name to a screen reader.
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TqexEllipseButton::setAction(QAction *action)

@@ -81,6 +81,9 @@ TForm2::TForm2(QWidget *mainWindow)
 
     Image1 = new ImageBox(this);
     Image1->setGeometry(109, 8, 49, 41);
+    // The box has no title to read: a screen reader names it and its icon.
+    setAccessibleName(QStringLiteral("О программе"));
+    Image1->setAccessibleName(QStringLiteral("Биоритмы"));
     Label1 = makeLabel(this, QPoint(52, 48), false);
     Label2 = makeLabel(this, QPoint(48, 101), true);
     Label4 = makeLabel(this, QPoint(73, 117), true);

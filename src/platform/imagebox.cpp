@@ -1,9 +1,11 @@
 #include "imagebox.h"
+#include "imageboxaccessible.h"
 
 #include <QPainter>
 
 ImageBox::ImageBox(QWidget *parent) : QWidget(parent)
 {
+    ImageBoxAccessible::install();
     setAttribute(Qt::WA_TranslucentBackground);
 }
 

@@ -149,6 +149,7 @@ void TForm3::createControls()
     CB_Manz->setObjectName(QStringLiteral("CB_Manz"));
     CB_Manz->setGeometry(41, 8, 96, CB_Manz->sizeHint().height());
     CB_Manz->setMaxVisibleItems(12);
+    L_M->setBuddy(CB_Manz);   // a screen reader reads the month with its label
 
     ComboBox1 = new QComboBox(tpanel_tavo1);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));

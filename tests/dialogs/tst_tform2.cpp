@@ -4,6 +4,7 @@
 #include "syscolors.h"
 #include "tform2.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
@@ -163,6 +164,11 @@ void tst_TForm2::texts()
     QCOMPARE(about.Label1->pos(), QPoint(52, 48));
     QCOMPARE(about.Label2->pos(), QPoint(48, 101));
     QCOMPARE(about.Label4->pos(), QPoint(73, 117));
+    // What a screen reader says of the untitled box and its icon.
+    QCOMPARE(QAccessible::queryAccessibleInterface(&about)->text(QAccessible::Name), QStringLiteral("О программе"));
+    QAccessibleInterface *icon = QAccessible::queryAccessibleInterface(about.Image1);
+    QCOMPARE(icon->role(), QAccessible::Graphic);
+    QCOMPARE(icon->text(QAccessible::Name), QStringLiteral("Биоритмы"));
     for (QLabel *contact : {about.Label2, about.Label4}) {
         QVERIFY(contact->font().bold());
         QCOMPARE(contact->palette().color(QPalette::WindowText), QColor(Qt::red));

@@ -14,6 +14,7 @@
 #include "testfiles.h"
 #include "tqexellipsebutton.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -152,6 +153,10 @@ void tst_TForm3::creation()
     QCOMPARE(f.qexEllipseButton2->caption(), QStringLiteral("Печать"));
     QCOMPARE(f.L_Year->text(), QStringLiteral("2024"));
     QCOMPARE(f.L_M->text(), QStringLiteral("Месяц"));
+    // A screen reader reads the month field with its label.
+    const auto labels = QAccessible::queryAccessibleInterface(f.CB_Manz)->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->object(), f.L_M);
     QCOMPARE(f.CB_Manz->count(), 12);
     QCOMPARE(f.CB_Manz->currentText(), QStringLiteral("Февраль"));
     QVERIFY(!f.CB_Manz->isEditable());

@@ -1,0 +1,272 @@
+// SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window as a screen reader meets it: every control it reaches says
+// what it is, and the ratings and the chart say what they show now.
+#include "chartsurface.h"
+#include "clock.h"
+#include "dateedit.h"
+#include "errorbox.h"
+#include "imagebox.h"
+#include "personbox.h"
+#include "settings.h"
+#include "spinedit.h"
+#include "testfiles.h"
+#include "tform1.h"
+#include "tqexellipsebutton.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+QAccessibleInterface *accessible(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString nameOf(QObject *object)
+{
+    return accessible(object)->text(QAccessible::Name);
+}
+
+// Ivan, selected; Olga, born after the form's current date (6 July 2001).
+const QString TwoPersons = QStringLiteral(
+    "[Kol_Vo]\ncount=2\nchecked=1\nline=%1\n[alg]\nalgoritm_easy=1\nalgoritm_hard=0\n"
+    "[Fio]\nBirth1=15.06.1976\nFIO1=Иван\nBirth_year1=1976\nBirth2=27.08.2001\nFIO2=Ольга\nBirth_year2=2001\n");
+
+} // namespace
+
+class tst_TForm1Accessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void controlsSayWhatTheyAre_data();
+    void controlsSayWhatTheyAre();
+    void fieldsAreLabelledByTheLabelsAboveThem_data();
+    void fieldsAreLabelledByTheLabelsAboveThem();
+    void noReachableControlIsUnnamed();
+    void ratingNamesFollowTheFace_data();
+    void ratingNamesFollowTheFace();
+    void ratingsWithoutAFaceYetSayWhatTheyRate();
+    void chartFollowsEveryRedraw();
+
+private:
+    void writeSettings(int line);
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    QStringList m_errors;
+};
+
+void tst_TForm1Accessibility::init()
+{
+    QVERIFY(m_dir.isValid());
+    m_path = m_dir.filePath(QStringLiteral("MY11-%1.INI").arg(QTest::currentTestFunction()));
+    QFile::remove(m_path);
+    Settings::setFilePathOverride(m_path);
+    Clock::setToday(QDate(2026, 12, 16));
+    m_errors.clear();
+    ErrorBox::setRecorder([this](const QString &m) { m_errors << m; });
+}
+
+void tst_TForm1Accessibility::cleanup()
+{
+    ErrorBox::setRecorder({});
+    Settings::setFilePathOverride({});
+    Clock::setToday(std::nullopt);
+}
+
+void tst_TForm1Accessibility::writeSettings(int line)
+{
+    TestFiles::writeBytes(m_path, TwoPersons.arg(line).toUtf8());
+}
+
+void tst_TForm1Accessibility::controlsSayWhatTheyAre_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+
+    // The form as created: current date 6 July 2001, Ivan born 15 June 1976,
+    // 9152 days, phases 21, 24 and 11: sad, sad, smiling.
+    QTest::newRow("print button") << "qexEllipseButton1" << int(QAccessible::Button) << "Печать" << "";
+    QTest::newRow("about button") << "qexEllipseButton2" << int(QAccessible::Button) << "?" << "О программе";
+    QTest::newRow("birth date") << "DateTimePicker1" << int(QAccessible::SpinBox) << "Дата вашего рождения"
+                                << "Введите дату вашего рождения";
+    QTest::newRow("current date") << "DateTimePicker2" << int(QAccessible::SpinBox) << "текущая дата" << "";
+    QTest::newRow("days shown") << "SpinEdit2" << int(QAccessible::SpinBox) << "число дней показа"
+                                << "Число дней показываемое на экране";
+    QTest::newRow("physical rating") << "Image6" << int(QAccessible::Graphic) << "Физический потенциал: грусть" << "";
+    QTest::newRow("emotional rating") << "Image7" << int(QAccessible::Graphic) << "Эмоциональный потенциал: грусть" << "";
+    QTest::newRow("intellectual rating") << "Image8" << int(QAccessible::Graphic)
+                                         << "Интелектуальный потенциал: улыбка" << "";
+    QTest::newRow("chart") << "ChartSurface" << int(QAccessible::Chart) << "График биоритмов на 06.07.2001"
+                           << "Дней показа: 7; фазы: физический 21, эмоциональный 24, интелектуальный 11";
+}
+
+void tst_TForm1Accessibility::controlsSayWhatTheyAre()
+{
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+
+    TForm1 form;
+    QObject *object = control == u"ChartSurface" ? form.Surface : form.findChild<QObject *>(control);
+    QVERIFY(object);
+    QAccessibleInterface *iface = accessible(object);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Role(role));
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Description), description);
+    QVERIFY(m_errors.isEmpty());
+}
+
+void tst_TForm1Accessibility::fieldsAreLabelledByTheLabelsAboveThem_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("person") << "CB_Fio" << "Label15";
+    QTest::newRow("current date") << "DateTimePicker2" << "Label5";
+    QTest::newRow("days shown") << "SpinEdit2" << "Label9";
+    QTest::newRow("birth date") << "DateTimePicker1" << "Label4";
+}
+
+// The relation that lets a screen reader read a field's label with it, the
+// person selector included (whose name is the person shown).
+void tst_TForm1Accessibility::fieldsAreLabelledByTheLabelsAboveThem()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, label);
+
+    TForm1 form;
+    auto *field = form.findChild<QWidget *>(control);
+    auto *labelWidget = form.findChild<QLabel *>(label);
+    QVERIFY(field && labelWidget);
+    const auto relations = accessible(field)->relations(QAccessible::Label);
+    QCOMPARE(relations.size(), 1);
+    QCOMPARE(relations.first().first, accessible(labelWidget));
+}
+
+// Walking the window's tree as a screen reader does, every visible object
+// without children has a name and a role that says what it is; only the
+// bevels, lines and frames that decorate, have neither.
+void tst_TForm1Accessibility::noReachableControlIsUnnamed()
+{
+    writeSettings(0);
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_VERIFY(!form.Image6->picture().isNull());
+
+    QStringList unnamed;
+    QSet<QObject *> reached;
+    std::function<void(QAccessibleInterface *, const QString &)> walk =
+        [&](QAccessibleInterface *iface, const QString &path) {
+            if (iface->state().invisible)
+                return;
+            const QString here = path + u'/' + iface->object()->objectName();
+            reached.insert(iface->object());
+            if (iface->childCount() == 0 && iface->role() != QAccessible::Border
+                && (iface->text(QAccessible::Name).isEmpty() || iface->role() == QAccessible::Client))
+                unnamed << QStringLiteral("%1 (role %2)").arg(here).arg(int(iface->role()));
+            for (int i = 0; i < iface->childCount(); ++i)
+                walk(iface->child(i), here);
+        };
+    walk(accessible(&form), QString());
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+    for (QObject *control : std::initializer_list<QObject *>{
+             form.qexEllipseButton1, form.qexEllipseButton2, form.DateTimePicker1, form.DateTimePicker2,
+             form.SpinEdit2, form.CB_Fio, form.Image6, form.Image7, form.Image8, form.Surface})
+        QVERIFY2(reached.contains(control), qPrintable(control->objectName()));
+}
+
+void tst_TForm1Accessibility::ratingNamesFollowTheFace_data()
+{
+    QTest::addColumn<int>("cycle");          // 0 physical, 1 emotional, 2 intellectual
+    QTest::addColumn<int>("before");         // the phase rated first
+    QTest::addColumn<int>("phase");          // then this one
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("physical 5: laughing") << 0 << 12 << 5 << "Физический потенциал: смех";
+    QTest::newRow("physical 16: angry wins over sad") << 0 << 12 << 16 << "Физический потенциал: злость";
+    QTest::newRow("physical 0: neutral") << 0 << 5 << 0 << "Физический потенциал: спокойствие";
+    QTest::newRow("emotional 10: smiling") << 1 << 14 << 10 << "Эмоциональный потенциал: улыбка";
+    QTest::newRow("emotional 28: neutral") << 1 << 10 << 28 << "Эмоциональный потенциал: спокойствие";
+    QTest::newRow("intellectual 30: sad") << 2 << 16 << 30 << "Интелектуальный потенциал: грусть";
+    QTest::newRow("physical 24: no face, keeps the name") << 0 << 5 << 24 << "Физический потенциал: смех";
+    QTest::newRow("before birth: keeps the name") << 2 << 8 << -5 << "Интелектуальный потенциал: смех";
+}
+
+void tst_TForm1Accessibility::ratingNamesFollowTheFace()
+{
+    QFETCH(int, cycle);
+    QFETCH(int, before);
+    QFETCH(int, phase);
+    QFETCH(QString, name);
+
+    TForm1 form;
+    const int lengths[3] = {23, 28, 33};
+    ImageBox *images[3] = {form.Image6, form.Image7, form.Image8};
+    QLabel *labels[3] = {form.Label3, form.Label6, form.Label7};
+    ImageBox *image = images[cycle];
+
+    labels[cycle]->setText(QString::number(before));
+    form.ShowPotential(lengths[cycle], image, labels[cycle]);
+    labels[cycle]->setText(QString::number(phase));
+    form.ShowPotential(lengths[cycle], image, labels[cycle]);
+    QCOMPARE(nameOf(image), name);
+}
+
+// Olga is born after the form's current date: every phase is negative, no
+// rating gets a face, and each says what it rates.
+void tst_TForm1Accessibility::ratingsWithoutAFaceYetSayWhatTheyRate()
+{
+    writeSettings(1);
+    TForm1 form;
+    QCOMPARE(form.CB_Fio->selectedText(), QStringLiteral("Ольга"));
+    QVERIFY(form.Image6->picture().isNull());
+    QCOMPARE(nameOf(form.Image6), QStringLiteral("Физический потенциал"));
+    QCOMPARE(nameOf(form.Image7), QStringLiteral("Эмоциональный потенциал"));
+    QCOMPARE(nameOf(form.Image8), QStringLiteral("Интелектуальный потенциал"));
+}
+
+void tst_TForm1Accessibility::chartFollowsEveryRedraw()
+{
+    TForm1 form;
+    QAccessibleInterface *chart = accessible(form.Surface);
+    QCOMPARE(chart->childCount(), 0);   // one picture, not three strips
+
+    form.SB1Click(form.SB1);
+    QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("График биоритмов на 07.07.2001"));
+    QCOMPARE(chart->text(QAccessible::Description),
+             QStringLiteral("Дней показа: 7; фазы: физический 22, эмоциональный 25, интелектуальный 12"));
+
+    // More days shown: the date stays, the description changes.
+    form.SpinEdit2->setValue(15);
+    QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("График биоритмов на 07.07.2001"));
+    QCOMPARE(chart->text(QAccessible::Description),
+             QStringLiteral("Дней показа: 15; фазы: физический 22, эмоциональный 25, интелектуальный 12"));
+
+    // The precise algorithm redraws without rating: the chart tells the new
+    // phases at once, the ratings keep their faces and names.
+    const QString physicalRating = nameOf(form.Image6);
+    form.N7->trigger();
+    QCOMPARE(chart->text(QAccessible::Description),
+             QStringLiteral("Дней показа: 15; фазы: физический 9, эмоциональный 28, интелектуальный 33"));
+    QCOMPARE(nameOf(form.Image6), physicalRating);
+    QVERIFY(m_errors.isEmpty());
+}
+
+QTEST_MAIN(tst_TForm1Accessibility)
+#include "tst_tform1_accessibility.moc"

@@ -1,0 +1,122 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What a screen reader finds of a running program through AT-SPI.
+
+  atspi_tree.py PID dump
+      Every object a screen reader can reach (showing) in the program's
+      windows, one a line, fields separated by tabs: role, name, description,
+      actions (comma-separated), the names of the labels it is labelled by
+      (comma-separated), and its number of children.
+  atspi_tree.py PID press ROLE NAME
+      Runs the "Press" action of the showing object of that role and name,
+      as a screen reader user's command would.
+  atspi_tree.py PID watch SECONDS READY_FILE
+      Listens to the program's name and description changes for that long,
+      as a screen reader keeps what it says current; writes READY_FILE once
+      listening and prints each change: kind, role, new text.
+
+Waits up to E2E_TIMEOUT seconds (20) for the program to appear on the
+accessibility bus.
+"""
+import os
+import sys
+import time
+
+import pyatspi
+
+
+def find_app(pid, timeout):
+    deadline = time.monotonic() + timeout
+    while True:
+        for app in pyatspi.Registry.getDesktop(0):
+            try:
+                if app is not None and app.get_process_id() == pid and app.childCount > 0:
+                    return app
+            except Exception:
+                pass   # an application that went away while we looked
+        if time.monotonic() > deadline:
+            sys.exit(f"no application with process id {pid} on the accessibility bus")
+        time.sleep(0.2)
+
+
+def walk(obj):
+    yield obj
+    for i in range(obj.childCount):
+        child = obj.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def showing(obj):
+    return obj.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def actions(obj):
+    try:
+        action = obj.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def labelled_by(obj):
+    names = []
+    for relation in obj.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return names
+
+
+def reachable(app):
+    return [obj for obj in walk(app) if obj is not app and showing(obj)]
+
+
+def clean(text):
+    return (text or "").replace("\t", " ").replace("\n", " ")
+
+
+def main():
+    pid = int(sys.argv[1])
+    command = sys.argv[2]
+    app = find_app(pid, float(os.environ.get("E2E_TIMEOUT", "20")))
+    if command == "dump":
+        for obj in reachable(app):
+            print("\t".join([obj.getRoleName(), clean(obj.name), clean(obj.description),
+                             ",".join(actions(obj)), ",".join(labelled_by(obj)), str(obj.childCount)]))
+    elif command == "press":
+        role, name = sys.argv[3], sys.argv[4]
+        for obj in reachable(app):
+            if obj.getRoleName() == role and obj.name == name:
+                names = actions(obj)
+                if "Press" not in names:
+                    sys.exit(f"{role} '{name}' has no Press action (it has {names})")
+                obj.queryAction().doAction(names.index("Press"))
+                return
+        sys.exit(f"no showing {role} named '{name}'")
+    elif command == "watch":
+        seconds, ready = float(sys.argv[3]), sys.argv[4]
+
+        def changed(event):
+            try:
+                if event.host_application.get_process_id() != pid:
+                    return
+                kind = event.type.split(":")[-1]
+                source = event.source
+                text = source.name if kind == "accessible-name" else source.description
+                print("\t".join([kind, source.getRoleName(), clean(text)]), flush=True)
+            except Exception:
+                pass   # an object that went away meanwhile
+
+        for kind in ("accessible-name", "accessible-description"):
+            pyatspi.Registry.registerEventListener(changed, "object:property-change:" + kind)
+        from gi.repository import GLib
+        GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
+        GLib.idle_add(lambda: open(ready, "w").close())
+        pyatspi.Registry.start()
+    else:
+        sys.exit(f"unknown command {command}")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# What a screen reader finds through AT-SPI, on a private session bus with its
+# own accessibility bus: the elliptical buttons as push buttons named by their
+# captions, the fields named by the labels above them, the three ratings by
+# their faces in words, the chart with its date, days shown and phases; no
+# control it reaches is unnamed. Pressing "?" through AT-SPI opens the about
+# box; a day ahead renames the chart and the ratings, and says so.
+source "$(dirname "$0")/lib.sh"
+APP=${1:?usage: $0 path/to/biorhythms}
+HERE=$(cd "$(dirname "$0")" && pwd)
+BUS_LAUNCHER=${BUS_LAUNCHER:-/usr/libexec/at-spi-bus-launcher}
+# The system's interpreter: Debian's python3-pyatspi lives with it, not with
+# whatever python3 comes first on the path.
+PY=/usr/bin/python3
+[[ -x "$PY" ]] || PY=python3
+
+e2e_init screen_reader
+command -v dbus-daemon >/dev/null || skip "dbus-daemon is not installed"
+command -v dbus-send >/dev/null || skip "dbus-send is not installed"
+[[ -x "$BUS_LAUNCHER" ]] || skip "at-spi-bus-launcher is not installed (package at-spi2-core)"
+"$PY" -c 'import pyatspi' 2>/dev/null || skip "pyatspi is not installed (package python3-pyatspi)"
+start_x
+
+# A session bus of our own, so that neither the user's screen reader nor the
+# user's accessibility settings take part.
+: >"$E2E_WORK/bus-address"
+dbus-daemon --session --nofork --print-address=3 3>"$E2E_WORK/bus-address" \
+    >"$E2E_WORK/dbus.log" 2>&1 &
+remember_pid $!
+wait_for "the session bus" "$E2E_TIMEOUT" grep -q . "$E2E_WORK/bus-address"
+export DBUS_SESSION_BUS_ADDRESS
+DBUS_SESSION_BUS_ADDRESS=$(head -1 "$E2E_WORK/bus-address")
+unset AT_SPI_BUS_ADDRESS
+
+# The accessibility bus, and the switch a screen reader turns on.
+"$BUS_LAUNCHER" --launch-immediately >"$E2E_WORK/at-spi-bus.log" 2>&1 &
+remember_pid $!
+a11y_bus_up()
+{
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress |
+        grep -q 'string "'
+}
+wait_for "the accessibility bus" "$E2E_TIMEOUT" a11y_bus_up
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
+    variant:boolean:true >/dev/null || fail "cannot turn the screen reader switch on"
+log "accessibility bus up, screen reader switch on"
+
+start_app "$APP"
+wait_window MAIN find_window_matching "Биоритмы  *"
+wait_picture today "$MAIN" today chart_painted
+
+TREE=
+# Reads the tree a screen reader sees into TREE (and a numbered file).
+read_tree()
+{
+    local name=$1
+    TREE=$("$PY" "$HERE/atspi_tree.py" "$APP_PID" dump 2>"$E2E_WORK/atspi-$name.err") ||
+        fail "reading the accessibility tree failed: $(tail -3 "$E2E_WORK/atspi-$name.err")"
+    printf '%s\n' "$TREE" >"$E2E_WORK/atspi-$name.txt"
+}
+
+# expect_object ROLE NAME [DESCRIPTION]: one reachable object of that role
+# and name (and description, when given).
+expect_object()
+{
+    local role=$1 name=$2 description=${3-}
+    local found
+    found=$(awk -F'\t' -v r="$role" -v n="$name" -v d="$description" -v any=$(($# < 3)) \
+        '$1 == r && $2 == n && (any || $3 == d)' <<<"$TREE" | wc -l)
+    if ((found == 1)); then
+        log "ok: $role '$name'${3+ — '$description'}"
+    else
+        fail_later "$found reachable $role named '$name'${3+ described '$description'} (tree in $E2E_WORK)"
+    fi
+}
+
+# expect_labelled ROLE LABEL: one reachable object of that role labelled by
+# that label (the relation a screen reader reads it by).
+expect_labelled()
+{
+    local role=$1 label=$2
+    local found
+    found=$(awk -F'\t' -v r="$role" -v l="$label" '$1 == r && $5 == l' <<<"$TREE" | wc -l)
+    if ((found == 1)); then
+        log "ok: $role labelled by '$label'"
+    else
+        fail_later "$found reachable $role labelled by '$label'"
+    fi
+}
+
+# The chart and the ratings of one day: date, phases and faces.
+expect_day()
+{
+    local date=$1 phys=$2 emo=$3 intel=$4 physFace=$5 emoFace=$6 intelFace=$7
+    expect_object chart "График биоритмов на $date" \
+        "Дней показа: 7; фазы: физический $phys, эмоциональный $emo, интелектуальный $intel"
+    expect_object image "Физический потенциал: $physFace"
+    expect_object image "Эмоциональный потенциал: $emoFace"
+    expect_object image "Интелектуальный потенциал: $intelFace"
+}
+
+read_tree today
+expect_object "push button" "Печать"
+expect_object "push button" "?" "О программе"
+expect_object "spin button" "Дата вашего рождения" "Введите дату вашего рождения"
+expect_object "spin button" "текущая дата"
+expect_object "spin button" "число дней показа" "Число дней показываемое на экране"
+expect_labelled "spin button" "Дата вашего рождения"
+expect_labelled "spin button" "текущая дата"
+expect_labelled "spin button" "число дней показа"
+expect_labelled "combo box" "Ваше имя"
+# 16 December 2026, 18446 days after 15 June 1976: physical 0 of 23
+# (neutral), emotional 22 of 28 (angry), intellectual 32 of 33 (sad).
+expect_day "16.12.2026" 0 22 32 "спокойствие" "злость" "грусть"
+# The elliptical buttons press.
+for caption in "Печать" "?"; do
+    [[ "$(awk -F'\t' -v n="$caption" '$1 == "push button" && $2 == n { print $4 }' <<<"$TREE")" == *Press* ]] ||
+        fail_later "the button '$caption' offers no Press action"
+done
+# Nothing a screen reader reaches is an unnamed leaf: every showing object
+# without children has a name, but the bevels ("frame"), which decorate.
+unnamed=$(awk -F'\t' '$6 == 0 && $2 == "" && $1 != "frame" { print $1 }' <<<"$TREE" | sort | uniq -c | tr -s ' \n' ' ')
+expect_eq "unnamed objects a screen reader reaches" "$unnamed" ""
+
+# "?" pressed the way a screen reader presses it: the call comes back, and
+# the about box opens.
+"$PY" "$HERE/atspi_tree.py" "$APP_PID" press "push button" "?" 2>"$E2E_WORK/atspi-press.err" ||
+    fail "pressing '?' through AT-SPI failed: $(tail -3 "$E2E_WORK/atspi-press.err")"
+wait_window ABOUT find_window_sized 248 166
+log "ok: '?' pressed through AT-SPI opened the about box"
+click_box "$ABOUT" 112 132 20 18          # "X"
+wait_window_gone "$ABOUT"
+
+# One day ahead: the chart and all three faces are renamed, and a screen
+# reader that listens hears of each change as it happens.
+sleep 0.5
+"$PY" "$HERE/atspi_tree.py" "$APP_PID" watch 6 "$E2E_WORK/listening" \
+    >"$E2E_WORK/atspi-changes.txt" 2>"$E2E_WORK/atspi-watch.err" &
+WATCHER=$!
+remember_pid "$WATCHER"
+wait_for "the AT-SPI listener" "$E2E_TIMEOUT" test -e "$E2E_WORK/listening"
+click_next_day "$MAIN"
+wait "$WATCHER" || fail "listening through AT-SPI failed: $(tail -3 "$E2E_WORK/atspi-watch.err")"
+expect_change()
+{
+    local kind=$1 role=$2 text=$3
+    if awk -F'\t' -v k="$kind" -v r="$role" -v t="$text" '$1 == k && $2 == r && $3 == t { found = 1 } END { exit !found }' \
+        "$E2E_WORK/atspi-changes.txt"; then
+        log "ok: heard $kind of the $role: '$text'"
+    else
+        fail_later "no $kind change of the $role to '$text' heard (changes in $E2E_WORK/atspi-changes.txt)"
+    fi
+}
+expect_change accessible-name chart "График биоритмов на 17.12.2026"
+expect_change accessible-description chart \
+    "Дней показа: 7; фазы: физический 1, эмоциональный 23, интелектуальный 0"
+expect_change accessible-name image "Физический потенциал: улыбка"
+expect_change accessible-name image "Эмоциональный потенциал: грусть"
+expect_change accessible-name image "Интелектуальный потенциал: спокойствие"
+read_tree tomorrow
+expect_day "17.12.2026" 1 23 0 "улыбка" "грусть" "спокойствие"
+
+keys "$MAIN" alt+F4
+wait_app_exit
+expect_eq "exit status" "$APP_STATUS" 0
+passed
