@@ -37,6 +37,7 @@ INI
 
 env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 LANG=C.UTF-8 XDG_CONFIG_HOME="$work/config" \
     LD_PRELOAD="$lib" FAKETIME="@2026-12-16 12:00:00" DONT_FAKE_MONOTONIC=1 \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
     "$renderer" "$work/screens" >/dev/null
 mkdir -p "$out"
 for picture in main-window month-sheet preview-window; do
