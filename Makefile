@@ -4,7 +4,7 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test bench package fuzz test-asan clean
+.PHONY: all setup configure build run test bench package docs fuzz test-asan clean
 
 all: build
 
@@ -31,6 +31,10 @@ bench: build
 # The Debian package (biorhythms_<version>_<arch>.deb in $(BUILD)).
 package: build
 	cd $(BUILD) && cpack -G DEB
+
+# The README's pictures in docs/, drawn by the program's off-screen renderer.
+docs: build
+	@bash scripts/docs.sh $(BUILD)
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # leaks checked at every program's exit. Leaks inside Qt, fontconfig and the X

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and builds the Debian package, then
-# checks both trees: the program, the desktop entry (validated), every icon at
-# its size, and the package's dependencies.
+# checks both trees: the program, the desktop entry and the AppStream metadata
+# (validated, one id for both), every icon at its size, the manual page (it
+# renders without a warning), the changelog and copyright file, the package's
+# dependencies, lintian's verdict on the package, and that the running program
+# announces itself to the desktop as the entry says.
 set -euo pipefail
-build=$1 work=$2 xpm=$4
+build=$1 work=$2 xpm=$4 app_id=$5 version=$6
 read -r -a sizes <<<"$3"
 
-for tool in cpack dpkg-deb desktop-file-validate identify compare; do
+for tool in cpack dpkg-deb dpkg-parsechangelog desktop-file-validate appstreamcli lintian man groff \
+            identify compare xmllint; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
@@ -14,21 +18,47 @@ rm -rf "$work"
 mkdir -p "$work"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The value of a key in the desktop entry's main group.
+entry_value() { sed -n "s/^$2=//p" "$1" | head -1; }
+
+# The manual page renders as man shows it, with every groff warning on
+# (lintian's own check, with -ww), and says what program it documents.
+check_man_page()
+{
+    local page=$1 what=$2
+    [[ -f "$page" ]] || fail "$what: no manual page $page"
+    gzip -t "$page" || fail "$what: $page is not a gzip file"
+    local warnings
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+        man --warnings=w -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null) ||
+        fail "$what: man cannot render $page: $warnings"
+    [[ -z "$warnings" ]] || fail "$what: the manual page renders with warnings:"$'\n'"$warnings"
+    warnings=$(zcat "$page" | preconv -e UTF-8 | groff -man -ww -z -Tutf8 2>&1) ||
+        fail "$what: groff cannot render $page: $warnings"
+    [[ -z "$warnings" ]] || fail "$what: groff -ww warns on the manual page:"$'\n'"$warnings"
+    local text
+    text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$page" 2>/dev/null | col -b)
+    grep -q 'biorhythms' <<<"$text" || fail "$what: the rendered manual page never names biorhythms"
+}
+
 # Files every installed tree must hold, relative to its prefix.
 check_tree()
 {
-    local root=$1 what=$2
+    local root=$1 what=$2    # $3: the root of a whole system tree, for validate-tree
     [[ -x "$root/bin/biorhythms" ]] || fail "$what: no executable bin/biorhythms"
-    local desktop=$root/share/applications/biorhythms.desktop
-    [[ -f "$desktop" ]] || fail "$what: no desktop entry"
+
+    local desktop=$root/share/applications/$app_id.desktop
+    [[ -f "$desktop" ]] || fail "$what: no desktop entry $app_id.desktop"
     desktop-file-validate "$desktop" || fail "$what: desktop-file-validate rejects the entry"
-    grep -qx 'Name=Биоритмы' "$desktop" || fail "$what: the entry's name is not Биоритмы"
-    grep -qx 'Exec=biorhythms' "$desktop" || fail "$what: the entry does not start biorhythms"
-    grep -qx 'Icon=biorhythms' "$desktop" || fail "$what: the entry's icon is not biorhythms"
+    [[ "$(entry_value "$desktop" Name)" == 'Биоритмы' ]] || fail "$what: the entry's name is not Биоритмы"
+    [[ "$(entry_value "$desktop" Exec)" == biorhythms ]] || fail "$what: the entry does not start biorhythms"
+    [[ "$(entry_value "$desktop" Icon)" == "$app_id" ]] || fail "$what: the entry's icon is not $app_id"
+    [[ -n "$(entry_value "$desktop" StartupWMClass)" ]] || fail "$what: the entry has no StartupWMClass"
     grep -Eq '^Categories=.*(Utility|Education);' "$desktop" || fail "$what: category is neither Utility nor Education"
+
     local size
     for size in "${sizes[@]}"; do
-        local png=$root/share/icons/hicolor/${size}x${size}/apps/biorhythms.png
+        local png=$root/share/icons/hicolor/${size}x${size}/apps/$app_id.png
         [[ -f "$png" ]] || fail "$what: no icon $png"
         [[ "$(identify -format '%m %wx%h' "$png")" == "PNG ${size}x${size}" ]] ||
             fail "$what: $png is $(identify -format '%m %wx%h' "$png"), not a ${size}x${size} PNG"
@@ -36,11 +66,116 @@ check_tree()
     # The icon is the application's picture: at 32 px the XPM itself, at
     # 64 px each of its pixels doubled.
     local icons=$root/share/icons/hicolor
-    [[ "$(compare -metric AE "$xpm" "$icons/32x32/apps/biorhythms.png" null: 2>&1)" == 0 ]] ||
+    [[ "$(compare -metric AE "$xpm" "$icons/32x32/apps/$app_id.png" null: 2>&1)" == 0 ]] ||
         fail "$what: the 32 px icon is not the application's picture"
-    [[ "$(convert "$xpm" -sample 200% png:- | compare -metric AE - "$icons/64x64/apps/biorhythms.png" null: 2>&1)" == 0 ]] ||
+    [[ "$(convert "$xpm" -sample 200% png:- | compare -metric AE - "$icons/64x64/apps/$app_id.png" null: 2>&1)" == 0 ]] ||
         fail "$what: the 64 px icon is not the picture with its pixels doubled"
+
+    # AppStream: the metadata, validated alone and together with the entry
+    # and the icons it names.
+    local metainfo=$root/share/metainfo/$app_id.metainfo.xml
+    [[ -f "$metainfo" ]] || fail "$what: no AppStream metadata share/metainfo/$app_id.metainfo.xml"
+    appstreamcli validate --no-net --pedantic "$metainfo" || fail "$what: appstreamcli rejects the metadata"
+    if [[ -n "${3:-}" ]]; then
+        appstreamcli validate-tree --no-net --pedantic "$3" >"$work/validate-tree.log" 2>&1 ||
+            { cat "$work/validate-tree.log" >&2; fail "$what: appstreamcli rejects the installed tree"; }
+    fi
+    local -A expect=(
+        ['/component/@type']=desktop-application
+        ['/component/id']=$app_id
+        ['/component/launchable[@type="desktop-id"]']=$app_id.desktop
+        ['/component/metadata_license']=CC0-1.0
+        ['/component/project_license']=GPL-3.0-or-later
+        ['/component/name[not(@xml:lang)]']='Биоритмы'
+        ['/component/name[@xml:lang="en"]']=Biorhythms
+        ['/component/releases/release[1]/@version']=$version
+        ['/component/content_rating/@type']=oars-1.1
+    )
+    local path got
+    for path in "${!expect[@]}"; do
+        got=$(xmllint --xpath "string($path)" "$metainfo")
+        [[ "$got" == "${expect[$path]}" ]] || fail "$what: metadata $path is '$got', not '${expect[$path]}'"
+    done
+    for path in '/component/summary[not(@xml:lang)]' '/component/summary[@xml:lang="en"]' \
+                '/component/description/p[not(@xml:lang)]' '/component/description/p[@xml:lang="en"]' \
+                '/component/categories/category'; do
+        [[ -n "$(xmllint --xpath "string($path)" "$metainfo")" ]] || fail "$what: metadata lacks $path"
+    done
+
+    check_man_page "$root/share/man/man1/biorhythms.1.gz" "$what"
+
+    local doc=$root/share/doc/biorhythms
+    [[ -f "$doc/copyright" ]] || fail "$what: no copyright file"
+    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" ||
+        fail "$what: the copyright file is not machine-readable"
+    [[ -f "$doc/changelog.gz" ]] || fail "$what: no changelog.gz"
+    [[ "$(zcat "$doc/changelog.gz" | dpkg-parsechangelog -l- -SVersion)" == "$version" ]] ||
+        fail "$what: the changelog's latest entry is not version $version"
     echo "ok: $what"
+}
+
+# The program announces itself to the window system as the entry expects: on
+# X11 by its window's WM_CLASS, which StartupWMClass must name; on Wayland by
+# its desktop file name, which must be the entry's id (looked for in the
+# program, where Qt keeps string literals as UTF-16).
+check_running_program()
+{
+    local program=$1 desktop=$2
+    strings -el "$program" | grep -qx "$app_id" ||
+        fail "the program does not give $app_id as its desktop file name"
+    if ! command -v Xvfb >/dev/null || ! command -v xprop >/dev/null || ! command -v xdotool >/dev/null; then
+        echo "note: no Xvfb, xprop or xdotool; WM_CLASS not checked"
+        return
+    fi
+    local fifo=$work/displayfd display xvfb app
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$fifo" >"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    read -r -t 20 display <"$fifo" || { kill "$xvfb"; fail "Xvfb did not start"; }
+    mkdir -p "$work/config"
+    DISPLAY=:$display QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$work/config "$program" >"$work/app.log" 2>&1 &
+    app=$!
+    local window= tries
+    for ((tries = 0; tries < 100; tries++)); do
+        window=$(DISPLAY=:$display xdotool search --pid "$app" 2>/dev/null | head -1 || true)
+        [[ -n "$window" ]] && break
+        sleep 0.1
+    done
+    local wm_class=
+    [[ -n "$window" ]] && wm_class=$(DISPLAY=:$display xprop -id "$window" WM_CLASS)
+    # Killed, not closed: closing would write the settings file.
+    kill "$app" "$xvfb" 2>/dev/null || true
+    wait "$app" "$xvfb" 2>/dev/null || true
+    [[ -n "$window" ]] || { cat "$work/app.log" >&2; fail "the program showed no window on Xvfb"; }
+    local wm_class_key
+    wm_class_key=$(entry_value "$desktop" StartupWMClass)
+    grep -Fq "\"$wm_class_key\"" <<<"$wm_class" ||
+        fail "StartupWMClass=$wm_class_key is not in the window's $wm_class"
+    echo "ok: the window's $wm_class holds StartupWMClass=$wm_class_key"
+}
+
+# lintian's verdict: no error and no warning; the informational tags are
+# shown. lintian should not run as root, so as root it runs as nobody on a
+# copy of the package nobody can read.
+run_lintian()
+{
+    local deb=$1 copy out status=0
+    copy=$(mktemp -d "/tmp/lintian.XXXXXX")
+    cp "$deb" "$copy/"
+    chmod -R a+rX "$copy"
+    local run_as=()
+    if [[ $(id -u) -eq 0 ]]; then
+        chmod a+rwx "$copy"
+        run_as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    fi
+    out=$("${run_as[@]}" env HOME="$copy" TMPDIR="$copy" \
+        lintian --fail-on error,warning --display-info --tag-display-limit 0 "$copy/$(basename "$deb")" 2>&1) ||
+        status=$?
+    rm -rf "$copy"
+    [[ -z "$out" ]] || printf 'lintian:\n%s\n' "$out"
+    grep -Eq '^[EW]: ' <<<"$out" && fail "lintian reports errors or warnings"
+    ((status == 0)) || fail "lintian failed (exit $status)"
+    echo "ok: lintian, no error and no warning"
 }
 
 # cmake --install into a prefix.
@@ -53,11 +188,13 @@ check_tree "$work/prefix" "cmake --install"
 deb=$(ls "$work"/deb/biorhythms_*.deb 2>/dev/null | head -1)
 [[ -n "$deb" ]] || fail "cpack made no .deb"
 dpkg-deb -x "$deb" "$work/root"
-check_tree "$work/root/usr" "the .deb"
+check_tree "$work/root/usr" "the .deb" "$work/root"
 
 # Nothing outside /usr, and nothing but what we install.
-allowed='^\./(usr/((bin/(biorhythms)?)|(share/((applications/(biorhythms\.desktop)?)|(icons/(hicolor/[0-9]+x[0-9]+/(apps/(biorhythms\.png)?)?|hicolor/)?))?))?)?$'
-extra=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -Ev "$allowed" || true)
+dirs='(usr/|usr/bin/|usr/share/|usr/share/applications/|usr/share/metainfo/|usr/share/man/|usr/share/man/man1/|usr/share/doc/|usr/share/doc/biorhythms/|usr/share/icons/|usr/share/icons/hicolor/|usr/share/icons/hicolor/[0-9]+x[0-9]+/|usr/share/icons/hicolor/[0-9]+x[0-9]+/apps/)'
+id_re=${app_id//./\\.}
+files="(usr/bin/biorhythms|usr/share/applications/$id_re\\.desktop|usr/share/metainfo/$id_re\\.metainfo\\.xml|usr/share/man/man1/biorhythms\\.1\\.gz|usr/share/doc/biorhythms/(copyright|changelog\\.gz)|usr/share/icons/hicolor/[0-9]+x[0-9]+/apps/$id_re\\.png)"
+extra=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -Ev "^\\./($dirs|$files)?\$" || true)
 [[ -z "$extra" ]] || fail "unexpected files in the package: $extra"
 
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -66,5 +203,11 @@ for pkg in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-qpa-plu
     grep -Eq "(^|, )$pkg( |,|$)" <<<"$depends" || fail "the package does not depend on $pkg"
 done
 [[ "$(dpkg-deb -f "$deb" Package)" == biorhythms ]] || fail "package name"
+[[ "$(dpkg-deb -f "$deb" Version)" == "$version" ]] || fail "package version is not $version"
 [[ "$(dpkg-deb -f "$deb" Architecture)" == "$(dpkg --print-architecture)" ]] || fail "architecture"
+long=$(dpkg-deb -f "$deb" Description | awk 'length($0) > 80')
+[[ -z "$long" ]] || fail "description lines longer than 80 columns: $long"
+
+check_running_program "$work/root/usr/bin/biorhythms" "$work/root/usr/share/applications/$app_id.desktop"
+run_lintian "$deb"
 echo "ok: $(basename "$deb")"

@@ -15,7 +15,7 @@ int Project1(int argc, char **argv)
     // The title goes to the application name, not the display name: Qt would
     // append a display name to every window title.
     QApplication::setApplicationName(QStringLiteral("Биоритмы"));
-    QApplication::setDesktopFileName(QStringLiteral("biorhythms"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.biorhythms"));
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     QApplication::setFont(UiFont::font(8));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Faces::startIcon())));

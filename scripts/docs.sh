@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Refreshes the README's pictures in docs/: the program's off-screen renderer
+# draws its windows for two made-up persons on a fixed day, so that the
+# pictures change only when the program's looks do. A second argument names
+# another folder to draw them into (the test compares those with docs/).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+out=${2:-docs}
+renderer=$build/tests/tools/biorhythms-screens
+[[ -x "$renderer" ]] || { echo "no $renderer: run make build first" >&2; exit 1; }
+lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -1)
+[[ -n "$lib" ]] || { echo "libfaketime is not installed (package faketime)" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/config/biorhythms"
+cat >"$work/config/biorhythms/MY11.INI" <<'INI'
+[Kol_Vo]
+count=2
+checked=1
+line=0
+[alg]
+algoritm_easy=1
+algoritm_hard=0
+[Fio]
+Birth1=12.04.1990
+FIO1=Анна Петрова
+Birth_year1=1990
+Birth2=03.09.1985
+FIO2=Иван Смирнов
+Birth_year2=1985
+INI
+
+env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 LANG=C.UTF-8 XDG_CONFIG_HOME="$work/config" \
+    LD_PRELOAD="$lib" FAKETIME="@2026-12-16 12:00:00" DONT_FAKE_MONOTONIC=1 \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+    "$renderer" "$work/screens" >/dev/null
+mkdir -p "$out"
+for picture in main-window month-sheet preview-window; do
+    cp "$work/screens/$picture.png" "$out/$picture.png"
+    echo "$out/$picture.png"
+done
