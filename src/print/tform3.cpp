@@ -12,6 +12,7 @@
 #include "sheetview.h"
 #include "syscolors.h"
 #include "tpanel_tavo.h"
+#include "windowframe.h"
 #include "tqexellipsebutton.h"
 #include "uifont.h"
 
@@ -96,8 +97,10 @@ TForm3::TForm3(SheetHost &host, QWidget *parent)
 
     FormCreate();
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect desk = screen->availableGeometry();
+        move(WindowFrame::centredTopLeft(outerSize(), desk, desk));
+    }
     Timer1->start(TimerInterval);
 }
 
