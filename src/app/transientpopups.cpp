@@ -76,8 +76,14 @@ bool TransientPopups::eventFilter(QObject *watched, QEvent *event)
     default:
         return false;
     }
-    if (!isTransientPopup(watched))
+    if (!isTransientPopup(watched)) {
+        // A window closing uncovers what lies beneath it for real, even
+        // where a popup was before.
+        if (event->type() == QEvent::Hide && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->isWindow())
+            m_covered -= static_cast<QWidget *>(watched)->frameGeometry();
         return false;
+    }
     const auto *popup = static_cast<const QWidget *>(watched);
     cover(popup->geometry());
     if (event->type() == QEvent::Move)
