@@ -58,7 +58,7 @@ void tst_DateEdit::shape()
     DateEdit edit;
     QVERIFY(edit.calendarPopup());
     QCOMPARE(edit.displayFormat(), QStringLiteral("dd.MM.yyyy"));
-    QVERIFY(edit.minimumDate() <= QDate(100, 1, 1));
+    QCOMPARE(edit.minimumDate(), QDate(1, 1, 1));
     QVERIFY(edit.maximumDate() >= QDate(9999, 12, 31));
     // The value of a new control is its date at midnight.
     QCOMPARE(edit.value(), DateTime::fromDate(edit.date()));
@@ -70,7 +70,10 @@ void tst_DateEdit::setFromCodeKeepsTimeAndIsSilent_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("current date of the form") << QDate(2001, 7, 6) << "06.07.2001";
     QTest::newRow("before day 0") << QDate(1899, 12, 29) << "29.12.1899";
-    QTest::newRow("earliest") << QDate(100, 1, 1) << "01.01.0100";
+    QTest::newRow("earliest") << QDate(1, 1, 1) << "01.01.0001";
+    QTest::newRow("year 50") << QDate(50, 6, 15) << "15.06.0050";
+    QTest::newRow("year 99") << QDate(99, 12, 31) << "31.12.0099";
+    QTest::newRow("year 100") << QDate(100, 1, 1) << "01.01.0100";
     QTest::newRow("latest") << QDate(9999, 12, 31) << "31.12.9999";
     QTest::newRow("same day") << QDate(1976, 6, 15) << "15.06.1976";
 }
