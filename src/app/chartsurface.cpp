@@ -1,5 +1,6 @@
 #include "chartsurface.h"
 #include "transientpopups.h"
+#include "windowframe.h"
 
 #include <QEvent>
 #include <QExposeEvent>
@@ -84,7 +85,7 @@ bool ChartSurface::eventFilter(QObject *watched, QEvent *event)
         QT_WARNING_POP
         const QRect mine(mapTo(window(), QPoint(0, 0)), size());
         if (handle->isExposed() && (exposed.isEmpty() || exposed.intersects(mine))
-            && !TransientPopups::instance().restores(exposed.translated(handle->mapToGlobal(QPoint(0, 0))))) {
+            && !TransientPopups::instance().restores(exposed.translated(WindowFrame::clientOrigin(window())))) {
             m_ownRepaintPending = false;
             update();
         }

@@ -55,27 +55,47 @@ std::optional<QMargins> publishedExtents(xcb_connection_t *c, xcb_window_t w)
 
 namespace WindowFrame {
 
+namespace {
+
+// The client area's box on the screen as the X server has it.
+std::optional<QRect> clientOnScreen(const QWidget *window)
+{
+    const auto w = x11Window(window);
+    if (!w || !window->isVisible())
+        return std::nullopt;
+    xcb_connection_t *c = x11Connection();
+    Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, *w), nullptr));
+    if (!geometry)
+        return std::nullopt;
+    Reply<xcb_translate_coordinates_reply_t> origin(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, *w, geometry->root, 0, 0), nullptr));
+    if (!origin)
+        return std::nullopt;
+    // Qt works in device-independent pixels, the X server in device pixels.
+    const qreal ratio = window->devicePixelRatioF();
+    return QRect(QPoint(int(origin->dst_x / ratio), int(origin->dst_y / ratio)),
+                 QSize(int(geometry->width / ratio), int(geometry->height / ratio)));
+}
+
+} // namespace
+
 QRect outerBounds(const QWidget *window)
 {
     if (!window)
         return {};
-    const auto w = x11Window(window);
-    if (!w || !window->isVisible())
+    const auto client = clientOnScreen(window);
+    if (!client)
         return window->frameGeometry();
-    xcb_connection_t *c = x11Connection();
-    Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, *w), nullptr));
-    if (!geometry)
-        return window->frameGeometry();
-    Reply<xcb_translate_coordinates_reply_t> origin(
-        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, *w, geometry->root, 0, 0), nullptr));
-    if (!origin)
-        return window->frameGeometry();
-    // Qt works in device-independent pixels, the X server in device pixels.
-    const qreal ratio = window->devicePixelRatioF();
-    const QRect client(QPoint(int(origin->dst_x / ratio), int(origin->dst_y / ratio)),
-                       QSize(int(geometry->width / ratio), int(geometry->height / ratio)));
-    const QMargins frame = publishedExtents(c, *w).value_or(QMargins()) / ratio;
-    return client.marginsAdded(frame);
+    const auto frame = publishedExtents(x11Connection(), *x11Window(window));
+    return client->marginsAdded(frame.value_or(QMargins()) / window->devicePixelRatioF());
+}
+
+QPoint clientOrigin(const QWidget *window)
+{
+    if (!window)
+        return {};
+    const auto client = clientOnScreen(window);
+    return client ? client->topLeft() : window->mapToGlobal(QPoint(0, 0));
 }
 
 QMargins extents(const QWidget *window, const QMargins &fallback)

@@ -20,6 +20,10 @@ namespace WindowFrame {
 // shown) Qt's own frame geometry.
 QRect outerBounds(const QWidget *window);
 
+// The top-left corner of the window's client area on the screen, as the X
+// server has it; without one (or before the window is shown) as Qt has it.
+QPoint clientOrigin(const QWidget *window);
+
 // The frame extents the window manager published for the window (left, top,
 // right, bottom), or fallback when it published none.
 QMargins extents(const QWidget *window, const QMargins &fallback);

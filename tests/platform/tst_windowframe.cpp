@@ -57,6 +57,7 @@ void tst_WindowFrame::outerBoundsWithoutWindowSystem()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(WindowFrame::outerBounds(&window), window.frameGeometry());
+    QCOMPARE(WindowFrame::clientOrigin(&window), window.mapToGlobal(QPoint(0, 0)));
     QCOMPARE(WindowFrame::extents(&window, QMargins(4, 23, 4, 4)), QMargins(4, 23, 4, 4));
     QCOMPARE(WindowFrame::outerBounds(nullptr), QRect());
 }
