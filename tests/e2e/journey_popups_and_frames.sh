@@ -6,7 +6,8 @@
 # uncovers it, but that is no repaint: the date stays three days ahead and
 # the faces stay until the next rating. The about box opens centred over the
 # main window's frame where the window manager has it at that moment, even
-# when the window moved while the program was busy.
+# when the window moved while the program was busy; the persons editor is
+# centred by the frame it really gets.
 source "$(dirname "$0")/lib.sh"
 APP=${1:?usage: $0 path/to/biorhythms}
 
@@ -85,6 +86,18 @@ wait_for "the window manager to move the main window" "$E2E_TIMEOUT" moved
 want=$(about_place)
 kill -CONT "$APP_PID"
 check_about_box "after the window moved" "$want"
+
+# The persons editor is centred on the desktop by the outer size it really
+# has: its client and the frame the window manager gives it.
+click_add_person "$MAIN"
+wait_window EDITOR find_window_titled " Личности"
+sleep 0.5
+read -r x y w h l r t b < <(window_placement "$EDITOR")
+ow=$((w + l + r)) oh=$((h + t + b))
+expect_eq_later "persons editor's frame centred on the desktop" "$((x - l)) $((y - t))" \
+    "$((1279 / 2 - ow / 2)) $((1023 / 2 - oh / 2))"
+wm_close "$EDITOR"
+wait_window_gone "$EDITOR"
 
 wm_close "$MAIN"
 wait_app_exit
