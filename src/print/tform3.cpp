@@ -12,9 +12,9 @@
 #include "sheetview.h"
 #include "syscolors.h"
 #include "tpanel_tavo.h"
-#include "windowframe.h"
 #include "tqexellipsebutton.h"
 #include "uifont.h"
+#include "windowframe.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -97,6 +97,7 @@ TForm3::TForm3(SheetHost &host, QWidget *parent)
 
     FormCreate();
 
+    // Centred by the outer size, its title bar kept on a small screen.
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect desk = screen->availableGeometry();
         move(WindowFrame::centredTopLeft(outerSize(), desk, desk));
