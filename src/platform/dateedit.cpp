@@ -14,6 +14,11 @@ DateEdit::DateEdit(QWidget *parent) : QDateEdit(parent)
 
 void DateEdit::setValue(double value)
 {
+    // A day the control cannot show is refused, as the platform's date
+    // control refuses it: the value and the text stay as they were.
+    const QDate day = DateTime::toDate(value);
+    if (!day.isValid() || day < minimumDate() || day > maximumDate())
+        return;
     m_value = value;
     m_settingFromCode = true;
     setDate(DateTime::toDate(value));

@@ -101,6 +101,8 @@ private slots:
     void potentialBevelsCoverTheirBoxWithTheirHint();
     void earlyDatesShownAsTheyAre_data();
     void earlyDatesShownAsTheyAre();
+    void dayButtonsStopAtTheDateControlsRange_data();
+    void dayButtonsStopAtTheDateControlsRange();
     void ratingWithoutAFaceKeepsThePreviousFace_data();
     void ratingWithoutAFaceKeepsThePreviousFace();
     void lineOutOfRangeSelectsTheFirstPerson_data();
@@ -394,6 +396,32 @@ void tst_TForm1::earlyDatesShownAsTheyAre()
     QCOMPARE(form.DateTimePicker2->date(), current);
     QCOMPARE(form.DateTimePicker2->text(), current.toString(QStringLiteral("dd.MM.yyyy")));
     QCOMPARE(DateTime::toDate(form.DateTimePicker2->value()), current);
+    QVERIFY(m_errors.isEmpty());
+}
+
+// "<" on 01.01.0001 and ">" on 31.12.9999 leave the current date where it
+// is: the chart never shows a day its control cannot.
+void tst_TForm1::dayButtonsStopAtTheDateControlsRange_data()
+{
+    QTest::addColumn<QDate>("edge");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("< on 01.01.0001") << QDate(1, 1, 1) << "SB2";
+    QTest::newRow("> on 31.12.9999") << QDate(9999, 12, 31) << "SB1";
+}
+
+void tst_TForm1::dayButtonsStopAtTheDateControlsRange()
+{
+    QFETCH(QDate, edge);
+    QFETCH(QString, button);
+    writeIni(m_path, TwoPersons);
+    TForm1 form;
+    form.setCurrentDate(DateTime::withDate(form.currentDate(), edge));
+    form.Image11Paint();
+    const QString days = form.Label2->text();
+    form.SB1Click(button == QLatin1String("SB1") ? form.SB1 : form.SB2);
+    QCOMPARE(currentDay(form), edge);
+    QCOMPARE(form.DateTimePicker2->text(), edge.toString(QStringLiteral("dd.MM.yyyy")));
+    QCOMPARE(form.Label2->text(), days);
     QVERIFY(m_errors.isEmpty());
 }
 

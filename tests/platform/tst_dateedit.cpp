@@ -51,6 +51,8 @@ private slots:
     void typingADay();
     void typingAWholeDate();
     void calendarPick();
+    void dayOutsideTheRangeIsRefused_data();
+    void dayOutsideTheRangeIsRefused();
 };
 
 void tst_DateEdit::shape()
@@ -185,6 +187,30 @@ void tst_DateEdit::calendarPick()
     // Picking the date it already shows is no change.
     emit calendar->clicked(QDate(2001, 7, 9));
     QCOMPARE(f.seen.size(), 1);
+}
+
+void tst_DateEdit::dayOutsideTheRangeIsRefused_data()
+{
+    QTest::addColumn<QDate>("edge");
+    QTest::addColumn<int>("step");
+    QTest::newRow("before 01.01.0001") << QDate(1, 1, 1) << -1;
+    QTest::newRow("after 31.12.9999") << QDate(9999, 12, 31) << 1;
+}
+
+void tst_DateEdit::dayOutsideTheRangeIsRefused()
+{
+    QFETCH(QDate, edge);
+    QFETCH(int, step);
+    DateFixture f;
+    f.edit->setDateKeepingTime(edge);
+    const double atEdge = f.edit->value();
+    f.edit->setValue(atEdge + step);
+    QCOMPARE(f.edit->value(), atEdge);
+    QCOMPARE(f.edit->date(), edge);
+    QCOMPARE(f.text(), edge.toString(QStringLiteral("dd.MM.yyyy")));
+    f.edit->setValue(atEdge - step);
+    QCOMPARE(DateTime::toDate(f.edit->value()), edge.addDays(-step));
+    QCOMPARE(f.seen, QList<double>{});
 }
 
 QTEST_MAIN(tst_DateEdit)
