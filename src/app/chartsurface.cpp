@@ -1,5 +1,7 @@
 #include "chartsurface.h"
 #include "chartsurfaceaccessible.h"
+#include "transientpopups.h"
+#include "windowframe.h"
 
 #include <QEvent>
 #include <QExposeEvent>
@@ -76,14 +78,16 @@ bool ChartSurface::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_watchedWindow && event->type() == QEvent::Expose) {
         auto *handle = static_cast<QWindow *>(watched);
-        // Only what uncovers the strips counts: a drop-down list closing over
-        // the control panel is no repaint of the chart.
+        // Only what uncovers the strips counts, and only when a window did
+        // it: a transient popup (menu, drop-down list, calendar, tooltip)
+        // closing gives back what it covered without a repaint.
         QT_WARNING_PUSH
         QT_WARNING_DISABLE_DEPRECATED
         const QRegion exposed = static_cast<QExposeEvent *>(event)->region();
         QT_WARNING_POP
         const QRect mine(mapTo(window(), QPoint(0, 0)), size());
-        if (handle->isExposed() && (exposed.isEmpty() || exposed.intersects(mine))) {
+        if (handle->isExposed() && (exposed.isEmpty() || exposed.intersects(mine))
+            && !TransientPopups::instance().restores(exposed.translated(WindowFrame::clientOrigin(window())))) {
             m_ownRepaintPending = false;
             update();
         }

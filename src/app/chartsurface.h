@@ -8,9 +8,10 @@
 // The three are child widgets (named, with the pop-up menu) that let this
 // surface show through; the surface paints their pictures in one pass.
 //
-// Every repaint that the window system asks for (first showing, uncovering,
-// resizing) runs onRepaint first — the main window's "today" handler — while
-// repaints that a redraw itself requests only copy the new pictures.
+// Every repaint that the window system asks for (first showing, uncovering by
+// a window, resizing) runs onRepaint first — the main window's "today"
+// handler — while repaints that a redraw itself requests, and transient
+// popups closing over the surface, only copy the pictures.
 class ChartSurface : public QWidget
 {
     Q_OBJECT

@@ -23,6 +23,7 @@
 #include "tform3.h"
 #include "tqexellipsebutton.h"
 #include "uifont.h"
+#include "windowframe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -102,6 +103,17 @@ QString ratingHint(const TForm1 &form, const ImageBox *image)
     return {};
 }
 
+// A raised bevel that covers the whole box r but draws only a line at its
+// right edge; its hint shows anywhere over the box.
+QFrame *makeRightLineBevel(QWidget *parent, const char *name, const QRect &r, const QString &hint)
+{
+    constexpr int LineWidth = 2;
+    QFrame *b = makeBevel(parent, name, QFrame::VLine, r);
+    b->setFrameRect(QRect(r.width() - LineWidth, 0, LineWidth, r.height()));
+    b->setToolTip(hint);
+    return b;
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
@@ -121,10 +133,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 
     resize(FormClientSize);
     setMinimumSize(WMGetMinMaxInfo() - QSize(FrameWidth, FrameHeight));
+    // Centred by the form's outer size, its title bar kept on a small screen.
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect desk = screen->availableGeometry();
-        move(desk.center() - QPoint((FormClientSize.width() + FrameWidth) / 2,
-                                    (FormClientSize.height() + FrameHeight) / 2));
+        move(WindowFrame::centredTopLeft(FormClientSize + QSize(FrameWidth, FrameHeight), desk, desk));
     }
 
     ErrorBox::guard([this] { FormCreate(); });
@@ -152,12 +164,10 @@ void TForm1::createControls()
 
     // The bevels come first so that everything else lies in front of them.
     Bevel1 = makeBevel(Panel1, "Bevel1", QFrame::Panel, QRect(0, PanelHeight - 44, FormClientSize.width(), 44));
-    Bevel2 = makeBevel(Panel1, "Bevel2", QFrame::VLine, QRect(0 + 80 - 2, 73, 2, 42));
-    Bevel2->setToolTip(QStringLiteral("Физический потенциал"));
-    Bevel3 = makeBevel(Panel1, "Bevel3", QFrame::VLine, QRect(80 + 104 - 2, 74, 2, 42));
-    Bevel3->setToolTip(QStringLiteral("Эмоциональный потенциал"));
-    Bevel4 = makeBevel(Panel1, "Bevel4", QFrame::VLine, QRect(185 + 103 - 2, 74, 2, 42));
-    Bevel4->setToolTip(QStringLiteral("Интелектуальный потенциал"));
+    Bevel2 = makeRightLineBevel(Panel1, "Bevel2", QRect(0, 73, 80, 42), QStringLiteral("Физический потенциал"));
+    Bevel3 = makeRightLineBevel(Panel1, "Bevel3", QRect(80, 74, 104, 42), QStringLiteral("Эмоциональный потенциал"));
+    Bevel4 = makeRightLineBevel(Panel1, "Bevel4", QRect(185, 74, 103, 42),
+                                QStringLiteral("Интелектуальный потенциал"));
     Bevel5 = makeBevel(Panel1, "Bevel5", QFrame::VLine, QRect(344, 74, 2, 42));
 
     Label15 = makeLabel(Panel1, "Label15", QStringLiteral("Ваше имя"), 16, 2);
@@ -257,6 +267,7 @@ void TForm1::createControls()
         image->setObjectName(QLatin1String(r.name));
         image->setGeometry(r.x, 82, 30, 30);
         image->setStretchProportional(true);
+        image->setAutoSize(true);   // a 32 x 32 face is shown one to one
         *r.image = image;
     }
 

@@ -1,8 +1,14 @@
 #include "tpanel_tavo.h"
+#include "syscolors.h"
 
 tpanel_tavo::tpanel_tavo(QWidget *parent) : QFrame(parent)
 {
     // A panel as the classic toolkit builds one: a one-pixel raised bevel.
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
+    // Opaque in the button-face colour, whatever colour the window has.
+    QPalette face = palette();
+    face.setColor(QPalette::Window, SysColor::btnFace());
+    setPalette(face);
+    setAutoFillBackground(true);
 }

@@ -8,6 +8,7 @@
 #include "syscolors.h"
 #include "tfio.h"
 #include "uifont.h"
+#include "windowframe.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -24,7 +25,8 @@ namespace {
 // The window's outer size with the frame the layout was made for (4 pixels
 // left, right and bottom, 23 for the title bar).
 constexpr QSize OuterSize(143, 201);
-constexpr QSize FrameSize(8, 27);
+constexpr QMargins FormFrame(4, 23, 4, 4);
+constexpr QSize FrameSize(FormFrame.left() + FormFrame.right(), FormFrame.top() + FormFrame.bottom());
 
 const QColor Navy(0, 0, 128);
 const QColor Maroon(128, 0, 0);
@@ -84,11 +86,12 @@ TF_add::TF_add(TPersonBox &CB_Fio, QWidget *parent)
     buildControls();
     resize(OuterSize - FrameSize);
 
-    // Centred on the desktop by the outer size.
+    // Centred on the desktop by the outer size it will have: the frame the
+    // window manager gives the main window, which decorates this one alike.
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect desktop = screen->virtualGeometry();
-        move(desktop.left() + (desktop.width() - OuterSize.width()) / 2,
-             desktop.top() + (desktop.height() - OuterSize.height()) / 2);
+        const QMargins frame = WindowFrame::extents(parent ? parent->window() : nullptr, FormFrame);
+        const QSize outer = size().grownBy(frame);
+        move(WindowFrame::centredTopLeft(outer, screen->virtualGeometry(), screen->availableGeometry()));
     }
 
     FormCreate();

@@ -6,6 +6,7 @@
 #include "rounding.h"
 #include "syscolors.h"
 #include "uifont.h"
+#include "windowframe.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -119,8 +120,10 @@ void TForm2::FormCreate()
     Label4->setText(AboutInfo::messengerLine());
     for (QLabel *label : {Label1, Label2, Label4})
         label->adjustSize();
+    // Where the main window's frame really is now: Qt's own idea of it can
+    // still be the place the window was asked to go when it was first shown.
     if (m_mainWindow)
-        move(aboutBoxPosition(m_mainWindow->frameGeometry()));
+        move(aboutBoxPosition(WindowFrame::outerBounds(m_mainWindow->window())));
     showApplicationIcon();
 }
 

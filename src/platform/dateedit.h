@@ -13,7 +13,9 @@ public:
     explicit DateEdit(QWidget *parent = nullptr);
 
     double value() const { return m_value; }
-    void setValue(double value);            // from code: no signal
+    // From code: no signal. A day outside the range (01.01.0001 to
+    // 31.12.9999) is refused and the control keeps its value.
+    void setValue(double value);
     void setDateKeepingTime(const QDate &date);  // from code: no signal
 
 signals:

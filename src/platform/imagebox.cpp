@@ -12,7 +12,16 @@ ImageBox::ImageBox(QWidget *parent) : QWidget(parent)
 void ImageBox::setPicture(const QImage &picture)
 {
     m_picture = picture;
+    if (m_autoSize && !m_picture.isNull())
+        resize(m_picture.size());
     update();
+}
+
+void ImageBox::setAutoSize(bool on)
+{
+    m_autoSize = on;
+    if (m_autoSize && !m_picture.isNull())
+        resize(m_picture.size());
 }
 
 void ImageBox::paintEvent(QPaintEvent *)
@@ -20,7 +29,7 @@ void ImageBox::paintEvent(QPaintEvent *)
     if (m_picture.isNull())
         return;
     QPainter painter(this);
-    if (!m_stretch) {
+    if (!m_stretch || m_picture.size() == size()) {
         painter.drawImage(0, 0, m_picture);
         return;
     }

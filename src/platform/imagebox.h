@@ -16,6 +16,9 @@ public:
     void clear() { setPicture(QImage()); }
 
     void setStretchProportional(bool on) { m_stretch = on; update(); }
+    // The control takes the size of each picture it gets (its top-left
+    // corner stays), so that the picture is shown one to one.
+    void setAutoSize(bool on);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -23,4 +26,5 @@ protected:
 private:
     QImage m_picture;
     bool m_stretch = false;
+    bool m_autoSize = false;
 };

@@ -1,5 +1,6 @@
 #include "printer.h"
 #include "errors.h"
+#include "printservice.h"
 #include "rounding.h"
 
 #include <QPageLayout>
@@ -10,10 +11,15 @@
 namespace {
 
 Printer *g_override = nullptr;
+std::function<bool()> g_serviceProbe;
 
-QString noDefaultPrinter()
+// No printer to print on: either the print service answers and has no
+// default printer, or there is no print service to ask at all.
+QString noPrinter()
 {
-    return QStringLiteral("Не выбран принтер по умолчанию");
+    const bool serviceUp = g_serviceProbe ? g_serviceProbe() : PrintService::reachable();
+    return serviceUp ? QStringLiteral("Не выбран принтер по умолчанию")
+                     : QStringLiteral("Служба печати недоступна: нет связи с сервером печати (CUPS)");
 }
 
 } // namespace
@@ -42,6 +48,11 @@ void Printer::printPage(const QRect &target, const QImage &image)
 }
 
 SystemPrinter::SystemPrinter() = default;
+
+void SystemPrinter::setServiceProbe(std::function<bool()> probe)
+{
+    g_serviceProbe = std::move(probe);
+}
 
 SystemPrinter::~SystemPrinter()
 {
@@ -91,11 +102,11 @@ QPrinter &SystemPrinter::device()
     // Qt falls back to a PDF writer when there is no printer; a print command
     // must not quietly produce a file instead.
     if (info.isNull())
-        throw EPrinterError(noDefaultPrinter());
+        throw EPrinterError(noPrinter());
     m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     if (m_printer->outputFormat() != QPrinter::NativeFormat) {
         m_printer.reset();
-        throw EPrinterError(noDefaultPrinter());
+        throw EPrinterError(noPrinter());
     }
     return *m_printer;
 }

@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -53,6 +54,10 @@ class SystemPrinter : public Printer
 public:
     SystemPrinter();
     ~SystemPrinter() override;
+
+    // Whether the print service can be reached, asked when there is no
+    // printer to say why; PrintService::reachable() unless a test puts its own.
+    static void setServiceProbe(std::function<bool()> probe);
 
     // Sends every document into this PDF file, on an A4 page with Qt's
     // default margins, instead of a printer. Empty: the printer again.

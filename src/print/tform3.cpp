@@ -15,6 +15,7 @@
 #include "tpanel_tavo.h"
 #include "tqexellipsebutton.h"
 #include "uifont.h"
+#include "windowframe.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -99,8 +100,11 @@ TForm3::TForm3(SheetHost &host, QWidget *parent)
 
     FormCreate();
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // Centred by the outer size, its title bar kept on a small screen.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect desk = screen->availableGeometry();
+        move(WindowFrame::centredTopLeft(outerSize(), desk, desk));
+    }
     Timer1->start(TimerInterval);
 }
 

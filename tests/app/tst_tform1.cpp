@@ -19,6 +19,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDialog>
+#include <QExposeEvent>
+#include <QFrame>
+#include <QMenu>
+#include <QToolTip>
+#include <QWindow>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +61,26 @@ QDate currentDay(const TForm1 &form)
     return DateTime::toDate(form.DateTimePicker2->value());
 }
 
+// The visible tooltip window, if any.
+QWidget *shownToolTip()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows)
+        if (w->windowType() == Qt::ToolTip && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// What the window system does when something over the window goes: it tells
+// the window which part of it is uncovered (window coordinates).
+void exposeUncovered(TForm1 &form, const QRect &onScreen)
+{
+    QWindow *handle = form.windowHandle();
+    const QRect local = onScreen.translated(-handle->mapToGlobal(QPoint(0, 0))) & QRect(QPoint(0, 0), form.size());
+    QExposeEvent expose{QRegion(local)};
+    QCoreApplication::sendEvent(handle, &expose);
+}
+
 } // namespace
 
 class tst_TForm1 : public QObject
@@ -66,6 +94,19 @@ private slots:
     void startsWithOnePersonWithoutFile();
     void captionShowsPersonAndBirthDate();
     void dayButtonsMoveAndRepaintReturnsToToday();
+    void onlyWindowsUncoveringTheChartBringBackToday_data();
+    void onlyWindowsUncoveringTheChartBringBackToday();
+    void ratingImagesShowTheirFaceOneToOne();
+    void potentialBevelsCoverTheirBoxWithTheirHint_data();
+    void potentialBevelsCoverTheirBoxWithTheirHint();
+    void earlyDatesShownAsTheyAre_data();
+    void earlyDatesShownAsTheyAre();
+    void dayButtonsStopAtTheDateControlsRange_data();
+    void dayButtonsStopAtTheDateControlsRange();
+    void ratingWithoutAFaceKeepsThePreviousFace_data();
+    void ratingWithoutAFaceKeepsThePreviousFace();
+    void lineOutOfRangeSelectsTheFirstPerson_data();
+    void lineOutOfRangeSelectsTheFirstPerson();
     void algorithmSwitchKeepsDaysLivedAndFaces();
     void algorithmFlagsSelectTheRightItem_data();
     void algorithmFlagsSelectTheRightItem();
@@ -159,6 +200,306 @@ void tst_TForm1::dayButtonsMoveAndRepaintReturnsToToday()
     form.resize(form.width() + 20, form.height() + 10);
     QTRY_COMPARE(currentDay(form), Today);
     QVERIFY(m_errors.isEmpty());
+}
+
+// Transient popups (the pop-up menu, a drop-down list, the calendar of a
+// date control, a tooltip) give back what they covered without a repaint;
+// a window closing over the chart makes it repaint, which brings back today.
+void tst_TForm1::onlyWindowsUncoveringTheChartBringBackToday_data()
+{
+    QTest::addColumn<QString>("cover");
+    QTest::addColumn<bool>("backToToday");
+    QTest::newRow("pop-up menu") << "menu" << false;
+    QTest::newRow("drop-down list") << "list" << false;
+    QTest::newRow("calendar") << "calendar" << false;
+    QTest::newRow("tooltip") << "tooltip" << false;
+    QTest::newRow("more than the menu covered") << "menu+" << true;
+    QTest::newRow("dialog") << "dialog" << true;
+}
+
+void tst_TForm1::onlyWindowsUncoveringTheChartBringBackToday()
+{
+    QFETCH(QString, cover);
+    QFETCH(bool, backToToday);
+    writeIni(m_path, TwoPersons);
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(currentDay(form), Today);
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(form.SB1, Qt::LeftButton);
+    QCOMPARE(currentDay(form), Today.addDays(3));
+
+    const QPoint overChart = form.Image11->mapToGlobal(QPoint(40, 10));
+    QRect covered;
+    if (cover.startsWith(QLatin1String("menu"))) {
+        form.PopupMenu1->popup(overChart);
+        QVERIFY(QTest::qWaitForWindowExposed(form.PopupMenu1));
+        covered = form.PopupMenu1->geometry();
+        form.PopupMenu1->hide();
+        if (cover.endsWith(QLatin1Char('+')))
+            covered.adjust(0, 0, 20, 0);
+    } else if (cover == QLatin1String("list")) {
+        form.CB_Fio->showPopup();
+        QWidget *list = form.CB_Fio->view()->window();
+        QVERIFY(list->isVisible());
+        list->move(overChart);
+        covered = list->geometry();
+        form.CB_Fio->hidePopup();
+        QTRY_VERIFY(!list->isVisible());
+    } else if (cover == QLatin1String("calendar")) {
+        QWidget *calendar = form.DateTimePicker2->calendarWidget()->window();
+        QCOMPARE(calendar->windowType(), Qt::Popup);
+        calendar->move(overChart);
+        calendar->show();
+        QVERIFY(QTest::qWaitForWindowExposed(calendar));
+        covered = calendar->geometry();
+        calendar->hide();
+    } else if (cover == QLatin1String("tooltip")) {
+        QToolTip::showText(overChart, QStringLiteral("Подсказка"), form.Image11);
+        QTRY_VERIFY(shownToolTip());
+        covered = shownToolTip()->geometry();
+        QToolTip::hideText();
+        QTRY_VERIFY(!shownToolTip());
+    } else {
+        QDialog other(&form);
+        other.setGeometry(QRect(overChart, QSize(120, 60)));
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        covered = other.geometry();
+        other.hide();
+    }
+    QVERIFY(covered.intersects(QRect(form.Surface->mapToGlobal(QPoint(0, 0)), form.Surface->size())));
+    exposeUncovered(form, covered);
+    QTest::qWait(50);
+    QCOMPARE(currentDay(form), backToToday ? Today : Today.addDays(3));
+
+    // The place a popup gave back counts once: uncovered again, by a window,
+    // the chart repaints.
+    if (!backToToday) {
+        exposeUncovered(form, covered);
+        QTRY_COMPARE(currentDay(form), Today);
+    }
+    QVERIFY(m_errors.isEmpty());
+}
+
+// A face in a rating image is its icon, 32 x 32, one to one.
+void tst_TForm1::ratingImagesShowTheirFaceOneToOne()
+{
+    writeIni(m_path, TwoPersons);
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(currentDay(form), Today);
+    const struct { ImageBox *image; int x; } ratings[] = {{form.Image6, 22}, {form.Image7, 111}, {form.Image8, 214}};
+    for (const auto &r : ratings) {
+        QVERIFY(!r.image->picture().isNull());
+        QCOMPARE(r.image->geometry(), QRect(r.x, 82, 32, 32));
+        const QImage face = r.image->picture().convertToFormat(QImage::Format_ARGB32);
+        const QImage shown = form.Panel1->grab(r.image->geometry()).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown.size(), face.size());
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                if (qAlpha(face.pixel(x, y)) == 255 && shown.pixel(x, y) != face.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("%1: pixel (%2, %3) is %4, the face has %5")
+                                         .arg(r.image->objectName()).arg(x).arg(y)
+                                         .arg(shown.pixel(x, y), 8, 16).arg(face.pixel(x, y), 8, 16)));
+    }
+}
+
+void tst_TForm1::potentialBevelsCoverTheirBoxWithTheirHint_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("box");
+    QTest::addColumn<QPoint>("free");   // a point of the panel where nothing else lies
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("physical") << "Bevel2" << QRect(0, 73, 80, 42) << QPoint(70, 100) << "Физический потенциал";
+    QTest::newRow("emotional") << "Bevel3" << QRect(80, 74, 104, 42) << QPoint(170, 100)
+                               << "Эмоциональный потенциал";
+    QTest::newRow("intellectual") << "Bevel4" << QRect(185, 74, 103, 42) << QPoint(270, 100)
+                                  << "Интелектуальный потенциал";
+}
+
+void tst_TForm1::potentialBevelsCoverTheirBoxWithTheirHint()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, box);
+    QFETCH(QPoint, free);
+    QFETCH(QString, hint);
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *bevel = form.Panel1->findChild<QFrame *>(name);
+    QVERIFY(bevel);
+    QCOMPARE(bevel->geometry(), box);
+    QCOMPARE(bevel->toolTip(), hint);
+    QCOMPARE(form.Panel1->childAt(free), bevel);
+
+    // The hint shows over the box, not only over its line.
+    const QPoint local = bevel->mapFrom(form.Panel1, free);
+    QHelpEvent help(QEvent::ToolTip, local, bevel->mapToGlobal(local));
+    QCoreApplication::sendEvent(bevel, &help);
+    QTRY_COMPARE(QToolTip::text(), hint);
+    QToolTip::hideText();
+
+    // It draws nothing but its line: in its last two columns what a raised
+    // line two pixels wide draws, nothing elsewhere.
+    const QColor marker(1, 2, 3);
+    QImage drawn(box.size(), QImage::Format_RGB32);
+    drawn.fill(marker);
+    bevel->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+    QFrame line(form.Panel1);
+    line.setFrameShape(QFrame::VLine);
+    line.setFrameShadow(QFrame::Raised);
+    line.setGeometry(0, 0, 2, box.height());
+    QImage expected(box.size(), QImage::Format_RGB32);
+    expected.fill(marker);
+    line.render(&expected, QPoint(box.width() - 2, 0), QRegion(), QWidget::DrawChildren);
+    int linePixels = 0;
+    for (int y = 0; y < box.height(); ++y)
+        linePixels += int(QColor(expected.pixel(box.width() - 2, y)) != marker)
+                      + int(QColor(expected.pixel(box.width() - 1, y)) != marker);
+    QVERIFY(linePixels >= box.height());
+    for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x)
+            if (drawn.pixel(x, y) != expected.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected %4")
+                                     .arg(x).arg(y).arg(drawn.pixel(x, y), 8, 16).arg(expected.pixel(x, y), 8, 16)));
+}
+
+// Dates the program accepts, shown as they are by both date controls.
+void tst_TForm1::earlyDatesShownAsTheyAre_data()
+{
+    QTest::addColumn<int>("birthYear");
+    QTest::addColumn<QString>("birthText");
+    QTest::addColumn<QDate>("current");
+    QTest::newRow("year 50") << 50 << "15.06.0050" << QDate(2026, 12, 16);
+    QTest::newRow("year 1, current 01.01.0001") << 1 << "15.06.0001" << QDate(1, 1, 1);
+    QTest::newRow("year 99, current 31.12.0099") << 99 << "15.06.0099" << QDate(99, 12, 31);
+    QTest::newRow("year 100") << 100 << "15.06.0100" << QDate(100, 1, 1);
+}
+
+void tst_TForm1::earlyDatesShownAsTheyAre()
+{
+    QFETCH(int, birthYear);
+    QFETCH(QString, birthText);
+    QFETCH(QDate, current);
+    writeIni(m_path, QStringLiteral("[Kol_Vo]\ncount=1\nline=0\n[Fio]\nBirth1=15.06.1976\nFIO1=Иван\nBirth_year1=%1\n")
+                         .arg(birthYear));
+    TForm1 form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Биоритмы  Иван (%1)").arg(birthText));
+    QCOMPARE(form.DateTimePicker1->date(), QDate(birthYear, 6, 15));
+    QCOMPARE(form.DateTimePicker1->text(), birthText);
+    QCOMPARE(DateTime::toDate(form.DateTimePicker1->value()), QDate(birthYear, 6, 15));
+
+    form.setCurrentDate(DateTime::withDate(form.currentDate(), current));
+    QCOMPARE(form.DateTimePicker2->date(), current);
+    QCOMPARE(form.DateTimePicker2->text(), current.toString(QStringLiteral("dd.MM.yyyy")));
+    QCOMPARE(DateTime::toDate(form.DateTimePicker2->value()), current);
+    QVERIFY(m_errors.isEmpty());
+}
+
+// "<" on 01.01.0001 and ">" on 31.12.9999 leave the current date where it
+// is: the chart never shows a day its control cannot.
+void tst_TForm1::dayButtonsStopAtTheDateControlsRange_data()
+{
+    QTest::addColumn<QDate>("edge");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("< on 01.01.0001") << QDate(1, 1, 1) << "SB2";
+    QTest::newRow("> on 31.12.9999") << QDate(9999, 12, 31) << "SB1";
+}
+
+void tst_TForm1::dayButtonsStopAtTheDateControlsRange()
+{
+    QFETCH(QDate, edge);
+    QFETCH(QString, button);
+    writeIni(m_path, TwoPersons);
+    TForm1 form;
+    form.setCurrentDate(DateTime::withDate(form.currentDate(), edge));
+    form.Image11Paint();
+    const QString days = form.Label2->text();
+    form.SB1Click(button == QLatin1String("SB1") ? form.SB1 : form.SB2);
+    QCOMPARE(currentDay(form), edge);
+    QCOMPARE(form.DateTimePicker2->text(), edge.toString(QStringLiteral("dd.MM.yyyy")));
+    QCOMPARE(form.Label2->text(), days);
+    QVERIFY(m_errors.isEmpty());
+}
+
+// A rating whose phase matches no face keeps the face the image had.
+void tst_TForm1::ratingWithoutAFaceKeepsThePreviousFace_data()
+{
+    QTest::addColumn<int>("precise");
+    QTest::addColumn<int>("daysAfterBirth");
+    QTest::addColumn<QStringList>("phases");   // physical, emotional, intellectual
+    QTest::addColumn<QList<bool>>("kept");     // Image6, Image7, Image8
+    QTest::newRow("physical 24, precise algorithm") << 1 << 71 << QStringList{"24", "14", "5"}
+                                                    << QList<bool>{true, false, false};
+    QTest::newRow("5 days before birth") << 0 << -5 << QStringList{"-5", "-5", "-5"}
+                                         << QList<bool>{true, true, true};
+}
+
+void tst_TForm1::ratingWithoutAFaceKeepsThePreviousFace()
+{
+    QFETCH(int, precise);
+    QFETCH(int, daysAfterBirth);
+    QFETCH(QStringList, phases);
+    QFETCH(QList<bool>, kept);
+    writeIni(m_path, QStringLiteral("[Kol_Vo]\ncount=1\nline=0\n[alg]\nalgoritm_easy=%1\nalgoritm_hard=%2\n"
+                                    "[Fio]\nBirth1=15.06.1976\nFIO1=Иван\nBirth_year1=1976\n")
+                         .arg(1 - precise).arg(precise));
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(currentDay(form), Today);
+    ImageBox *images[3] = {form.Image6, form.Image7, form.Image8};
+    QLabel *labels[3] = {form.Label3, form.Label6, form.Label7};
+    // Faces that no rating of this row gives, so that a kept face shows.
+    const QImage marked[3] = {Faces::startIcon(), Faces::startIcon().mirrored(true, false),
+                              Faces::startIcon().mirrored(false, true)};
+    for (int i = 0; i < 3; ++i)
+        images[i]->setPicture(marked[i]);
+
+    // The user moves to the day before, then one day on.
+    form.DateTimePicker2->setDateKeepingTime(QDate(1976, 6, 15).addDays(daysAfterBirth - 1));
+    QTest::mouseClick(form.SB1, Qt::LeftButton);
+    QCOMPARE(currentDay(form), QDate(1976, 6, 15).addDays(daysAfterBirth));
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(labels[i]->text(), phases[i]);
+        QVERIFY(!images[i]->picture().isNull());
+        QCOMPARE(images[i]->picture() == marked[i], kept[i]);
+    }
+    QVERIFY(m_errors.isEmpty());
+}
+
+// The selected index in the settings file names no person: the first one.
+void tst_TForm1::lineOutOfRangeSelectsTheFirstPerson_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::newRow("7 with three persons") << 7;
+    QTest::newRow("3 with three persons") << 3;
+    QTest::newRow("-1") << -1;
+    QTest::newRow("-5") << -5;
+}
+
+void tst_TForm1::lineOutOfRangeSelectsTheFirstPerson()
+{
+    QFETCH(int, line);
+    writeIni(m_path, QStringLiteral("[Kol_Vo]\ncount=3\nchecked=1\nline=%1\n[Fio]\n"
+                                    "Birth1=01.01.1990\nFIO1=Пётр\nBirth_year1=1990\n"
+                                    "Birth2=15.06.1976\nFIO2=Иван\nBirth_year2=1976\n"
+                                    "Birth3=27.08.2001\nFIO3=Ольга\nBirth_year3=2001\n")
+                         .arg(line));
+    {
+        TForm1 form;
+        QCOMPARE(form.CB_Fio->personCount(), 3);
+        QCOMPARE(form.CB_Fio->selectedIndex(), 0);
+        QCOMPARE(form.CB_Fio->currentText(), QStringLiteral("Пётр"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Биоритмы  Пётр (01.01.1990)"));
+        QCOMPARE(DateTime::toDate(form.DateTimePicker1->value()), QDate(1990, 1, 1));
+        QVERIFY(m_errors.isEmpty());
+        QVERIFY(form.close());
+    }
+    QVERIFY2(iniText(m_path).contains(QStringLiteral("line=0\n")), qPrintable(iniText(m_path)));
 }
 
 void tst_TForm1::algorithmSwitchKeepsDaysLivedAndFaces()

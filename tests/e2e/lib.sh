@@ -12,6 +12,7 @@ set -euo pipefail
 E2E_TODAY=${E2E_TODAY:-2026-12-16 12:00:00}
 E2E_TIMEOUT=${E2E_TIMEOUT:-20}          # seconds one wait may take
 E2E_BUDGET=${E2E_BUDGET:-75}            # seconds the whole journey may take
+E2E_SCREEN=${E2E_SCREEN:-1280x1024}     # size of the virtual screen
 
 E2E_PIDS=()          # processes we started, killed in reverse order
 APP_PID=
@@ -120,14 +121,14 @@ need_x_tools()
     done
 }
 
-# A virtual screen of 1280 x 1024 at 96 dpi on the first free display
-# (the server picks it), and openbox on it.
+# A virtual screen of E2E_SCREEN (1280 x 1024) at 96 dpi on the first free
+# display (the server picks it), and openbox on it.
 start_x()
 {
     need_x_tools
     local fdfile=$E2E_WORK/display
     : >"$fdfile"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN}x24" -dpi 96 -nolisten tcp -noreset \
         3>"$fdfile" >"$E2E_WORK/xvfb.log" 2>&1 &
     remember_pid $!
     local deadline=$((SECONDS + E2E_TIMEOUT))
@@ -545,6 +546,21 @@ popup_menu()
         sleep 0.1
     done
     sleep 0.3
+}
+
+# Where a window really is: its client's top-left corner on the screen, its
+# client size and the frame extents the window manager published, as
+# "X Y W H LEFT RIGHT TOP BOTTOM".
+window_placement()
+{
+    local win=$1 x y w h extents
+    read -r x y w h < <(xwininfo -id "$win" | awk -F: '
+        /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+        /^ *Width/ { w = $2 } /^ *Height/ { h = $2 }
+        END { print x + 0, y + 0, w + 0, h + 0 }')
+    extents=$(xprop -id "$win" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ,)
+    [[ -n "$extents" ]] || extents="0 0 0 0"
+    echo "$x $y $w $h $extents"
 }
 
 # A visible window of the program other than the ones named.

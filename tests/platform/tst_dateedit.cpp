@@ -51,6 +51,8 @@ private slots:
     void typingADay();
     void typingAWholeDate();
     void calendarPick();
+    void dayOutsideTheRangeIsRefused_data();
+    void dayOutsideTheRangeIsRefused();
 };
 
 void tst_DateEdit::shape()
@@ -58,7 +60,7 @@ void tst_DateEdit::shape()
     DateEdit edit;
     QVERIFY(edit.calendarPopup());
     QCOMPARE(edit.displayFormat(), QStringLiteral("dd.MM.yyyy"));
-    QVERIFY(edit.minimumDate() <= QDate(100, 1, 1));
+    QCOMPARE(edit.minimumDate(), QDate(1, 1, 1));
     QVERIFY(edit.maximumDate() >= QDate(9999, 12, 31));
     // The value of a new control is its date at midnight.
     QCOMPARE(edit.value(), DateTime::fromDate(edit.date()));
@@ -70,7 +72,10 @@ void tst_DateEdit::setFromCodeKeepsTimeAndIsSilent_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("current date of the form") << QDate(2001, 7, 6) << "06.07.2001";
     QTest::newRow("before day 0") << QDate(1899, 12, 29) << "29.12.1899";
-    QTest::newRow("earliest") << QDate(100, 1, 1) << "01.01.0100";
+    QTest::newRow("earliest") << QDate(1, 1, 1) << "01.01.0001";
+    QTest::newRow("year 50") << QDate(50, 6, 15) << "15.06.0050";
+    QTest::newRow("year 99") << QDate(99, 12, 31) << "31.12.0099";
+    QTest::newRow("year 100") << QDate(100, 1, 1) << "01.01.0100";
     QTest::newRow("latest") << QDate(9999, 12, 31) << "31.12.9999";
     QTest::newRow("same day") << QDate(1976, 6, 15) << "15.06.1976";
 }
@@ -182,6 +187,30 @@ void tst_DateEdit::calendarPick()
     // Picking the date it already shows is no change.
     emit calendar->clicked(QDate(2001, 7, 9));
     QCOMPARE(f.seen.size(), 1);
+}
+
+void tst_DateEdit::dayOutsideTheRangeIsRefused_data()
+{
+    QTest::addColumn<QDate>("edge");
+    QTest::addColumn<int>("step");
+    QTest::newRow("before 01.01.0001") << QDate(1, 1, 1) << -1;
+    QTest::newRow("after 31.12.9999") << QDate(9999, 12, 31) << 1;
+}
+
+void tst_DateEdit::dayOutsideTheRangeIsRefused()
+{
+    QFETCH(QDate, edge);
+    QFETCH(int, step);
+    DateFixture f;
+    f.edit->setDateKeepingTime(edge);
+    const double atEdge = f.edit->value();
+    f.edit->setValue(atEdge + step);
+    QCOMPARE(f.edit->value(), atEdge);
+    QCOMPARE(f.edit->date(), edge);
+    QCOMPARE(f.text(), edge.toString(QStringLiteral("dd.MM.yyyy")));
+    f.edit->setValue(atEdge - step);
+    QCOMPARE(DateTime::toDate(f.edit->value()), edge.addDays(-step));
+    QCOMPARE(f.seen, QList<double>{});
 }
 
 QTEST_MAIN(tst_DateEdit)

@@ -93,11 +93,13 @@ private slots:
     {
         ErrorBox::setRecorder({});
         Printer::setInstance(nullptr);
+        SystemPrinter::setServiceProbe({});
     }
 
     void failedDocumentIsAbandoned_data();
     void failedDocumentIsAbandoned();
     void indexOutOfList();
+    void noPrinterInstalled_data();
     void noPrinterInstalled();
     void printsIntoPdfWithinMargins();
     void printsThroughCupsPdfQueue();
@@ -145,19 +147,35 @@ void tst_Printer::indexOutOfList()
 }
 
 // Without any printer every question fails with the clear message; nothing
-// quietly turns into a file.
+// quietly turns into a file. The message says whether the print service
+// answered (and has no default printer) or could not be reached at all.
+void tst_Printer::noPrinterInstalled_data()
+{
+    QTest::addColumn<bool>("serviceUp");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("service without printers") << true << QStringLiteral("Не выбран принтер по умолчанию");
+    QTest::newRow("service unreachable")
+        << false << QStringLiteral("Служба печати недоступна: нет связи с сервером печати (CUPS)");
+}
+
 void tst_Printer::noPrinterInstalled()
 {
+    QFETCH(bool, serviceUp);
+    QFETCH(QString, message);
     if (!QPrinterInfo::availablePrinterNames().isEmpty() || !QPrinterInfo::defaultPrinter().isNull())
         QSKIP("this machine has a printer");
+    int asked = 0;
+    SystemPrinter::setServiceProbe([&asked, serviceUp] { ++asked; return serviceUp; });
     SystemPrinter printer;
     QVERIFY(printer.printers().isEmpty());
+    QCOMPARE(asked, 0);   // listing the printers is no failure
     try {
         printer.printableAreaMm();
         QFAIL("no failure without a printer");
     } catch (const EPrinterError &e) {
-        QCOMPARE(e.message(), QStringLiteral("Не выбран принтер по умолчанию"));
+        QCOMPARE(e.message(), message);
     }
+    QVERIFY(asked > 0);
     QVERIFY_THROWS_EXCEPTION(EPrinterError, printer.pageSizePixels());
     QVERIFY_THROWS_EXCEPTION(EPrinterError, printer.beginDoc());
 }

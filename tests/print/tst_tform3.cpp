@@ -10,6 +10,7 @@
 #include "savedialog.h"
 #include "sheetview.h"
 #include "tform3.h"
+#include "syscolors.h"
 #include "tpanel_tavo.h"
 #include "testfiles.h"
 #include "tqexellipsebutton.h"
@@ -93,6 +94,8 @@ private slots:
     void controls_data();
     void controls();
     void creation();
+    void panelsAreOpaqueInTheButtonFace_data();
+    void panelsAreOpaqueInTheButtonFace();
     void animationBuildsOnceAtTheSeventhTick();
     void animationStopsAtTick108();
     void animationWithRealTimer();
@@ -183,6 +186,30 @@ void tst_TForm3::creation()
     // Nothing was built yet, and the sheet is the main window's print target.
     QCOMPARE(p.host.log, QStringList());
     QCOMPARE(p.host.sheet, &f.sheet());
+}
+
+// The panels keep the platform's panel: opaque, in the button-face colour,
+// while the window around them is in the tooltip colour.
+void tst_TForm3::panelsAreOpaqueInTheButtonFace_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("free");   // a point of the panel no control covers
+    QTest::newRow("bottom panel") << "tpanel_tavo1" << QPoint(156, 18);
+    QTest::newRow("year and month panel") << "tpanel_tavo2" << QPoint(141, 15);
+}
+
+void tst_TForm3::panelsAreOpaqueInTheButtonFace()
+{
+    QFETCH(QString, name);
+    QFETCH(QPoint, free);
+    Preview p;
+    auto *panel = p.form->findChild<tpanel_tavo *>(name);
+    QVERIFY(panel);
+    QVERIFY(panel->autoFillBackground());
+    QCOMPARE(panel->childAt(free), nullptr);
+    QVERIFY(SysColor::btnFace() != SysColor::infoBk());
+    QCOMPARE(p.form->palette().color(QPalette::Window), SysColor::infoBk());
+    QCOMPARE(QColor(panel->grab().toImage().pixel(free)), SysColor::btnFace());
 }
 
 void tst_TForm3::animationBuildsOnceAtTheSeventhTick()
