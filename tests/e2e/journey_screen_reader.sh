@@ -7,9 +7,9 @@
 # captions, the fields named by the labels above them, the three ratings by
 # their faces in words, the chart with its date, days shown and phases; no
 # control it reaches is unnamed. Pressing "?" through AT-SPI opens the about
-# box; a day ahead renames the chart and the ratings, and says so. The
-# persons editor and the preview, opened the same way, name every control
-# too, the preview's sheet by its month.
+# box, whose controls are named too; a day ahead renames the chart and the
+# ratings, and says so. The persons editor and the preview name every
+# control too, the preview's sheet by its month.
 source "$(dirname "$0")/lib.sh"
 APP=${1:?usage: $0 path/to/biorhythms}
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -142,6 +142,12 @@ expect_all_named "main window"
     fail "pressing '?' through AT-SPI failed: $(tail -3 "$E2E_WORK/atspi-press.err")"
 wait_window ABOUT find_window_sized 248 166
 log "ok: '?' pressed through AT-SPI opened the about box"
+# The untitled box and its "X" say what they are.
+read_tree about
+expect_object dialog "О программе"
+expect_object image "Биоритмы"
+expect_object "push button" "X" "Закрыть"
+expect_all_named "about box"
 click_box "$ABOUT" 112 132 20 18          # "X"
 wait_window_gone "$ABOUT"
 
