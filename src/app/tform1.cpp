@@ -19,6 +19,7 @@
 #include "spinedit.h"
 #include "syscolors.h"
 #include "tf_add.h"
+#include "tform1accessible.h"
 #include "tform2.h"
 #include "tform3.h"
 #include "tqexellipsebutton.h"
@@ -118,6 +119,7 @@ QFrame *makeRightLineBevel(QWidget *parent, const char *name, const QRect &r, co
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
+    TForm1Accessible::install();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString(28, u' ') + AppTitle);
     setFont(UiFont::font(8));

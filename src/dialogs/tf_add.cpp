@@ -123,6 +123,11 @@ void TF_add::buildControls()
     SB_Ok = makeSpeedButton(Panel2, QStringLiteral("Ок"), QRect(8, 66, 41, 16), QString());
     SpeedButton1 = makeSpeedButton(Panel2, QStringLiteral("Отмена"), QRect(67, 65, 45, 16), QString());
     Panel2->hide();
+    // A screen reader names each field by the label above it, and the list,
+    // which has none, by the window's title.
+    Label2->setBuddy(DateTimePicker1);
+    Label1->setBuddy(F_Add);
+    LB_FIO->setAccessibleName(QStringLiteral("Личности"));
 
     Panel1 = makePanel(this, 27);
     SB_Add = makeSpeedButton(Panel1, QStringLiteral("+"), QRect(0, 3, 23, 22),

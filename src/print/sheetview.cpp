@@ -1,4 +1,5 @@
 #include "sheetview.h"
+#include "sheetviewaccessible.h"
 
 #include <QImage>
 #include <QPaintEvent>
@@ -6,6 +7,7 @@
 
 SheetView::SheetView(const QImage &sheet, QWidget *parent) : QWidget(parent), m_sheet(sheet)
 {
+    SheetViewAccessible::install();
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(sheet.size());
 }

@@ -27,6 +27,7 @@
 #include <QRegion>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
@@ -52,6 +53,18 @@ bool isWeekend(double date)
 {
     const int day = DateTime::dayOfWeek(date);
     return day == 1 || day == 7;
+}
+
+// What a screen reader calls the sheet and its copy: the month they show,
+// once there is one.
+const QString SheetName = QStringLiteral("Лист месяца");
+const QString CopyName = QStringLiteral("Копия листа месяца");
+
+QString withMonth(const QString &name, const MonthSheet::Month &m)
+{
+    if (m.month < 1)
+        return name;
+    return QStringLiteral("%1: %2 %3").arg(name, MonthSheet::monthNames().value(m.month - 1)).arg(m.year);
 }
 
 } // namespace
@@ -162,12 +175,19 @@ void TForm3::createControls()
     ComboBox1->addItems({QStringLiteral("100%"), QStringLiteral("75%"), QStringLiteral("50%")});
     ComboBox1->setCurrentIndex(1);
     ComboBox1->setGeometry(160, 8, 53, ComboBox1->sizeHint().height());
+    // No label stands beside the two boxes. A combo box's name is its text
+    // to a screen reader on Linux, so what each box chooses is said as its
+    // description, and names its edit field.
+    ComboBox1->setAccessibleDescription(QStringLiteral("Вид листа"));
+    ComboBox1->lineEdit()->setAccessibleName(ComboBox1->accessibleDescription());
 
     ComboBox2 = new QComboBox(tpanel_tavo1);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->setEditable(true);
     ComboBox2->setInsertPolicy(QComboBox::NoInsert);
     ComboBox2->setGeometry(364, 8, 169, ComboBox2->sizeHint().height());
+    ComboBox2->setAccessibleDescription(QStringLiteral("Принтер"));
+    ComboBox2->lineEdit()->setAccessibleName(ComboBox2->accessibleDescription());
 
     Button1 = new QPushButton(QStringLiteral("Принтер"), tpanel_tavo1);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -198,16 +218,22 @@ void TForm3::createControls()
     m_scrollContent = new QWidget;
     m_scrollContent->setAutoFillBackground(false);
     ScrollBox1->setWidget(m_scrollContent);
+    // The view and its bars, to a screen reader.
+    ScrollBox1->setAccessibleName(QStringLiteral("Просмотр листа"));
+    ScrollBox1->horizontalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка листа по горизонтали"));
+    ScrollBox1->verticalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка листа по вертикали"));
 
     // Later siblings stand in front: the sheet, its copy, the progress text.
     PaintBox1 = new SheetView(m_sheet, m_scrollContent);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->move(0, 0);
     PaintBox1->hide();
+    PaintBox1->setAccessibleName(SheetName);
 
     Image1 = new ImageBox(m_scrollContent);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(8, 8, 153, 185);
+    Image1->setAccessibleName(CopyName);
 
     Label1 = new QLabel(QStringLiteral("Wait"), m_scrollContent);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -444,6 +470,7 @@ void TForm3::gridStep(QObject *sender)
         letEventsRun();
     }
 
+    PaintBox1->setAccessibleName(withMonth(SheetName, m));
     PaintBox1->show();
     PaintBox1->update();
     updateScrollRange();
@@ -571,6 +598,8 @@ void TForm3::SpeedButton4Click(QObject *)
     canvas.stretchDraw(QRect(QPoint(0, 0), size), m_sheet,
                        QRect(0, 0, MonthSheet::Width, MonthSheet::Height));
     Image1->setPicture(bitmap);
+    // The copy stays as made while later builds change the sheet.
+    Image1->setAccessibleName(withMonth(CopyName, m_builtMonth));
     updateScrollRange();
 }
 

@@ -57,6 +57,7 @@ private slots:
     void ratingNamesFollowTheFace();
     void ratingsWithoutAFaceYetSayWhatTheyRate();
     void chartFollowsEveryRedraw();
+    void mainWindowIsAWindowNamedByItsTitle();
 
 private:
     void writeSettings(int line);
@@ -265,6 +266,22 @@ void tst_TForm1Accessibility::chartFollowsEveryRedraw()
     QCOMPARE(chart->text(QAccessible::Description),
              QStringLiteral("Дней показа: 15; фазы: физический 9, эмоциональный 28, интелектуальный 33"));
     QCOMPARE(nameOf(form.Image6), physicalRating);
+    QVERIFY(m_errors.isEmpty());
+}
+
+// A window (a frame to AT-SPI) that a screen reader names by its title, as
+// the title changes with the person; not a filler.
+void tst_TForm1Accessibility::mainWindowIsAWindowNamedByItsTitle()
+{
+    writeSettings(0);
+    TForm1 form;
+    QAccessibleInterface *window = accessible(&form);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QVERIFY(window->text(QAccessible::Name).contains(QStringLiteral("Иван")));
+    form.CB_Fio->setSelectedIndex(1);
+    form.CB_FioChange(form.CB_Fio);
+    QVERIFY2(window->text(QAccessible::Name).contains(QStringLiteral("Ольга")), qPrintable(form.windowTitle()));
+    QCOMPARE(window->text(QAccessible::Name), form.windowTitle());
     QVERIFY(m_errors.isEmpty());
 }
 

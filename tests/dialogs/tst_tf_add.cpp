@@ -1,3 +1,4 @@
+#include "accessibletree.h"
 #include "clock.h"
 #include "dateedit.h"
 #include "datetime.h"
@@ -6,7 +7,9 @@
 #include "tf_add.h"
 #include "tfio.h"
 
+#include <QAccessible>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -75,6 +78,11 @@ private slots:
     void closeDropsUnconfirmed_data();
     void closeDropsUnconfirmed();
     void manyPersons();
+    void controlsSayWhatTheyAre_data();
+    void controlsSayWhatTheyAre();
+    void fieldsAreLabelledByTheLabelsAboveThem();
+    void noReachableControlIsUnnamed_data();
+    void noReachableControlIsUnnamed();
 
 private:
     void click(QToolButton *button);
@@ -490,6 +498,96 @@ void tst_TF_add::manyPersons()
     dialog.FormDestroy();
     QCOMPARE(dialog.LB_FIO->count(), 0);
     QCOMPARE(dialog.copyAt(0), nullptr);
+}
+
+void tst_TF_add::controlsSayWhatTheyAre_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("window") << "" << int(QAccessible::Dialog) << " Личности" << "";
+    QTest::newRow("list") << "LB_FIO" << int(QAccessible::List) << "Личности" << "";
+    QTest::newRow("add") << "SB_Add" << int(QAccessible::Button) << "+" << "Добавить личность ";
+    QTest::newRow("delete") << "SB_Delete" << int(QAccessible::Button) << "--" << "Удалить личность из списка";
+    QTest::newRow("change") << "SB_izm" << int(QAccessible::Button) << "Изм" << "Сделать изменение в данных";
+    QTest::newRow("close") << "SpeedButton2" << int(QAccessible::Button) << "выход" << "";
+    QTest::newRow("birth date, by its label") << "DateTimePicker1" << int(QAccessible::SpinBox)
+                                              << "Дата вашего рождения" << "";
+    QTest::newRow("name, by its label") << "F_Add" << int(QAccessible::EditableText) << "Ваше Имя" << "";
+    QTest::newRow("confirm") << "SB_Ok" << int(QAccessible::Button) << "Ок" << "";
+    QTest::newRow("cancel") << "SpeedButton1" << int(QAccessible::Button) << "Отмена" << "";
+}
+
+void tst_TF_add::controlsSayWhatTheyAre()
+{
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+
+    TF_add dialog(*m_box);
+    const QHash<QString, QObject *> controls{
+        {QString(), &dialog}, {QStringLiteral("LB_FIO"), dialog.LB_FIO},
+        {QStringLiteral("SB_Add"), dialog.SB_Add}, {QStringLiteral("SB_Delete"), dialog.SB_Delete},
+        {QStringLiteral("SB_izm"), dialog.SB_izm}, {QStringLiteral("SpeedButton2"), dialog.SpeedButton2},
+        {QStringLiteral("DateTimePicker1"), dialog.DateTimePicker1}, {QStringLiteral("F_Add"), dialog.F_Add},
+        {QStringLiteral("SB_Ok"), dialog.SB_Ok}, {QStringLiteral("SpeedButton1"), dialog.SpeedButton1}};
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(controls.value(control));
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Role(role));
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Description), description);
+}
+
+// The relation that lets a screen reader read a field's label with it.
+void tst_TF_add::fieldsAreLabelledByTheLabelsAboveThem()
+{
+    TF_add dialog(*m_box);
+    for (const auto &[field, label] : {std::pair<QWidget *, QLabel *>{dialog.DateTimePicker1, dialog.Label2},
+                                       std::pair<QWidget *, QLabel *>{dialog.F_Add, dialog.Label1}}) {
+        const auto relations = QAccessible::queryAccessibleInterface(field)->relations(QAccessible::Label);
+        QCOMPARE(relations.size(), 1);
+        QCOMPARE(relations.first().first->object(), label);
+    }
+}
+
+void tst_TF_add::noReachableControlIsUnnamed_data()
+{
+    QTest::addColumn<bool>("editing");     // the edit panel instead of the button bar
+    QTest::addColumn<bool>("empty");       // after deleting every person
+    QTest::newRow("button bar") << false << false;
+    QTest::newRow("edit panel") << true << false;
+    QTest::newRow("empty list") << false << true;
+}
+
+// Walking the window as a screen reader does, every visible object without
+// children says what it is: the lines of the list, the fields and buttons of
+// the panel shown.
+void tst_TF_add::noReachableControlIsUnnamed()
+{
+    QFETCH(bool, editing);
+    QFETCH(bool, empty);
+
+    TF_add dialog(*m_box);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    if (empty) {
+        while (dialog.LB_FIO->count() > 0)
+            click(dialog.SB_Delete);
+    }
+    if (editing)
+        click(dialog.SB_izm);
+    const AccessibleTree::Walk walk = AccessibleTree::walk(&dialog);
+    QVERIFY2(walk.unnamed.isEmpty(), qPrintable(walk.unnamed.join(QStringLiteral(", "))));
+    QVERIFY(walk.reached.contains(dialog.LB_FIO));
+    const QList<QWidget *> shown = editing
+        ? QList<QWidget *>{dialog.DateTimePicker1, dialog.F_Add, dialog.SB_Ok, dialog.SpeedButton1}
+        : QList<QWidget *>{dialog.SB_Add, dialog.SB_Delete, dialog.SB_izm, dialog.SpeedButton2};
+    for (QWidget *control : shown)
+        QVERIFY2(walk.reached.contains(control), qPrintable(control->metaObject()->className()));
+    QVERIFY(m_errors.isEmpty());
 }
 
 QTEST_MAIN(tst_TF_add)

@@ -1,4 +1,5 @@
 #include "aboutinfo.h"
+#include "accessibletree.h"
 #include "faces.h"
 #include "imagebox.h"
 #include "syscolors.h"
@@ -45,6 +46,7 @@ private slots:
     void iconFollowsTheApplication();
     void iconKeepsItsSize_data();
     void iconKeepsItsSize();
+    void noReachableControlIsUnnamed();
 
 private:
     QList<QUrl> m_opened;
@@ -321,6 +323,26 @@ void tst_TForm2::iconKeepsItsSize()
     QCOMPARE(image.pixelColor(109, 8), QColor(10, 120, 30));
     QCOMPARE(image.pixelColor(109 + shown.width() - 1, 8 + shown.height() - 1), QColor(10, 120, 30));
     QVERIFY(image.pixelColor(109 + shown.width(), 8 + shown.height()) != QColor(10, 120, 30));
+}
+
+// Walking the box as a screen reader does, every visible object without
+// children says what it is: the icon, the three texts and "X", which says
+// what it does.
+void tst_TForm2::noReachableControlIsUnnamed()
+{
+    TForm2 about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    const AccessibleTree::Walk walk = AccessibleTree::walk(&about);
+    QVERIFY2(walk.unnamed.isEmpty(), qPrintable(walk.unnamed.join(QStringLiteral(", "))));
+    for (QWidget *control : {static_cast<QWidget *>(about.Image1), static_cast<QWidget *>(about.Label1),
+                             static_cast<QWidget *>(about.Label2), static_cast<QWidget *>(about.Label4),
+                             static_cast<QWidget *>(about.SpeedButton1)})
+        QVERIFY2(walk.reached.contains(control), control->metaObject()->className());
+    QAccessibleInterface *close = QAccessible::queryAccessibleInterface(about.SpeedButton1);
+    QCOMPARE(close->role(), QAccessible::Button);
+    QCOMPARE(close->text(QAccessible::Name), QStringLiteral("X"));
+    QCOMPARE(close->text(QAccessible::Description), QStringLiteral("Закрыть"));
 }
 
 QTEST_MAIN(tst_TForm2)

@@ -7,7 +7,9 @@
 # captions, the fields named by the labels above them, the three ratings by
 # their faces in words, the chart with its date, days shown and phases; no
 # control it reaches is unnamed. Pressing "?" through AT-SPI opens the about
-# box; a day ahead renames the chart and the ratings, and says so.
+# box, whose controls are named too; a day ahead renames the chart and the
+# ratings, and says so. The persons editor and the preview name every
+# control too, the preview's sheet by its month.
 source "$(dirname "$0")/lib.sh"
 APP=${1:?usage: $0 path/to/biorhythms}
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -123,8 +125,16 @@ for caption in "Печать" "?"; do
 done
 # Nothing a screen reader reaches is an unnamed leaf: every showing object
 # without children has a name, but the bevels ("frame"), which decorate.
-unnamed=$(awk -F'\t' '$6 == 0 && $2 == "" && $1 != "frame" { print $1 }' <<<"$TREE" | sort | uniq -c | tr -s ' \n' ' ')
-expect_eq "unnamed objects a screen reader reaches" "$unnamed" ""
+expect_all_named()
+{
+    local unnamed
+    unnamed=$(awk -F'\t' '$6 == 0 && $2 == "" && $1 != "frame" { print $1 }' <<<"$TREE" | sort | uniq -c | tr -s ' \n' ' ')
+    expect_eq_later "unnamed objects a screen reader reaches ($1)" "$unnamed" ""
+}
+expect_all_named "main window"
+# The main window is a window (a frame) named by its title, the first object.
+[[ "$(head -1 <<<"$TREE" | cut -f1-2)" == $'frame\tБиоритмы  '* ]] ||
+    fail_later "the main window is no frame named by its title: $(head -1 <<<"$TREE" | cut -f1-2)"
 
 # "?" pressed the way a screen reader presses it: the call comes back, and
 # the about box opens.
@@ -132,6 +142,12 @@ expect_eq "unnamed objects a screen reader reaches" "$unnamed" ""
     fail "pressing '?' through AT-SPI failed: $(tail -3 "$E2E_WORK/atspi-press.err")"
 wait_window ABOUT find_window_sized 248 166
 log "ok: '?' pressed through AT-SPI opened the about box"
+# The untitled box and its "X" say what they are.
+read_tree about
+expect_object dialog "О программе"
+expect_object image "Биоритмы"
+expect_object "push button" "X" "Закрыть"
+expect_all_named "about box"
 click_box "$ABOUT" 112 132 20 18          # "X"
 wait_window_gone "$ABOUT"
 
@@ -163,6 +179,60 @@ expect_change accessible-name image "Эмоциональный потенциа
 expect_change accessible-name image "Интелектуальный потенциал: спокойствие"
 read_tree tomorrow
 expect_day "17.12.2026" 1 23 0 "улыбка" "грусть" "спокойствие"
+
+# The persons editor, opened by "+": the list is named by the window's
+# title, the buttons by their captions and described by their hints.
+press()
+{
+    "$PY" "$HERE/atspi_tree.py" "$APP_PID" press "$1" "$2" 2>"$E2E_WORK/atspi-press.err" ||
+        fail "pressing '$2' through AT-SPI failed: $(tail -3 "$E2E_WORK/atspi-press.err")"
+}
+click_add_person "$MAIN"
+wait_window ED find_window_titled " Личности"
+read_tree editor
+expect_object dialog " Личности"
+expect_object list "Личности"
+expect_object "push button" "+" "Добавить личность "
+expect_object "push button" "--" "Удалить личность из списка"
+expect_object "push button" "Изм" "Сделать изменение в данных"
+expect_object "push button" "выход"
+expect_all_named "persons editor"
+# "Изм": the edit panel's fields are named by the labels above them (the
+# main window's birth date shares its label's text).
+press "push button" "Изм"
+# Whether the program shows an object of that role and name (tab-separated).
+showing()
+{
+    local tree
+    tree=$("$PY" "$HERE/atspi_tree.py" "$APP_PID" dump) && grep -q "^$1"$'\t'"$2"$'\t' <<<"$tree"
+}
+wait_for "the edit panel" "$E2E_TIMEOUT" showing "push button" "Ок"
+read_tree editing
+expect_labelled text "Ваше Имя"
+expect_eq_later "date fields labelled 'Дата вашего рождения'" \
+    "$(awk -F'\t' '$1 == "spin button" && $2 == "Дата вашего рождения" && $5 == "Дата вашего рождения"' <<<"$TREE" | wc -l)" 2
+expect_object "push button" "Ок"
+expect_object "push button" "Отмена"
+expect_all_named "persons editor, edit panel"
+press "push button" "Отмена"
+press "push button" "выход"
+wait_window_gone "$ED"
+
+# The preview, opened by "Печать": it builds December's sheet by itself and
+# names it so; the two boxes without a label say what they choose.
+press "push button" "Печать"
+wait_window PREVIEW find_window_titled "Предпросмотр и Печать"
+wait_for "the sheet named by its month" "$E2E_TIMEOUT" showing image "Лист месяца: Декабрь 2026"
+read_tree preview
+expect_object dialog "Предпросмотр и Печать"
+expect_object "push button" "Предпросмотр"
+expect_labelled "combo box" "Месяц"
+expect_object "combo box" "75%" "Вид листа"
+expect_object "combo box" "принтеры" "Принтер"
+expect_object image "Лист месяца: Декабрь 2026"
+expect_all_named "preview"
+wm_close "$PREVIEW"
+wait_window_gone "$PREVIEW"
 
 keys "$MAIN" alt+F4
 wait_app_exit

@@ -1,5 +1,6 @@
 // The preview window: its controls, creation, the opening animation and its
 // shape, the views, the printer choice and the print.
+#include "accessibletree.h"
 #include "clock.h"
 #include "creditline.h"
 #include "errorbox.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -116,6 +118,11 @@ private slots:
     void printToFile();
     void printToFileCancelled();
     void printToFileThatCannotBeWritten();
+    void controlsSayWhatTheyAre_data();
+    void controlsSayWhatTheyAre();
+    void noReachableControlIsUnnamed_data();
+    void noReachableControlIsUnnamed();
+    void sheetAndCopyAreNamedByTheirMonth();
 };
 
 void tst_TForm3::controls_data()
@@ -578,6 +585,127 @@ void tst_TForm3::printToFileThatCannotBeWritten()
              qPrintable(p.errors.first()));
     QVERIFY(p.errors.first().size() > QStringLiteral("Не удалось записать файл «»: ").size() + dir.filePath("файл/лист.png").size());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"файл"});
+}
+
+namespace {
+
+QAccessibleInterface *accessible(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+} // namespace
+
+void tst_TForm3::controlsSayWhatTheyAre_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+
+    // A combo box is named by its text (its label, when it has one, is a
+    // relation; the month's is checked with the window's creation).
+    QTest::newRow("window") << "" << int(QAccessible::Dialog) << "Предпросмотр и Печать" << "";
+    QTest::newRow("preview button") << "qexEllipseButton1" << int(QAccessible::Button) << "Предпросмотр" << "";
+    QTest::newRow("print button") << "qexEllipseButton2" << int(QAccessible::Button) << "Печать" << "";
+    QTest::newRow("month") << "CB_Manz" << int(QAccessible::ComboBox) << "Февраль" << "";
+    QTest::newRow("view") << "ComboBox1" << int(QAccessible::ComboBox) << "75%" << "Вид листа";
+    QTest::newRow("view's edit field") << "ComboBox1/edit" << int(QAccessible::EditableText) << "Вид листа" << "";
+    QTest::newRow("printer") << "ComboBox2" << int(QAccessible::ComboBox) << "принтеры" << "Принтер";
+    QTest::newRow("printer's edit field") << "ComboBox2/edit" << int(QAccessible::EditableText) << "Принтер" << "";
+    QTest::newRow("sheet, not built") << "PaintBox1" << int(QAccessible::Graphic) << "Лист месяца" << "";
+    QTest::newRow("copy, not made") << "Image1" << int(QAccessible::Graphic) << "Копия листа месяца" << "";
+    QTest::newRow("scroll box") << "ScrollBox1" << int(QAccessible::Client) << "Просмотр листа" << "";
+}
+
+void tst_TForm3::controlsSayWhatTheyAre()
+{
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+
+    Preview p;
+    const QStringList path = control.split(u'/');
+    QObject *object = control.isEmpty() ? p.form.get() : p.form->findChild<QObject *>(path.first());
+    QVERIFY(object);
+    if (path.size() > 1)
+        object = qobject_cast<QComboBox *>(object)->lineEdit();
+    QAccessibleInterface *iface = accessible(object);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Role(role));
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Description), description);
+}
+
+void tst_TForm3::noReachableControlIsUnnamed_data()
+{
+    QTest::addColumn<int>("view");     // -1: as opened, no build yet
+    QTest::newRow("as opened") << -1;
+    QTest::newRow("built, 100%") << 0;
+    QTest::newRow("built, 75%") << 1;
+    QTest::newRow("built, 50%") << 2;
+}
+
+// Walking the window as a screen reader does, every visible object without
+// children says what it is, the edit fields of the two boxes included; the
+// sheet or its copy is among them.
+void tst_TForm3::noReachableControlIsUnnamed()
+{
+    QFETCH(int, view);
+
+    Preview p;
+    p.form->resize(560, 412);   // the printer box in view too
+    p.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.form.get()));
+    if (view >= 0) {
+        p.form->SpeedButton2Click(nullptr);
+        p.chooseView(view);
+    }
+    QCoreApplication::sendPostedEvents();   // the scroll bars follow the pictures' extent
+    const AccessibleTree::Walk walk = AccessibleTree::walk(p.form.get());
+    QVERIFY2(walk.unnamed.isEmpty(), qPrintable(walk.unnamed.join(QStringLiteral(", "))));
+    for (QObject *control : std::initializer_list<QObject *>{
+             p.form->qexEllipseButton1, p.form->qexEllipseButton2, p.form->CB_Manz, p.form->ComboBox1,
+             p.form->ComboBox1->lineEdit(), p.form->ComboBox2, p.form->ComboBox2->lineEdit()})
+        QVERIFY2(walk.reached.contains(control), qPrintable(control->objectName()));
+    QVERIFY(walk.reached.contains(view == 1 ? static_cast<QObject *>(p.form->PaintBox1) : p.form->Image1));
+    // The built sheet is taller than the window, and wider at "100%" and "75%".
+    if (view >= 0)
+        QVERIFY(walk.reached.contains(p.form->ScrollBox1->verticalScrollBar()));
+    if (view == 0 || view == 1)
+        QVERIFY(walk.reached.contains(p.form->ScrollBox1->horizontalScrollBar()));
+    QVERIFY(p.errors.isEmpty());
+}
+
+// The sheet says the month it was built for; the copy, the month of the sheet
+// it was made from, until a view is chosen again.
+void tst_TForm3::sheetAndCopyAreNamedByTheirMonth()
+{
+    Preview p;
+    p.form->SpeedButton2Click(nullptr);
+    QCOMPARE(accessible(p.form->PaintBox1)->text(QAccessible::Name), QStringLiteral("Лист месяца: Февраль 2024"));
+    QCOMPARE(accessible(p.form->Image1)->text(QAccessible::Name), QStringLiteral("Копия листа месяца"));
+    p.chooseView(2);
+    QCOMPARE(accessible(p.form->Image1)->text(QAccessible::Name),
+             QStringLiteral("Копия листа месяца: Февраль 2024"));
+
+    // Another month chosen: nothing changes until it is built.
+    p.form->CB_Manz->setCurrentIndex(10);
+    QCOMPARE(accessible(p.form->PaintBox1)->text(QAccessible::Name), QStringLiteral("Лист месяца: Февраль 2024"));
+    p.form->qexEllipseButton1->Click();
+    QCOMPARE(accessible(p.form->PaintBox1)->text(QAccessible::Name), QStringLiteral("Лист месяца: Ноябрь 2024"));
+    QCOMPARE(accessible(p.form->Image1)->text(QAccessible::Name),
+             QStringLiteral("Копия листа месяца: Февраль 2024"));
+    p.chooseView(0);
+    QCOMPARE(accessible(p.form->Image1)->text(QAccessible::Name),
+             QStringLiteral("Копия листа месяца: Ноябрь 2024"));
+
+    // The command line's sheet of another year.
+    p.form->setSheetMonth(2019, 0);
+    p.form->SpeedButton2Click(nullptr);
+    QCOMPARE(accessible(p.form->PaintBox1)->text(QAccessible::Name), QStringLiteral("Лист месяца: Январь 2019"));
+    QVERIFY(p.errors.isEmpty());
 }
 
 QTEST_MAIN(tst_TForm3)
