@@ -711,10 +711,11 @@ bool TForm1::closeSavingSettings()
         Choice choice;
         if (changed) {
             // Another copy of the program saved since this one read the file.
+            // Either answer loses one copy's changes, so Enter does neither.
             choice = ErrorBox::ask(QStringLiteral("Файл настроек %1 изменён после того, как программа его прочитала: "
                                                   "вероятно, его записала другая копия программы. "
                                                   "Перезаписать его списком этого окна?").arg(m_settings->path()),
-                                   {Choice::Overwrite, Choice::CloseWithoutSaving, Choice::Stay});
+                                   {Choice::Stay, Choice::Overwrite, Choice::CloseWithoutSaving});
         } else {
             choice = ErrorBox::ask(failure, {Choice::Retry, Choice::CloseWithoutSaving});
         }

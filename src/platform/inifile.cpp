@@ -129,18 +129,38 @@ QString tooLarge()
     return QStringLiteral("the file is larger than %1 bytes").arg(IniFile::MaxFileSize);
 }
 
+// Where c next occurs in data from start on, or data.size(); searched by the
+// library, which is much faster on long lines than a loop of our own.
+qsizetype nextOf(QByteArrayView data, qsizetype start, char c)
+{
+    const void *found = std::memchr(data.data() + start, c, size_t(data.size() - start));
+    return found ? static_cast<const char *>(found) - data.data() : data.size();
+}
+
+qsizetype nextOf(QStringView data, qsizetype start, char c)
+{
+    const qsizetype found = data.indexOf(QLatin1Char(c), start);
+    return found < 0 ? data.size() : found;
+}
+
 // Calls f with each line of data, without its end: LF, CR LF or a lone CR.
+// The next LF and the next CR are each searched once and kept until passed,
+// so that the whole is linear whichever of the two the file uses.
 template<typename View, typename F>
 void forEachLine(View data, F f)
 {
     const qsizetype size = data.size();
     qsizetype start = 0;
+    qsizetype lf = -1;
+    qsizetype cr = -1;
     while (start < size) {
-        qsizetype end = start;
-        while (end < size && data[end] != '\n' && data[end] != '\r')
-            ++end;
+        if (lf < start)
+            lf = nextOf(data, start, '\n');
+        if (cr < start)
+            cr = nextOf(data, start, '\r');
+        qsizetype end = qMin(lf, cr);
         f(data.sliced(start, end - start));
-        if (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n')
+        if (end == cr && end + 1 == lf)
             ++end;
         start = end + 1;
     }
@@ -321,7 +341,9 @@ QList<IniFile::Line> IniFile::decodeLines(const QByteArray &bytes)
     if (!utf8.hasError())
         return splitText(whole);
 
-    QStringDecoder cp1251("Windows-1251");
+    // Opening the code page's converter costs far more than a short file's
+    // decoding, so it is opened once; its state is reset for every line.
+    static QStringDecoder cp1251("Windows-1251");
     QList<Line> lines;
     forEachLine(data, [&](QByteArrayView line) {
         utf8.resetState();
@@ -516,6 +538,10 @@ QByteArray IniFile::bytes() const
         for (const Line &line : section.lines)
             append(line);
     }
+    // A text that starts with a byte-order mark of its own keeps it: the
+    // reader takes the first one for the file's.
+    if (out.startsWith("\xEF\xBB\xBF"))
+        out.prepend("\xEF\xBB\xBF");
     return out;
 }
 

@@ -45,7 +45,7 @@ bool samePersons(const QList<Settings::Person> &a, const QList<Settings::Person>
     return true;
 }
 
-// What an unchanged file is written as: without a leading byte-order mark,
+// What an unchanged file is written as: without its leading byte-order mark,
 // every line ended by LF (a CR LF or a lone CR read as a line end).
 QByteArray normalized(QByteArrayView data)
 {
@@ -65,6 +65,8 @@ QByteArray normalized(QByteArrayView data)
     }
     if (!out.isEmpty() && !out.endsWith('\n'))
         out += '\n';
+    if (out.startsWith("\xEF\xBB\xBF"))     // a second mark is text, kept behind a first
+        out.prepend("\xEF\xBB\xBF");
     return out;
 }
 
@@ -105,8 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // A count far beyond the entries invents up to 10 000 default persons;
     // that is for the unit tests, here it would only slow the run.
-    if (ini.readInteger(QStringLiteral("Kol_Vo"), QStringLiteral("count"), 1) > 300)
-        ini.writeInteger(QStringLiteral("Kol_Vo"), QStringLiteral("count"), 300);
+    if (ini.readInteger(QStringLiteral("Kol_Vo"), QStringLiteral("count"), 1) > 16)
+        ini.writeInteger(QStringLiteral("Kol_Vo"), QStringLiteral("count"), 16);
     const Settings::State state = Settings::load(ini);
 
     // Reads of keys the file itself names, in other case.
