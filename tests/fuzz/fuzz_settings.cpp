@@ -141,8 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     saved.hard = state.hard;
     saved.line = state.line;
     saved.persons = state.persons;
-    IniFile target(QString{});
-    target.setBytes(written);
+    IniFile target = again;     // shares the lines until written to
     Settings::store(target, saved);
     IniFile back(QString{});
     back.setBytes(target.bytes());
