@@ -322,6 +322,7 @@ bool IniFile::changedOnDisk() const
 QList<IniFile::Line> IniFile::splitText(const QString &text)
 {
     QList<Line> lines;
+    lines.reserve(text.count(u'\n') + 1);
     forEachLine(QStringView(text), [&lines](QStringView line) { lines.append(Line{line.toString(), {}}); });
     return lines;
 }
@@ -345,6 +346,7 @@ QList<IniFile::Line> IniFile::decodeLines(const QByteArray &bytes)
     // decoding, so it is opened once; its state is reset for every line.
     static QStringDecoder cp1251("Windows-1251");
     QList<Line> lines;
+    lines.reserve(data.count('\n') + 1);
     forEachLine(data, [&](QByteArrayView line) {
         utf8.resetState();
         QString text = utf8(line);
@@ -363,23 +365,23 @@ QList<IniFile::Line> IniFile::decodeLines(const QByteArray &bytes)
     return lines;
 }
 
-void IniFile::parse(const QList<Line> &lines)
+void IniFile::parse(QList<Line> lines)
 {
     m_sections.clear();
     m_sectionIndex.clear();
     m_sections.emplace_back();   // the lines before the first section
 
-    for (const Line &line : lines) {
+    for (Line &line : lines) {
         QString name;
         if (sectionName(line.text, &name)) {
             Section section;
-            section.header = line;
+            section.header = std::move(line);
             m_sections.push_back(std::move(section));
             const QString id = folded(name);
             if (!m_sectionIndex.contains(id))   // the first of two same-named sections wins
                 m_sectionIndex.insert(id, int(m_sections.size() - 1));
         } else {
-            m_sections.back().lines.append(line);
+            m_sections.back().lines.append(std::move(line));
         }
     }
 }

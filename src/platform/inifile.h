@@ -104,7 +104,7 @@ private:
     };
 
     void load();
-    void parse(const QList<Line> &lines);
+    void parse(QList<Line> lines);
     static QList<Line> splitText(const QString &text);
     static QList<Line> decodeLines(const QByteArray &bytes);
     static void index(const Section &section);

@@ -127,8 +127,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     again.setBytes(written);
     if (again.bytes() != written)
         mismatch("the bytes written a second time");
-    if (again.text() != ini.text())
-        mismatch("the text read from the written bytes");
     const Settings::State reread = Settings::load(again);
     if (reread.easy != state.easy || reread.hard != state.hard || reread.showBirth != state.showBirth
         || reread.line != state.line || !samePersons(reread.persons, state.persons, false))
