@@ -51,10 +51,13 @@ test-asan: setup
 
 # The settings reader under libFuzzer for FUZZ_SECONDS, from the seed corpus;
 # new inputs go to $(FUZZ_BUILD)/corpus, findings to $(FUZZ_BUILD)/findings.
+# FUZZ_SANITIZERS=address,undefined adds AddressSanitizer at 2.5 times the cost.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+FUZZ_SANITIZERS ?= undefined
 fuzz: setup
-	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DBIORHYTHMS_FUZZ=ON
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DBIORHYTHMS_FUZZ=ON \
+	  -DBIORHYTHMS_FUZZ_SANITIZERS=$(FUZZ_SANITIZERS)
 	cmake --build $(FUZZ_BUILD) --target fuzz_settings -j$(JOBS)
 	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/findings
 	$(FUZZ_BUILD)/tests/fuzz/fuzz_settings $(FUZZ_BUILD)/corpus tests/fuzz/corpus \

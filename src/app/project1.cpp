@@ -1,6 +1,7 @@
 #include "project1.h"
 
 #include "faces.h"
+#include "sessionend.h"
 #include "tform1.h"
 #include "uifont.h"
 
@@ -21,6 +22,7 @@ int Project1(int argc, char **argv)
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Faces::startIcon())));
 
     TForm1 form;
+    SessionEnd sessionEnd([&form] { form.saveWithoutQuestions(); });
     form.show();
     return app.exec();
 }

@@ -37,6 +37,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cstdio>
 
 namespace {
 
@@ -636,8 +637,12 @@ void TForm1::ShowPotential(int a, ImageBox *image, QLabel *label)
 
 void TForm1::LoadSettings()
 {
-    const IniFile ini(Settings::filePath());
-    const Settings::State state = Settings::load(ini);
+    // Kept until the close: it knows what was read, so that the save neither
+    // writes over a file it could not read nor over what another copy wrote.
+    m_settings = std::make_unique<IniFile>(Settings::filePath());
+    if (m_settings->readFailed())
+        ErrorBox::show(m_settings->readFailureMessage());
+    const Settings::State state = Settings::load(*m_settings);
 
     // N6 from the first flag, then N7 from the second; the two are one radio group.
     setRadioChecked(N6, state.easy);
@@ -665,6 +670,13 @@ void TForm1::LoadSettings()
 
 void TForm1::SaveSettings()
 {
+    storeSettings();
+    m_settings->updateFile();
+}
+
+// Puts the persons and the menu's choices into the settings, not yet on disk.
+void TForm1::storeSettings()
+{
     Settings::Saved saved;
     saved.showBirth = N4->isChecked();
     saved.easy = N6->isChecked();
@@ -679,8 +691,27 @@ void TForm1::SaveSettings()
     }
     saved.line = CB_Fio->selectedIndex();
 
-    IniFile ini(Settings::filePath());
-    Settings::save(ini, saved);
+    if (!m_settings)
+        m_settings = std::make_unique<IniFile>(Settings::filePath());
+    Settings::store(*m_settings, saved);
+}
+
+void TForm1::saveWithoutQuestions()
+{
+    QString failure;
+    if (m_settings && m_settings->readFailed()) {
+        failure = EIniFileNotRead(m_settings->path(), m_settings->readError()).message();
+    } else {
+        ErrorBox::attempt([this] {
+            storeSettings();
+            if (m_settings->isModified() && m_settings->changedOnDisk())
+                throw Exception(QStringLiteral("%1 was not saved: another copy of the program changed it since this one read it")
+                                    .arg(m_settings->path()));
+            m_settings->updateFile();
+        }, &failure);
+    }
+    if (!failure.isEmpty())
+        std::fprintf(stderr, "%s\n", failure.toLocal8Bit().constData());
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)
@@ -697,12 +728,48 @@ void TForm1::FormClose()
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    // A settings file that cannot be written keeps the window open: the user
-    // may free the disk or fix the rights and close again.
-    if (ErrorBox::guard([this] { FormClose(); }))
-        event->accept();
-    else
-        event->ignore();
+    event->setAccepted(closeSavingSettings());
+}
+
+// Saves at the close; true when the window may close. A settings file that
+// cannot be written keeps the window open with the reason and two ways on:
+// retry (after freeing the disk or fixing the rights) or close without
+// saving. Either way the file on disk stays as it was.
+bool TForm1::closeSavingSettings()
+{
+    if (m_settings && m_settings->readFailed()) {
+        ErrorBox::show(EIniFileNotRead(m_settings->path(), m_settings->readError()).message());
+        return true;
+    }
+    bool overwrite = false;
+    for (;;) {
+        bool changed = false;
+        QString failure;
+        if (ErrorBox::attempt([this, overwrite, &changed] {
+                storeSettings();
+                changed = !overwrite && m_settings->isModified() && m_settings->changedOnDisk();
+                if (!changed)
+                    FormClose();
+            }, &failure) && !changed)
+            return true;
+        using Choice = ErrorBox::Choice;
+        Choice choice;
+        if (changed) {
+            // Another copy of the program saved since this one read the file.
+            // Either answer loses one copy's changes, so Enter does neither.
+            choice = ErrorBox::ask(QStringLiteral("Файл настроек %1 изменён после того, как программа его прочитала: "
+                                                  "вероятно, его записала другая копия программы. "
+                                                  "Перезаписать его списком этого окна?").arg(m_settings->path()),
+                                   {Choice::Stay, Choice::Overwrite, Choice::CloseWithoutSaving});
+        } else {
+            choice = ErrorBox::ask(failure, {Choice::Retry, Choice::CloseWithoutSaving});
+        }
+        if (choice == Choice::CloseWithoutSaving)
+            return true;
+        if (choice == Choice::Stay)
+            return false;
+        overwrite = overwrite || choice == Choice::Overwrite;
+    }
 }
 
 // ------------------------------------------------------------- SheetHost

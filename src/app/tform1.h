@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -15,6 +16,7 @@ class QFrame;
 class ChartSurface;
 class DateEdit;
 class ImageBox;
+class IniFile;
 class SpinEdit;
 class TPersonBox;
 class TqexEllipseButton;
@@ -103,6 +105,9 @@ public:
     void ShowPotential(int a, ImageBox *image, QLabel *label);
     void LoadSettings();
     void SaveSettings();
+    // The save when the session ends (logout, SIGTERM): no dialog; a failure,
+    // or a file another copy changed since this one read it, goes to stderr.
+    void saveWithoutQuestions();
     void SetAppIcon(ImageBox *image);
 
     // SheetHost
@@ -136,7 +141,11 @@ private:
     void showBirthDate(bool visible);
     void surfaceRepaint();
     void afterPersonsEditor();
+    void storeSettings();
+    bool closeSavingSettings();
 
     QImage *m_printSheet = nullptr;
     bool m_sheetBuildRunning = false;
+    // The settings file as read at start; the close writes into it.
+    std::unique_ptr<IniFile> m_settings;
 };

@@ -30,6 +30,33 @@ QDate birthDate(int year, int month, int day)
     return QDate(year, month, day);
 }
 
+// The highest N for which Birth<N>, FIO<N> or Birth_year<N> is in the file
+// (N as the program writes it: decimal, no sign, no leading zero).
+int lastEntry(const IniFile &ini)
+{
+    int last = 0;
+    for (const QString &key : ini.keys(fio)) {
+        const QString name = key.trimmed().toCaseFolded();
+        QStringView digits;
+        for (const QStringView prefix : {u"birth_year", u"birth", u"fio"}) {
+            if (name.startsWith(prefix)) {
+                digits = QStringView(name).sliced(prefix.size());
+                break;
+            }
+        }
+        if (digits.isEmpty() || digits.front() == u'0')
+            continue;
+        bool allDigits = true;
+        for (const QChar c : digits)
+            allDigits = allDigits && c >= u'0' && c <= u'9';
+        bool ok = false;
+        const int n = allDigits ? digits.toInt(&ok) : 0;
+        if (ok && n > last)
+            last = n;
+    }
+    return last;
+}
+
 } // namespace
 
 namespace Settings {
@@ -49,7 +76,8 @@ State load(const IniFile &ini)
 
     if (count == 0)
         count = 1;
-    count = qMin(count, MaxPersons);
+    if (count > MaxPersons)
+        count = qMin(count, qMax(MaxPersons, lastEntry(ini)));
     if (count > 0)
         state.persons.reserve(count);
     for (int n = 1; n <= count; ++n) {
@@ -58,7 +86,7 @@ State load(const IniFile &ini)
         if (!dayAndMonth.isValid())
             dayAndMonth = defaultBirth;
         Person person;
-        person.name = ini.readString(fio, QStringLiteral("FIO") + number, defaultName()).left(TFIO::MaxNameLength);
+        person.name = TFIO::cutName(ini.readString(fio, QStringLiteral("FIO") + number, defaultName()));
         const int year = ini.readInteger(fio, QStringLiteral("Birth_year") + number, DefaultYear);
         person.birth = birthDate(year, dayAndMonth.month(), dayAndMonth.day());
         state.persons.append(person);
@@ -73,7 +101,7 @@ bool standardAlgorithm(const State &state)
     return state.easy && !state.hard;
 }
 
-void save(IniFile &ini, const Saved &state)
+void store(IniFile &ini, const Saved &state)
 {
     ini.writeInteger(kolVo, QStringLiteral("count"), int(state.persons.size()));
     ini.writeBool(kolVo, QStringLiteral("checked"), state.showBirth);
@@ -83,10 +111,15 @@ void save(IniFile &ini, const Saved &state)
         const Person &person = state.persons[i];
         const QString number = QString::number(i + 1);
         ini.writeString(fio, QStringLiteral("Birth") + number, DateTime::shortDate(person.birth));
-        ini.writeString(fio, QStringLiteral("FIO") + number, person.name.left(TFIO::MaxNameLength));
+        ini.writeString(fio, QStringLiteral("FIO") + number, TFIO::cutName(person.name));
         ini.writeInteger(fio, QStringLiteral("Birth_year") + number, person.birth.year());
     }
     ini.writeInteger(kolVo, QStringLiteral("line"), state.line);
+}
+
+void save(IniFile &ini, const Saved &state)
+{
+    store(ini, state);
     ini.updateFile();
 }
 

@@ -11,7 +11,9 @@ namespace Settings {
 
 // The name a person gets when the file names none.
 QString defaultName();
-// Persons beyond this are not loaded: a damaged count must not stop the start.
+// A count beyond the last entry present invents default persons up to this
+// many at most, so that a damaged count does not stop the start. Persons whose
+// entries are present are always loaded, however many there are.
 inline constexpr int MaxPersons = 10000;
 
 struct Person
@@ -27,7 +29,7 @@ struct State
     bool showBirth = true;     // Kol_Vo/checked
     int line = 0;              // Kol_Vo/line as read, not checked against the list:
                                // the main window selects item 0 when it is outside
-    QList<Person> persons;     // as many as count says (0 counts as 1)
+    QList<Person> persons;     // as many as count says (0 counts as 1), see MaxPersons
 };
 
 State load(const IniFile &ini);
@@ -46,8 +48,9 @@ struct Saved
     QList<Person> persons;
 };
 
-// Writes the keys in the order the program always has, then flushes.
-// Throws EIniFileException when the file cannot be written.
+// Writes the keys in the order the program always has, in memory.
+void store(IniFile &ini, const Saved &state);
+// store(), then flushes. Throws EIniFileException when the file cannot be written.
 void save(IniFile &ini, const Saved &state);
 
 // $XDG_CONFIG_HOME/biorhythms/MY11.INI (~/.config/... when unset); the folder

@@ -13,7 +13,11 @@ public:
     double BirthDate = 0.0;     // days from 30 December 1899; only the whole day is used
 
     const QString &FullName() const { return m_fullName; }
-    void setFullName(const QString &name) { m_fullName = name.left(MaxNameLength); }
+    void setFullName(const QString &name) { m_fullName = cutName(name); }
+
+    // The first MaxNameLength UTF-16 units of a name, or fewer, so that no
+    // character the user sees is split (an emoji, a letter and its accent).
+    static QString cutName(const QString &name);
 
 private:
     QString m_fullName;

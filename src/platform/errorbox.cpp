@@ -3,9 +3,11 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 ErrorBox::Recorder g_recorder;
+QList<ErrorBox::Choice> g_answers;
 }
 
 void ErrorBox::show(const QString &message)
@@ -24,15 +26,64 @@ void ErrorBox::setRecorder(Recorder recorder)
     g_recorder = std::move(recorder);
 }
 
-bool ErrorBox::guard(const std::function<void()> &handler)
+QString ErrorBox::buttonText(Choice choice)
+{
+    switch (choice) {
+    case Choice::Retry: return QStringLiteral("&Повторить");
+    case Choice::Overwrite: return QStringLiteral("&Перезаписать");
+    case Choice::CloseWithoutSaving: return QStringLiteral("&Закрыть без сохранения");
+    case Choice::Stay: return QStringLiteral("&Отмена");
+    }
+    return QString();
+}
+
+ErrorBox::Choice ErrorBox::ask(const QString &message, const QList<Choice> &offered)
+{
+    if (g_recorder) {
+        g_recorder(message);
+        return g_answers.isEmpty() ? Choice::Stay : g_answers.takeFirst();
+    }
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), message,
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    QList<QAbstractButton *> buttons;
+    for (const Choice choice : offered) {
+        const QMessageBox::ButtonRole role = choice == Choice::Stay ? QMessageBox::RejectRole
+            : choice == Choice::CloseWithoutSaving ? QMessageBox::DestructiveRole : QMessageBox::AcceptRole;
+        QPushButton *button = box.addButton(buttonText(choice), role);
+        if (buttons.isEmpty())
+            box.setDefaultButton(button);
+        if (choice == Choice::Stay)
+            box.setEscapeButton(button);
+        buttons.append(button);
+    }
+    box.exec();
+    const qsizetype picked = buttons.indexOf(box.clickedButton());
+    return picked < 0 ? Choice::Stay : offered[picked];
+}
+
+void ErrorBox::setAnswers(const QList<Choice> &answers)
+{
+    g_answers = answers;
+}
+
+bool ErrorBox::attempt(const std::function<void()> &handler, QString *message)
 {
     try {
         handler();
         return true;
     } catch (const Exception &e) {
-        show(e.message());
+        *message = e.message();
     } catch (const std::exception &e) {
-        show(QString::fromUtf8(e.what()));
+        *message = QString::fromUtf8(e.what());
     }
+    return false;
+}
+
+bool ErrorBox::guard(const std::function<void()> &handler)
+{
+    QString message;
+    if (attempt(handler, &message))
+        return true;
+    show(message);
     return false;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -14,6 +15,19 @@ public:
 
     static void show(const QString &message);
     static void setRecorder(Recorder recorder);   // empty function: the real box again
+
+    // The error box with buttons to choose from (first offered: the default,
+    // Enter), for a failure the user decides how to go on from. Stay: the
+    // box was closed without a choice. With a recorder installed the message
+    // is recorded and the next of setAnswers() is returned (Stay when none).
+    enum class Choice { Retry, Overwrite, CloseWithoutSaving, Stay };
+    static Choice ask(const QString &message, const QList<Choice> &offered);
+    static void setAnswers(const QList<Choice> &answers);
+    static QString buttonText(Choice choice);
+
+    // Like guard(), but hands the failure's message to the caller instead
+    // of showing it.
+    static bool attempt(const std::function<void()> &handler, QString *message);
 
     // Runs a handler; any failure ends it and is shown in the error box.
     // Returns false when the handler failed.

@@ -32,12 +32,28 @@ public:
         : Exception(QStringLiteral("'%1' is not a valid integer value").arg(text)) {}
 };
 
-// The settings file could not be written.
+// The settings file could not be written, with the reason the system gave.
 class EIniFileException : public Exception
 {
 public:
     explicit EIniFileException(const QString &fileName)
         : Exception(QStringLiteral("Unable to write to %1").arg(fileName)) {}
+    EIniFileException(const QString &fileName, const QString &reason)
+        : Exception(QStringLiteral("Unable to write to %1: %2").arg(fileName, reason)) {}
+
+protected:
+    struct Text {};
+    EIniFileException(Text, const QString &message) : Exception(message) {}
+};
+
+// The settings file was not written because it could not be read at start:
+// writing would have replaced what it holds with what the program did not see.
+class EIniFileNotRead : public EIniFileException
+{
+public:
+    EIniFileNotRead(const QString &fileName, const QString &reason)
+        : EIniFileException(Text{}, QStringLiteral("%1 was not saved: it could not be read at start (%2)")
+                                        .arg(fileName, reason)) {}
 };
 
 // The printer could not do what was asked of it.

@@ -1,12 +1,18 @@
 #include "inifile.h"
 #include "errors.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -108,6 +114,100 @@ bool parseInteger(const QString &text, int *out)
     return true;
 }
 
+QString systemError(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+QString notRegularFile()
+{
+    return QStringLiteral("not a regular file");
+}
+
+QString tooLarge()
+{
+    return QStringLiteral("the file is larger than %1 bytes").arg(IniFile::MaxFileSize);
+}
+
+// Where c next occurs in data from start on, or data.size(); searched by the
+// library, which is much faster on long lines than a loop of our own.
+qsizetype nextOf(QByteArrayView data, qsizetype start, char c)
+{
+    const void *found = std::memchr(data.data() + start, c, size_t(data.size() - start));
+    return found ? static_cast<const char *>(found) - data.data() : data.size();
+}
+
+qsizetype nextOf(QStringView data, qsizetype start, char c)
+{
+    const qsizetype found = data.indexOf(QLatin1Char(c), start);
+    return found < 0 ? data.size() : found;
+}
+
+// Calls f with each line of data, without its end: LF, CR LF or a lone CR.
+// The next LF and the next CR are each searched once and kept until passed,
+// so that the whole is linear whichever of the two the file uses.
+template<typename View, typename F>
+void forEachLine(View data, F f)
+{
+    const qsizetype size = data.size();
+    qsizetype start = 0;
+    qsizetype lf = -1;
+    qsizetype cr = -1;
+    while (start < size) {
+        if (lf < start)
+            lf = nextOf(data, start, '\n');
+        if (cr < start)
+            cr = nextOf(data, start, '\r');
+        qsizetype end = qMin(lf, cr);
+        f(data.sliced(start, end - start));
+        if (end == cr && end + 1 == lf)
+            ++end;
+        start = end + 1;
+    }
+}
+
+// Writes bytes over path through a temporary file renamed into place, every
+// step checked. Only a regular file is ever replaced; through a link its
+// target is. The file keeps its mode (and, for root, its owner).
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat before {};
+    const bool existed = ::stat(name.constData(), &before) == 0;
+    if (existed && !S_ISREG(before.st_mode))
+        throw EIniFileException(path, notRegularFile());
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    // Unbuffered: a buffered device may lose the error of its last flush.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw EIniFileException(path, file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        throw EIniFileException(path, reason);
+    }
+    // The data must be on the disk before the new name points at it; an
+    // error here is the last chance to keep the old file.
+    if (::fsync(file.handle()) != 0 && errno != EINVAL) {
+        const QString reason = systemError(errno);
+        file.cancelWriting();
+        throw EIniFileException(path, reason);
+    }
+    if (!file.commit())
+        throw EIniFileException(path, file.errorString());
+    if (existed) {
+        struct stat after {};
+        if (::stat(name.constData(), &after) == 0) {
+            if ((after.st_mode & 07777) != (before.st_mode & 07777))
+                ::chmod(name.constData(), before.st_mode & 07777);
+            if (::geteuid() == 0 && (after.st_uid != before.st_uid || after.st_gid != before.st_gid))
+                if (::chown(name.constData(), before.st_uid, before.st_gid) != 0) {
+                    // The file is written; only its owner could not be kept.
+                }
+        }
+    }
+}
+
 } // namespace
 
 IniFile::IniFile(QString path)
@@ -116,71 +216,172 @@ IniFile::IniFile(QString path)
     load();
 }
 
-void IniFile::load()
+IniFile::Contents IniFile::readPath(const QString &path)
 {
-    parse(QString());
-    const QFileInfo info(m_path);
-    if (!info.exists())
-        return;
-    if (info.isDir() || info.size() > MaxFileSize) {
-        m_readFailed = true;
-        return;
+    Contents out;
+    if (path.isEmpty())
+        return out;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0) {
+        // No file (a dangling link, a missing folder) is the first start.
+        if (errno != ENOENT && errno != ENOTDIR) {
+            out.exists = true;
+            out.error = systemError(errno);
+        }
+        return out;
     }
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_readFailed = true;
-        return;
+    out.exists = true;
+    // Checked before opening: opening a FIFO waits for a writer, and opening
+    // a device may act on it.
+    if (!S_ISREG(info.st_mode)) {
+        out.error = notRegularFile();
+        return out;
+    }
+    if (info.st_size > MaxFileSize) {
+        out.error = tooLarge();
+        return out;
+    }
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        out.error = systemError(errno);
+        return out;
+    }
+    // It may have been swapped for something else since the check.
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        out.error = notRegularFile();
+        return out;
     }
     // Read one byte more than allowed so that a file that grew meanwhile is caught too.
-    const QByteArray bytes = file.read(MaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > MaxFileSize) {
+    QByteArray bytes(qsizetype(qMin<qint64>(info.st_size, MaxFileSize)) + 1, Qt::Uninitialized);
+    qsizetype got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (bytes.size() > MaxFileSize)
+                break;
+            bytes.resize(qMin<qsizetype>(bytes.size() * 2, MaxFileSize + 1));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            out.error = systemError(errno);
+            ::close(fd);
+            return out;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    if (got > MaxFileSize) {
+        out.error = tooLarge();
+        return out;
+    }
+    bytes.truncate(got);
+    out.bytes = bytes;
+    return out;
+}
+
+QByteArray IniFile::fingerprint(const Contents &contents)
+{
+    if (!contents.error.isEmpty())
+        return QByteArray();                      // unknown
+    if (!contents.exists)
+        return QByteArrayLiteral("-");
+    return QCryptographicHash::hash(contents.bytes, QCryptographicHash::Sha256);
+}
+
+void IniFile::load()
+{
+    parse({});
+    const Contents contents = readPath(m_path);
+    m_diskFingerprint = fingerprint(contents);
+    if (!contents.error.isEmpty()) {
         m_readFailed = true;
+        m_readError = contents.error;
         return;
     }
-    parse(decode(bytes));
+    parse(decodeLines(contents.bytes));
 }
 
-QString IniFile::decode(const QByteArray &bytes)
+QString IniFile::readFailureMessage() const
 {
-    // Files written by the program are UTF-8; older ones come in the Russian
-    // 8-bit code page. Cyrillic in that code page is almost never valid UTF-8.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return text;
-    QStringDecoder cp1251("Windows-1251");
-    if (cp1251.isValid())
-        return cp1251(bytes);
-    return QString::fromLatin1(bytes);
+    return QStringLiteral("Unable to read %1: %2").arg(m_path, m_readError);
 }
 
-void IniFile::parse(const QString &text)
+bool IniFile::changedOnDisk() const
+{
+    if (m_diskFingerprint.isNull())
+        return false;
+    const QByteArray now = fingerprint(readPath(m_path));
+    return !now.isNull() && now != m_diskFingerprint;
+}
+
+QList<IniFile::Line> IniFile::splitText(const QString &text)
+{
+    QList<Line> lines;
+    lines.reserve(text.count(u'\n') + 1);
+    forEachLine(QStringView(text), [&lines](QStringView line) { lines.append(Line{line.toString(), {}}); });
+    return lines;
+}
+
+QList<IniFile::Line> IniFile::decodeLines(const QByteArray &bytes)
+{
+    QByteArrayView data(bytes);
+    if (data.startsWith("\xEF\xBB\xBF"))
+        data = data.sliced(3);
+    // Files written by the program are UTF-8; older ones come in the Russian
+    // 8-bit code page, and a user's editor may have added lines in either.
+    // Cyrillic in that code page is almost never valid UTF-8, so each line
+    // that is not valid UTF-8 is read as Windows-1251. A further byte-order
+    // mark is a character of the text.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString whole = utf8(data);
+    if (!utf8.hasError())
+        return splitText(whole);
+
+    // Opening the code page's converter costs far more than a short file's
+    // decoding, so it is opened once; its state is reset for every line.
+    static QStringDecoder cp1251("Windows-1251");
+    QList<Line> lines;
+    lines.reserve(data.count('\n') + 1);
+    forEachLine(data, [&](QByteArrayView line) {
+        utf8.resetState();
+        QString text = utf8(line);
+        if (!utf8.hasError()) {
+            lines.append(Line{std::move(text), {}});
+            return;
+        }
+        if (cp1251.isValid()) {
+            cp1251.resetState();
+            text = cp1251(line);
+        } else {
+            text = QString::fromLatin1(line);
+        }
+        lines.append(Line{std::move(text), line.toByteArray()});
+    });
+    return lines;
+}
+
+void IniFile::parse(QList<Line> lines)
 {
     m_sections.clear();
     m_sectionIndex.clear();
     m_sections.emplace_back();   // the lines before the first section
 
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf(u'\n', start);
-        if (end < 0)
-            end = text.size();
-        qsizetype lineEnd = end;
-        if (lineEnd > start && text[lineEnd - 1] == u'\r')
-            --lineEnd;
-        const QString line = text.mid(start, lineEnd - start);
-        start = end + 1;
-
+    for (Line &line : lines) {
         QString name;
-        if (sectionName(line, &name)) {
+        if (sectionName(line.text, &name)) {
             Section section;
-            section.header = line;
+            section.header = std::move(line);
             m_sections.push_back(std::move(section));
             const QString id = folded(name);
             if (!m_sectionIndex.contains(id))   // the first of two same-named sections wins
                 m_sectionIndex.insert(id, int(m_sections.size() - 1));
         } else {
-            m_sections.back().lines.append(line);
+            m_sections.back().lines.append(std::move(line));
         }
     }
 }
@@ -190,11 +391,11 @@ void IniFile::index(const Section &section)
     if (section.indexed)
         return;
     section.indexed = true;
-    if (section.header.isEmpty())   // keys before the first section are never read
+    if (section.header.text.isEmpty())   // keys before the first section are never read
         return;
     QString key;
     for (int i = 0; i < section.lines.size(); ++i) {
-        if (!splitKeyLine(section.lines[i], &key, nullptr))
+        if (!splitKeyLine(section.lines[i].text, &key, nullptr))
             continue;
         const QString id = folded(key);
         if (!section.keys.contains(id))     // the first of two same-named keys wins
@@ -213,6 +414,20 @@ const IniFile::Section *IniFile::findSection(const QString &section) const
     return found;
 }
 
+QStringList IniFile::keys(const QString &section) const
+{
+    QStringList names;
+    const Section *found = findSection(section);
+    if (!found)
+        return names;
+    names.reserve(found->keys.size());
+    QString key;
+    for (auto it = found->keys.constBegin(); it != found->keys.constEnd(); ++it)
+        if (splitKeyLine(found->lines[*it].text, &key, nullptr))
+            names.append(key);
+    return names;
+}
+
 QString IniFile::readString(const QString &section, const QString &key, const QString &def) const
 {
     const Section *found = findSection(section);
@@ -222,7 +437,7 @@ QString IniFile::readString(const QString &section, const QString &key, const QS
     if (it == found->keys.constEnd())
         return def;
     QString value;
-    splitKeyLine(found->lines[*it], nullptr, &value);
+    splitKeyLine(found->lines[*it].text, nullptr, &value);
     return value;
 }
 
@@ -248,8 +463,8 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     const auto sectionIt = m_sectionIndex.constFind(sectionKey);
     if (sectionIt == m_sectionIndex.constEnd()) {
         Section added;
-        added.header = u'[' + section + u']';
-        added.lines.append(key + u'=' + clean);
+        added.header = Line{u'[' + section + u']', {}};
+        added.lines.append(Line{key + u'=' + clean, {}});
         added.keys.insert(keyKey, 0);
         added.lastKeyLine = 0;
         added.indexed = true;
@@ -263,12 +478,12 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     index(target);
     const auto keyIt = target.keys.constFind(keyKey);
     if (keyIt != target.keys.constEnd()) {
-        QString &line = target.lines[*keyIt];
+        Line &line = target.lines[*keyIt];
         QString name, old;
-        splitKeyLine(line, &name, &old);
+        splitKeyLine(line.text, &name, &old);
         if (old == clean)   // same value: the line stays as it is
             return;
-        line = name + u'=' + clean;
+        line = Line{name + u'=' + clean, {}};
         m_modified = true;
         return;
     }
@@ -277,7 +492,7 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     // close the section stay between it and the next one. Only non-key lines
     // follow that point, so the key positions stay valid.
     const int at = target.lastKeyLine + 1;
-    target.lines.insert(at, key + u'=' + clean);
+    target.lines.insert(at, Line{key + u'=' + clean, {}});
     target.keys.insert(keyKey, at);
     target.lastKeyLine = at;
     m_modified = true;
@@ -297,22 +512,54 @@ QString IniFile::text() const
 {
     QString out;
     for (const Section &section : m_sections) {
-        if (!section.header.isEmpty()) {
-            out += section.header;
+        if (!section.header.text.isEmpty()) {
+            out += section.header.text;
             out += u'\n';
         }
-        for (const QString &line : section.lines) {
-            out += line;
+        for (const Line &line : section.lines) {
+            out += line.text;
             out += u'\n';
         }
     }
     return out;
 }
 
+QByteArray IniFile::bytes() const
+{
+    QByteArray out;
+    const auto append = [&out](const Line &line) {
+        if (line.raw.isEmpty())
+            out += line.text.toUtf8();
+        else
+            out += line.raw;
+        out += '\n';
+    };
+    for (const Section &section : m_sections) {
+        if (!section.header.text.isEmpty())
+            append(section.header);
+        for (const Line &line : section.lines)
+            append(line);
+    }
+    // A text that starts with a byte-order mark of its own keeps it: the
+    // reader takes the first one for the file's.
+    if (out.startsWith("\xEF\xBB\xBF"))
+        out.prepend("\xEF\xBB\xBF");
+    return out;
+}
+
 void IniFile::setText(const QString &text)
 {
-    parse(text);
+    parse(splitText(text));
     m_readFailed = false;
+    m_readError.clear();
+    m_modified = false;
+}
+
+void IniFile::setBytes(const QByteArray &bytes)
+{
+    parse(decodeLines(bytes));
+    m_readFailed = false;
+    m_readError.clear();
     m_modified = false;
 }
 
@@ -320,18 +567,14 @@ void IniFile::updateFile()
 {
     // Never replace a file whose contents we could not read.
     if (m_readFailed)
-        throw EIniFileException(m_path);
+        throw EIniFileNotRead(m_path, m_readError);
     if (!m_modified)
         return;
-    const QFileInfo info(m_path);
-    QDir().mkpath(info.absolutePath());
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EIniFileException(m_path);
-    const QByteArray bytes = text().toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        file.cancelWriting();
-        throw EIniFileException(m_path);
-    }
+    const QByteArray data = bytes();
+    writeFile(m_path, data);
+    Contents written;
+    written.exists = true;
+    written.bytes = data;
+    m_diskFingerprint = fingerprint(written);
     m_modified = false;
 }

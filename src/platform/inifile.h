@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 #include <QHash>
+#include <QByteArray>
+#include <QList>
 #include <QStringList>
 #include <vector>
 
@@ -9,18 +11,24 @@
 // kept, a new key goes to the end of its section and a new section to the end
 // of the file; with duplicates the first section or key wins. Integers are read
 // in decimal or with a 0x/0X prefix in hex. Reads UTF-8 (with or without a
-// byte-order mark) and Windows-1251 files; writes UTF-8.
+// byte-order mark) and Windows-1251 files line by line, so that one line in
+// the other encoding spoils no other; writes UTF-8, except that a line the
+// program did not change goes back byte for byte as it was read. A line ends
+// at LF, CR LF or a lone CR.
 // Values are read without the blanks around them; a line without "=" or one
 // starting with ";" is kept as it is but holds no key, and keys before the
 // first section are never read. Writing the value a key already has changes
-// nothing. A file larger than MaxFileSize counts as unreadable.
+// nothing. Only a regular file (or a link to one) is read; anything else, and
+// a file larger than MaxFileSize, counts as unreadable, and readError() says why.
 //
 // Writes are kept in memory until updateFile(), which replaces the file
-// atomically (QSaveFile): a crash or a full disk leaves the old file or the
-// new one, never a truncated one. updateFile() throws EIniFileException
-// ("Unable to write to <path>") when the file cannot be written, and also when
-// an existing file could not be read at load (so that a file we did not
-// understand is never replaced by one that has lost its contents).
+// atomically (QSaveFile, every write and the flush checked): a crash or a full
+// disk leaves the old file or the new one, never a truncated one. A link stays
+// a link and its target is replaced; the file keeps its mode. updateFile()
+// throws EIniFileException ("Unable to write to <path>: <reason>") when the
+// file cannot be written or is not a regular file, and EIniFileNotRead when
+// an existing file could not be read at load: a file we did not understand is
+// never replaced by one that has lost its contents.
 class IniFile
 {
 public:
@@ -28,7 +36,18 @@ public:
 
     const QString &path() const { return m_path; }
     bool readFailed() const { return m_readFailed; }
+    // Why the file could not be read ("Permission denied", "not a regular
+    // file", ...); empty when it was read or did not exist.
+    const QString &readError() const { return m_readError; }
+    // "Unable to read <path>: <reason>", for the error box at start.
+    QString readFailureMessage() const;
+    // True when the file on disk is no longer what this object last read or
+    // wrote (another program wrote it, created it or deleted it meanwhile).
+    // A file that cannot be read now counts as unchanged: the write says why.
+    bool changedOnDisk() const;
 
+    // The key names of a section as the file spells them (first of duplicates).
+    QStringList keys(const QString &section) const;
     QString readString(const QString &section, const QString &key, const QString &def) const;
     int readInteger(const QString &section, const QString &key, int def) const;
     bool readBool(const QString &section, const QString &key, bool def) const;
@@ -42,19 +61,42 @@ public:
 
     // The file's text as it would be written now (tests, fuzzing).
     QString text() const;
+    // The bytes updateFile() would write now.
+    QByteArray bytes() const;
     // Parses text as if read from the file (tests, fuzzing).
     void setText(const QString &text);
+    // Decodes and parses bytes as if read from the file (tests, fuzzing).
+    void setBytes(const QByteArray &bytes);
+
+    // What reading a path gives: its bytes, or why it could not be read.
+    // Never blocks: a FIFO, a device or a folder is refused before it is opened.
+    struct Contents
+    {
+        bool exists = false;
+        QByteArray bytes;
+        QString error;          // empty when read (or when it does not exist)
+    };
+    static Contents readPath(const QString &path);
 
     // Files larger than this are not parsed: they are treated as unreadable.
     static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
 
 private:
+    // One line without its end; raw holds the bytes as read when they were
+    // not valid UTF-8 (and the text their Windows-1251 reading), so that an
+    // unchanged line is written back as it came. Null for every other line.
+    struct Line
+    {
+        QString text;
+        QByteArray raw;
+    };
+
     // The lines of one section, header first (the lines before the first
     // section form a section without a header, whose keys are never read).
     struct Section
     {
-        QString header;                 // the "[name]" line as found; empty for the lead-in
-        QStringList lines;              // every line after the header, verbatim
+        Line header;                    // the "[name]" line as found; empty for the lead-in
+        QList<Line> lines;              // every line after the header, verbatim
         // Built on first use, so that a file with many sections loads quickly.
         mutable QHash<QString, int> keys;   // folded key name -> index in lines (first wins)
         mutable int lastKeyLine = -1;       // index of the last key line, -1 without keys
@@ -62,14 +104,18 @@ private:
     };
 
     void load();
-    void parse(const QString &text);
+    void parse(QList<Line> lines);
+    static QList<Line> splitText(const QString &text);
+    static QList<Line> decodeLines(const QByteArray &bytes);
     static void index(const Section &section);
     const Section *findSection(const QString &section) const;
-    static QString decode(const QByteArray &bytes);
+    static QByteArray fingerprint(const Contents &contents);
 
     QString m_path;
     std::vector<Section> m_sections;
     QHash<QString, int> m_sectionIndex; // folded section name -> index (first wins)
     bool m_readFailed = false;
+    QString m_readError;
+    QByteArray m_diskFingerprint;       // of what was last read or written
     bool m_modified = false;
 };

@@ -116,7 +116,12 @@ private slots:
     void daysShownSpinRedraws();
     void emptyListReportsTheIndexError();
     void closeWritesTheSettings();
-    void closeThatCannotWriteKeepsTheWindowOpen();
+    void closeThatCannotWriteOffersRetryOrClose_data();
+    void closeThatCannotWriteOffersRetryOrClose();
+    void fileUnreadableAtStartIsNeverWritten();
+    void fileChangedByAnotherCopyIsNotSilentlyReplaced_data();
+    void fileChangedByAnotherCopyIsNotSilentlyReplaced();
+    void sessionEndSavesWithoutQuestions();
     void iconAnimationOrder();
     void ratingNeedsANumber();
     void chartCopiesOntoTheSheetOnlyForTarget3();
@@ -681,18 +686,136 @@ void tst_TForm1::closeWritesTheSettings()
     QCOMPARE(again.windowTitle(), QStringLiteral("Биоритмы  Пётр (03.02.1990)"));
 }
 
-void tst_TForm1::closeThatCannotWriteKeepsTheWindowOpen()
+void tst_TForm1::closeThatCannotWriteOffersRetryOrClose_data()
 {
-    // A folder where the file should be: it can be neither read nor replaced.
+    using Choice = ErrorBox::Choice;
+    QTest::addColumn<QList<Choice>>("answers");
+    QTest::addColumn<bool>("fixFirst");     // the user removes the cause while the box is up
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<int>("boxes");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("box closed: the window stays") << QList<Choice>{} << false << false << 1 << false;
+    QTest::newRow("close without saving") << QList<Choice>{Choice::CloseWithoutSaving} << false << true << 1 << false;
+    QTest::newRow("retry, fails again, close without saving")
+        << QList<Choice>{Choice::Retry, Choice::CloseWithoutSaving} << false << true << 2 << false;
+    QTest::newRow("cause fixed, retry saves") << QList<Choice>{Choice::Retry} << true << true << 1 << true;
+}
+
+void tst_TForm1::closeThatCannotWriteOffersRetryOrClose()
+{
+    QFETCH(QList<ErrorBox::Choice>, answers);
+    QFETCH(bool, fixFirst);
+    QFETCH(bool, closes);
+    QFETCH(int, boxes);
+    QFETCH(bool, written);
+    // A file where the settings folder should be: even root cannot write there.
+    const QString blocker = m_dir.filePath(QStringLiteral("blocker"));
+    const QString path = blocker + QStringLiteral("/MY11.INI");
+    TestFiles::writeBytes(blocker, "mine");
+    Settings::setFilePathOverride(path);
+    ErrorBox::setAnswers(answers);
+    ErrorBox::setRecorder([&](const QString &m) {
+        m_errors << m;
+        if (fixFirst)
+            QFile::remove(blocker);
+    });
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.close(), closes);
+        QCOMPARE(form.isVisible(), !closes);
+        QCOMPARE(m_errors.size(), boxes);
+        for (const QString &message : std::as_const(m_errors))
+            QCOMPARE(message, QStringLiteral("Unable to write to %1: Not a directory").arg(path));
+    }
+    if (written) {
+        QVERIFY(iniText(path).contains(QStringLiteral("FIO1=Иван Петров\n")));
+    } else {
+        QCOMPARE(TestFiles::readBytes(blocker), QByteArray("mine"));
+        QFile::remove(blocker);
+    }
+    QDir(blocker).removeRecursively();
+    ErrorBox::setAnswers({});
+}
+
+void tst_TForm1::fileUnreadableAtStartIsNeverWritten()
+{
+    // A folder where the file should be: reported once at start, with the reason.
     QVERIFY(QDir().mkpath(m_path));
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVERIFY(!form.close());
-    QVERIFY(form.isVisible());
-    QCOMPARE(m_errors, QStringList{QStringLiteral("Unable to write to %1").arg(m_path)});
-    QVERIFY(QFileInfo(m_path).isDir());
-    QDir(m_path).removeRecursively();
+    QCOMPARE(m_errors, QStringList{QStringLiteral("Unable to read %1: not a regular file").arg(m_path)});
+    QCOMPARE(form.CB_Fio->selectedText(), Settings::defaultName());
+
+    // The user puts the real file back while the program runs; this run,
+    // which showed only the default person, must not write over it.
+    QVERIFY(QDir(m_path).removeRecursively());
+    writeIni(m_path, TwoPersons);
+    m_errors.clear();
+    QVERIFY(form.close());
+    QCOMPARE(m_errors, QStringList{QStringLiteral("%1 was not saved: it could not be read at start (not a regular file)").arg(m_path)});
+    QCOMPARE(iniText(m_path), TwoPersons);
+}
+
+void tst_TForm1::fileChangedByAnotherCopyIsNotSilentlyReplaced_data()
+{
+    using Choice = ErrorBox::Choice;
+    QTest::addColumn<bool>("changeHere");
+    QTest::addColumn<QList<Choice>>("answers");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("ours");          // the file holds this window's list afterwards
+    QTest::addColumn<int>("questions");
+    QTest::newRow("nothing changed here: closes quietly") << false << QList<Choice>{} << true << false << 0;
+    QTest::newRow("overwrite") << true << QList<Choice>{Choice::Overwrite} << true << true << 1;
+    QTest::newRow("close without saving") << true << QList<Choice>{Choice::CloseWithoutSaving} << true << false << 1;
+    QTest::newRow("cancel: the window stays") << true << QList<Choice>{} << false << false << 1;
+}
+
+void tst_TForm1::fileChangedByAnotherCopyIsNotSilentlyReplaced()
+{
+    QFETCH(bool, changeHere);
+    QFETCH(QList<ErrorBox::Choice>, answers);
+    QFETCH(bool, closes);
+    QFETCH(bool, ours);
+    QFETCH(int, questions);
+    writeIni(m_path, TwoPersons);
+    ErrorBox::setAnswers(answers);
+    TForm1 form;
+    if (changeHere)
+        form.CB_Fio->appendPerson(QStringLiteral("Пётр"), std::make_unique<TFIO>(DateTime::fromDate(QDate(1990, 2, 3)), QStringLiteral("Пётр")));
+    // The other copy added a person and closed first.
+    const QString other = QString(TwoPersons).replace(QStringLiteral("count=2"), QStringLiteral("count=3"))
+        + QStringLiteral("Birth3=01.01.2000\nFIO3=Другая\nBirth_year3=2000\n");
+    writeIni(m_path, other);
+
+    QCOMPARE(form.close(), closes);
+    QCOMPARE(m_errors.size(), questions);
+    if (questions)
+        QVERIFY2(m_errors.first().contains(m_path), qPrintable(m_errors.first()));
+    const QString now = iniText(m_path);
+    if (ours)
+        QVERIFY2(now.contains(QStringLiteral("FIO3=Пётр\n")), qPrintable(now));
+    else
+        QCOMPARE(now, other);
+    ErrorBox::setAnswers({});
+}
+
+void tst_TForm1::sessionEndSavesWithoutQuestions()
+{
+    writeIni(m_path, TwoPersons);
+    TForm1 form;
+    form.N4->trigger();         // hide the birth date
+    form.saveWithoutQuestions();
+    QVERIFY(m_errors.isEmpty());
+    QVERIFY(iniText(m_path).contains(QStringLiteral("checked=0\n")));
+
+    // Changed by another copy since: kept, and no box asks anyone.
+    const QString other = QString(TwoPersons).replace(QStringLiteral("FIO2=Ольга"), QStringLiteral("FIO2=Оля"));
+    writeIni(m_path, other);
+    form.N4->trigger();
+    form.saveWithoutQuestions();
+    QVERIFY(m_errors.isEmpty());
+    QCOMPARE(iniText(m_path), other);
 }
 
 void tst_TForm1::iconAnimationOrder()

@@ -1,33 +1,51 @@
 #!/usr/bin/env bash
-# Settings that cannot be read or written. The program starts with what it
-# can read; closing reports "Unable to write to <file>" in the error box, the
-# main window stays open and the user's file or folder is left as it was.
+# Settings that cannot be read or written. A file that cannot be read is
+# reported at start with the reason; the program starts with the defaults and
+# never writes over that file in this run, even when it becomes readable; the
+# close says so and ends. A file that cannot be written keeps the window open
+# with the reason and two ways on: retry (Enter) or close without saving
+# (Alt+З). The user's file or folder is left as it was.
 #   1. a folder where the file should be;
-#   2. a file the user may not read (run as the user nobody);
-#   3. a settings folder the user may not write to (nobody again).
-# Parts 2 and 3 need root to switch users; without it they are skipped.
+#   2. a FIFO where the file should be (must not hang the program);
+#   3. a file the user may not read, then fixed while the program runs (as nobody);
+#   4. a settings folder the user may not write to (nobody again).
+# Parts 3 and 4 need root to switch users; without it they are skipped.
 source "$(dirname "$0")/lib.sh"
 APP=${1:?usage: $0 path/to/biorhythms}
 
 e2e_init bad_files
 start_x
 
-# Closes the main window and expects the error box; the window stays open.
-close_fails()
+# The application's error box (a window other than the ones named), shown.
+# The box's text cannot be read from outside (the unit tests check it).
+wait_box()
 {
-    local main=$1
-    wm_close "$main"
-    wait_window BOX find_window_sized_not "$main"
-    # The box's text cannot be read from outside (the unit tests check it);
-    # here it is the application's error box: its title, a one-line message.
+    wait_window BOX find_window_sized_not "$@"
     expect_eq "error box title" "$(window_title "$BOX")" "Биоритмы"
     screenshot "$BOX" error-box >/dev/null
+}
+
+# Starts the program on a file it cannot read: the box comes first, then the
+# main window with the default person.
+start_unreadable()
+{
+    start_app "$APP"
+    wait_box
     keys "$BOX" Return
     wait_window_gone "$BOX"
-    sleep 0.3
-    app_running || fail "the program ended after the failed save"
-    xdotool search --onlyvisible --pid "$APP_PID" | grep -qx "$main" || fail "the main window closed"
-    log "ok: the close failed and the main window stays"
+    wait_window MAIN find_window_titled "Биоритмы  $DEFAULT_NAME (15.06.1976)"
+    log "ok: reported at start, the defaults shown"
+}
+
+# Closes a program that read nothing: one box says the file is not saved,
+# and the program ends with status 0.
+close_unsaved()
+{
+    wm_close "$MAIN"
+    wait_box "$MAIN"
+    keys "$BOX" Return
+    wait_app_exit
+    expect_eq "exit status" "$APP_STATUS" 0
 }
 
 olga="[Kol_Vo]
@@ -45,16 +63,21 @@ Birth_year1=2001"
 # 1. A folder in place of the file.
 mkdir -p "$SETTINGS"
 echo "mine" >"$SETTINGS/note"
-start_app "$APP"
-wait_window MAIN find_window_titled "Биоритмы  $DEFAULT_NAME (15.06.1976)"
-close_fails "$MAIN"
-close_fails "$MAIN"                     # and again: the user may try as often
-[[ -d "$SETTINGS" && "$(cat "$SETTINGS/note")" == mine ]] || fail "the folder was changed"
-kill_app
+start_unreadable
+close_unsaved
+[[ -d "$SETTINGS" && "$(cat "$SETTINGS/note")" == mine && $(ls -A "$SETTINGS" | wc -l) -eq 1 ]] ||
+    fail "the folder was changed"
 rm -rf "$SETTINGS"
 
+# 2. A FIFO in place of the file: read and written, it would hang the program.
+mkfifo "$SETTINGS"
+start_unreadable
+close_unsaved
+[[ -p "$SETTINGS" ]] || fail "the FIFO was replaced"
+rm -f "$SETTINGS"
+
 if [[ $(id -u) -ne 0 ]] || ! command -v setpriv >/dev/null; then
-    log "SKIPPED parts 2 and 3: switching to the user nobody needs root and setpriv"
+    log "SKIPPED parts 3 and 4: switching to the user nobody needs root and setpriv"
     passed
     exit 0
 fi
@@ -64,25 +87,25 @@ mkdir -p "$E2E_HOME"
 chown nobody:nogroup "$E2E_HOME"
 folder=$(dirname "$SETTINGS")
 if ! $E2E_RUN_AS test -x "$folder"; then
-    log "SKIPPED parts 2 and 3: the user nobody cannot reach $folder"
+    log "SKIPPED parts 3 and 4: the user nobody cannot reach $folder"
     passed
     exit 0
 fi
 
-# 2. A file that nobody may read, in a folder of nobody's.
+# 3. A file that nobody may read, in a folder of nobody's; the user fixes the
+# owner while the program runs, as the box invites, and closes.
 chown nobody:nogroup "$folder"
 printf '%s\n' "$olga" >"$SETTINGS"
 chmod 600 "$SETTINGS"                   # root's
 cp -p "$SETTINGS" "$E2E_WORK/unreadable.orig"
-start_app "$APP"
-wait_window MAIN find_window_titled "Биоритмы  $DEFAULT_NAME (15.06.1976)"
-log "ok: unreadable, the file gives the defaults"
-close_fails "$MAIN"
-cmp -s "$SETTINGS" "$E2E_WORK/unreadable.orig" || fail "the unreadable file was changed"
-[[ "$(stat -c %U "$SETTINGS")" == root ]] || fail "the unreadable file was replaced"
-kill_app
+start_unreadable
+chown nobody:nogroup "$SETTINGS"
+close_unsaved
+cmp -s "$SETTINGS" "$E2E_WORK/unreadable.orig" || fail "the file unreadable at start was written over"
+log "ok: the file unreadable at start keeps the user's persons"
 
-# 3. A readable file in a folder nobody may write to.
+# 4. A readable file in a folder nobody may write to.
+chown root:root "$SETTINGS"
 chmod 644 "$SETTINGS"
 chown root:root "$folder"
 chmod 755 "$folder"
@@ -91,8 +114,17 @@ start_app "$APP"
 wait_window MAIN find_window_titled "Биоритмы  Ольга (27.08.2001)"
 # Unchanged settings need no write; hiding the birth date makes one.
 popup_menu "$MAIN" Down Down Down Return
-close_fails "$MAIN"
+wm_close "$MAIN"
+wait_box "$MAIN"
+keys "$BOX" Return                      # retry: fails again, the box comes back
+sleep 0.5
+app_running || fail "the program ended after a failed retry"
+wait_box "$MAIN"
+xdotool search --onlyvisible --pid "$APP_PID" | grep -qx "$MAIN" || fail "the main window closed"
+log "ok: retry failed, the box is back and the main window stays"
+keys "$BOX" alt+Cyrillic_ze             # "Закрыть без сохранения"
+wait_app_exit
+expect_eq "exit status" "$APP_STATUS" 0
 cmp -s "$SETTINGS" "$E2E_WORK/readonly.orig" || fail "the file in the read-only folder was changed"
 [[ -z "$(ls -A "$folder" | grep -vx MY11.INI)" ]] || fail "something was left in the read-only folder: $(ls -A "$folder")"
-kill_app
 passed

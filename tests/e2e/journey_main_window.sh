@@ -100,10 +100,10 @@ keys "$MAIN" alt+F4
 wait_app_exit
 expect_eq "exit status" "$APP_STATUS" 0
 
-# Every line as it was, but the four that the program owns and changed; the
-# file is now UTF-8.
-iconv -f UTF-8 -t UTF-8 "$SETTINGS" >/dev/null || fail "the saved file is not UTF-8"
+# Every line as it was, but the four that the program owns and changed: the
+# lines it did not change keep their Windows-1251 bytes.
 expected=$(printf '%s\n' "$original" | sed 's/^line=0$/line=1/; s/^checked=1$/checked=0/;
     s/^algoritm_easy=1$/algoritm_easy=0/; s/^algoritm_hard=0$/algoritm_hard=1/' | grep -v '^$')
-expect_eq "settings file" "$(tr -d '\r' <"$SETTINGS" | grep -v '^[[:space:]]*$')" "$expected"
+saved=$(tr -d '\r' <"$SETTINGS" | iconv -f CP1251 -t UTF-8) || fail "the saved file is not Windows-1251"
+expect_eq "settings file" "$(grep -v '^[[:space:]]*$' <<<"$saved")" "$expected"
 passed

@@ -1,7 +1,9 @@
-// libFuzzer target: any bytes as the settings file. The reader must neither
-// crash, hang nor grow without bound, and what it reads must survive being
-// written and read again: the state loaded from the file, saved into the same
-// INI and loaded back, is the same state, and written text is stable.
+// libFuzzer target: any bytes as the settings file, in memory. The reader
+// must neither crash, hang nor grow without bound; decoded line by line, every
+// line it does not change is written back byte for byte; what it reads must
+// survive being written and read again (the state loaded, saved into the same
+// INI and loaded back, is the same state, and written bytes are stable); and
+// a FIFO or a device at the settings path is refused without blocking.
 #include "inifile.h"
 #include "settings.h"
 
@@ -13,16 +15,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-QString scratchPath()
-{
-    static const QString path = QDir::tempPath()
-        + QStringLiteral("/fuzz_settings_%1.ini").arg(::getpid());
-    return path;
-}
+QString g_fifo;
 
 [[noreturn]] void mismatch(const char *what)
 {
@@ -30,13 +28,11 @@ QString scratchPath()
     std::abort();
 }
 
-// The writer puts a blank for a line break inside a value (a name read from
-// a file may hold a lone carriage return), and the reader trims the blanks
-// around a value (a name cut to 20 characters may end in one); otherwise
-// names come back as they were.
-QString asWritten(QString name)
+// The reader trims the blanks around a value (a name cut to 20 characters
+// may end in one); otherwise names come back as they were.
+QString asWritten(const QString &name)
 {
-    return name.replace(u'\r', u' ').replace(u'\n', u' ').trimmed();
+    return name.trimmed();
 }
 
 bool samePersons(const QList<Settings::Person> &a, const QList<Settings::Person> &b, bool saved)
@@ -49,30 +45,73 @@ bool samePersons(const QList<Settings::Person> &a, const QList<Settings::Person>
     return true;
 }
 
+// What an unchanged file is written as: without its leading byte-order mark,
+// every line ended by LF (a CR LF or a lone CR read as a line end).
+QByteArray normalized(QByteArrayView data)
+{
+    if (data.startsWith("\xEF\xBB\xBF"))
+        data = data.sliced(3);
+    QByteArray out;
+    out.reserve(data.size() + 1);
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        const char c = data[i];
+        if (c == '\r') {
+            out += '\n';
+            if (i + 1 < data.size() && data[i + 1] == '\n')
+                ++i;
+        } else {
+            out += c;
+        }
+    }
+    if (!out.isEmpty() && !out.endsWith('\n'))
+        out += '\n';
+    if (out.startsWith("\xEF\xBB\xBF"))     // a second mark is text, kept behind a first
+        out.prepend("\xEF\xBB\xBF");
+    return out;
+}
+
+void expectRefused(const QString &path)
+{
+    IniFile ini(path);
+    if (!ini.readFailed() || ini.readError() != QStringLiteral("not a regular file"))
+        mismatch("the refusal of a file that is not regular");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    // Qt's warnings (a save with no file behind it) would only slow the run.
+    // Qt's warnings would only slow the run.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    g_fifo = QDir::tempPath() + QStringLiteral("/fuzz_settings_%1.fifo").arg(::getpid());
+    QFile::remove(g_fifo);
+    if (::mkfifo(QFile::encodeName(g_fifo).constData(), 0600) != 0)
+        std::abort();
+    std::atexit([] { QFile::remove(g_fifo); });
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    // Through a real file, so that decoding (UTF-8, byte-order mark,
-    // Windows-1251) and the size limit are part of it.
-    {
-        QFile file(scratchPath());
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            std::abort();
-        file.write(reinterpret_cast<const char *>(data), qint64(size));
-    }
-    IniFile ini(scratchPath());
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+
+    // A FIFO or a device where the file should be: refused, never opened
+    // (opening the FIFO would wait for a writer for ever).
+    if (size > 0 && data[0] % 8 == 0)
+        expectRefused(data[0] % 16 ? QStringLiteral("/dev/null") : g_fifo);
+
+    IniFile ini(QString{});
+    ini.setBytes(bytes);
+    if (ini.bytes() != normalized(bytes))
+        mismatch("the bytes of an unchanged file");
+
+    // A count far beyond the entries invents up to 10 000 default persons;
+    // that is for the unit tests, here it would only slow the run.
+    if (ini.readInteger(QStringLiteral("Kol_Vo"), QStringLiteral("count"), 1) > 16)
+        ini.writeInteger(QStringLiteral("Kol_Vo"), QStringLiteral("count"), 16);
     const Settings::State state = Settings::load(ini);
 
     // Reads of keys the file itself names, in other case.
-    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const QList<QByteArray> words = bytes.left(256).split('=');
     if (words.size() >= 2) {
         const QString name = QString::fromUtf8(words[0]).toUpper();
@@ -81,21 +120,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         ini.readBool(QStringLiteral("alg"), name, true);
     }
 
-    // Written once, the text is stable: read back and written again it stays
-    // the same. (The first write may still drop one carriage return that
-    // ends the file's last line.)
-    const QString text = ini.text();
+    // Written once, the bytes are stable: read back and written again they
+    // stay the same, and so does the state read from them.
+    const QByteArray written = ini.bytes();
     IniFile again(QString{});
-    again.setText(text);
-    const QString text2 = again.text();
-    IniFile third(QString{});
-    third.setText(text2);
-    if (third.text() != text2)
-        mismatch("the text written a second time");
+    again.setBytes(written);
+    if (again.bytes() != written)
+        mismatch("the bytes written a second time");
     const Settings::State reread = Settings::load(again);
     if (reread.easy != state.easy || reread.hard != state.hard || reread.showBirth != state.showBirth
         || reread.line != state.line || !samePersons(reread.persons, state.persons, false))
-        mismatch("the state read from the written text");
+        mismatch("the state read from the written bytes");
 
     // Saving what was loaded and loading it again gives the same persons.
     Settings::Saved saved;
@@ -104,21 +139,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     saved.hard = state.hard;
     saved.line = state.line;
     saved.persons = state.persons;
-    IniFile target(QString{});
-    target.setText(text);
-    try {
-        // No file behind it: the write itself may fail; the keys are set first.
-        Settings::save(target, saved);
-    } catch (...) {
-    }
-    IniFile written(QString{});
-    written.setText(target.text());
-    const Settings::State back = Settings::load(written);
-    if (back.easy != state.easy || back.hard != state.hard || back.showBirth != state.showBirth
-        || back.line != state.line)
+    IniFile target = again;     // shares the lines until written to
+    Settings::store(target, saved);
+    IniFile back(QString{});
+    back.setBytes(target.bytes());
+    const Settings::State loaded = Settings::load(back);
+    if (loaded.easy != state.easy || loaded.hard != state.hard || loaded.showBirth != state.showBirth
+        || loaded.line != state.line)
         mismatch("the flags after a save");
     // An empty list is saved as count 0, which reads as one person.
-    if (state.persons.isEmpty() ? back.persons.size() != 1 : !samePersons(back.persons, state.persons, true))
+    if (state.persons.isEmpty() ? loaded.persons.size() != 1 : !samePersons(loaded.persons, state.persons, true))
         mismatch("the persons after a save");
     return 0;
 }

@@ -64,8 +64,9 @@ private slots:
     void load();
     void algorithmFlags_data();
     void algorithmFlags();
-    void hugeCountIsCapped_data();
-    void hugeCountIsCapped();
+    void hugeCountInventsAtMostTheCap_data();
+    void hugeCountInventsAtMostTheCap();
+    void personsPastTheCapAreKept();
     void save_data();
     void save();
     void saveReadsBack();
@@ -256,28 +257,65 @@ void tst_Settings::algorithmFlags()
     QCOMPARE(Settings::standardAlgorithm(state), standard);
 }
 
-void tst_Settings::hugeCountIsCapped_data()
+void tst_Settings::hugeCountInventsAtMostTheCap_data()
 {
     QTest::addColumn<QString>("count");
-    QTest::newRow("2000000000") << "2000000000";
-    QTest::newRow("int max in hex") << "0x7FFFFFFF";
-    QTest::newRow("one above the cap") << "10001";
+    QTest::addColumn<QString>("entries");
+    QTest::addColumn<int>("loaded");
+    QTest::addColumn<QString>("last");
+    const QString three = QStringLiteral("FIO1=Первый\nBirth1=01.01.2000\nBirth_year1=2000\nFIO2=Второй\nFIO3=Третий\n");
+    const QString beyond = QStringLiteral("FIO1=Первый\nBirth1=01.01.2000\nBirth_year1=2000\nFIO10000=Последний\nBirth_year10001=1999\n");
+    QTest::newRow("2000000000, three entries") << "2000000000" << three << Settings::MaxPersons << "Иван Петров|15.06.1976";
+    QTest::newRow("int max in hex, three entries") << "0x7FFFFFFF" << three << Settings::MaxPersons << "Иван Петров|15.06.1976";
+    QTest::newRow("2000000000, entry 10001 present") << "2000000000" << beyond << 10001 << "Иван Петров|15.06.1999";
+    QTest::newRow("10001, entry 10001 present") << "10001" << beyond << 10001 << "Иван Петров|15.06.1999";
+    // Entries above count stay ignored; a leading zero is not entry 10002.
+    QTest::newRow("10001, entry 10002 present") << "10001" << beyond + QStringLiteral("FIO10002=Лишний\nFIO010003=x\n") << 10001 << "Иван Петров|15.06.1999";
 }
 
-void tst_Settings::hugeCountIsCapped()
+void tst_Settings::hugeCountInventsAtMostTheCap()
 {
     QFETCH(QString, count);
+    QFETCH(QString, entries);
+    QFETCH(int, loaded);
+    QFETCH(QString, last);
     QElapsedTimer timer;
     timer.start();
-    const Settings::State state = loadText(QStringLiteral("[Kol_Vo]\ncount=") + count
-                                           + QStringLiteral("\n[Fio]\nFIO1=Первый\nBirth1=01.01.2000\nBirth_year1=2000\n"
-                                                            "FIO10000=Последний\nFIO10001=Лишний\n"));
+    const Settings::State state = loadText(QStringLiteral("[Kol_Vo]\ncount=") + count + QStringLiteral("\n[Fio]\n") + entries);
     const qint64 elapsed = timer.elapsed();
-    QCOMPARE(state.persons.size(), Settings::MaxPersons);
+    QCOMPARE(state.persons.size(), loaded);
     QCOMPARE(describe({state.persons.first()}), QStringList{QStringLiteral("Первый|01.01.2000")});
     QCOMPARE(describe({state.persons[4999]}), QStringList{QStringLiteral("Иван Петров|15.06.1976")});
-    QCOMPARE(describe({state.persons.last()}), QStringList{QStringLiteral("Последний|15.06.1976")});
+    QCOMPARE(describe({state.persons.last()}), QStringList{last});
     QVERIFY2(elapsed < 2000, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
+}
+
+void tst_Settings::personsPastTheCapAreKept()
+{
+    // 100 000 persons saved, read, one added and saved again: none is lost.
+    const int many = 100000;
+    Settings::Saved saved;
+    for (int i = 1; i <= many; ++i)
+        saved.persons.append(person(QStringLiteral("Человек %1").arg(i), 1900 + i % 100, 1 + i % 12, 1 + i % 28));
+    saved.line = many - 1;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("MY11.INI"));
+    {
+        IniFile ini(path);
+        Settings::save(ini, saved);
+    }
+    IniFile ini(path);
+    Settings::State state = Settings::load(ini);
+    QCOMPARE(state.persons.size(), many);
+    QCOMPARE(describe({state.persons.last()}), describe({saved.persons.last()}));
+    QCOMPARE(state.line, many - 1);
+
+    saved.persons.append(person(QStringLiteral("Новый"), 2001, 2, 3));
+    Settings::save(ini, saved);
+    state = Settings::load(IniFile(path));
+    QCOMPARE(state.persons.size(), many + 1);
+    QCOMPARE(describe({state.persons.last()}), QStringList{QStringLiteral("Новый|03.02.2001")});
+    QCOMPARE(describe({state.persons[many / 2]}), describe({saved.persons[many / 2]}));
 }
 
 void tst_Settings::save_data()
@@ -394,7 +432,7 @@ void tst_Settings::failedSaveThrows()
     } catch (const EIniFileException &e) {
         message = e.message();
     }
-    QCOMPARE(message, QStringLiteral("Unable to write to ") + path);
+    QCOMPARE(message, QStringLiteral("Unable to write to %1: Not a directory").arg(path));
     QCOMPARE(readBytes(dir.filePath(QStringLiteral("file"))), QByteArray("x"));
 }
 

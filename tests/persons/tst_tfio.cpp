@@ -30,6 +30,12 @@ void tst_TFIO::nameIsCut_data()
     QTest::newRow("Cyrillic 25")   << "Константин Константинопол" << "Константин Константи";
     QTest::newRow("short")         << "Иван" << "Иван";
     QTest::newRow("empty")         << "" << "";
+    // Never a split character: an emoji (two UTF-16 units) across the limit
+    // goes whole; so does a letter whose combining mark would come 21st.
+    QTest::newRow("emoji at 20")   << QStringLiteral("Abcdefghijklmnopqrs\U0001F600z") << "Abcdefghijklmnopqrs";
+    QTest::newRow("emoji at 19")   << QStringLiteral("Abcdefghijklmnopqr\U0001F600z") << QStringLiteral("Abcdefghijklmnopqr\U0001F600");
+    QTest::newRow("mark at 21")    << QStringLiteral("Андрей Николаевич Ки\u0306й") << "Андрей Николаевич К";
+    QTest::newRow("mark at 20")    << QStringLiteral("Андрей Николаевич И\u0306в") << QStringLiteral("Андрей Николаевич И\u0306");
 }
 
 void tst_TFIO::nameIsCut()

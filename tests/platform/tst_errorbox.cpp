@@ -1,6 +1,10 @@
 #include "errorbox.h"
 #include "errors.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QtTest>
 #include <stdexcept>
 
@@ -15,6 +19,9 @@ private slots:
     void aHandlerThatWorksShowsNothing();
     void theHandlerEndsAtTheFailure();
     void showGoesToTheRecorder();
+    void askGoesToTheRecorder();
+    void choiceBox_data();
+    void choiceBox();
 
 private:
     QStringList m_shown;
@@ -88,6 +95,76 @@ void tst_ErrorBox::showGoesToTheRecorder()
 {
     ErrorBox::show(QStringLiteral("Сообщение"));
     QCOMPARE(m_shown, QStringList{"Сообщение"});
+}
+
+void tst_ErrorBox::askGoesToTheRecorder()
+{
+    using Choice = ErrorBox::Choice;
+    ErrorBox::setAnswers({Choice::Retry, Choice::CloseWithoutSaving});
+    QCOMPARE(ErrorBox::ask(QStringLiteral("a"), {Choice::Retry, Choice::CloseWithoutSaving}), Choice::Retry);
+    QCOMPARE(ErrorBox::ask(QStringLiteral("b"), {Choice::Retry, Choice::CloseWithoutSaving}), Choice::CloseWithoutSaving);
+    QCOMPARE(ErrorBox::ask(QStringLiteral("c"), {Choice::Retry, Choice::CloseWithoutSaving}), Choice::Stay);   // answers used up
+    QCOMPARE(m_shown, (QStringList{"a", "b", "c"}));
+}
+
+void tst_ErrorBox::choiceBox_data()
+{
+    // key: pressed in the box; 0: the button for "chosen" is clicked after
+    // checking that Alt with the given letter is its shortcut.
+    using Choice = ErrorBox::Choice;
+    QTest::addColumn<QList<Choice>>("offered");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("mnemonic");
+    QTest::addColumn<Choice>("chosen");
+    const QList<Choice> failedSave{Choice::Retry, Choice::CloseWithoutSaving};
+    const QList<Choice> changed{Choice::Stay, Choice::Overwrite, Choice::CloseWithoutSaving};
+    QTest::newRow("Enter retries") << failedSave << int(Qt::Key_Return) << QString() << Choice::Retry;
+    QTest::newRow("Alt+З closes without saving") << failedSave << 0 << "З" << Choice::CloseWithoutSaving;
+    QTest::newRow("changed: Enter goes back") << changed << int(Qt::Key_Return) << QString() << Choice::Stay;
+    QTest::newRow("changed: Escape goes back") << changed << int(Qt::Key_Escape) << QString() << Choice::Stay;
+    QTest::newRow("changed: Alt+П overwrites") << changed << 0 << "П" << Choice::Overwrite;
+    QTest::newRow("changed: Alt+З closes without saving") << changed << 0 << "З" << Choice::CloseWithoutSaving;
+}
+
+void tst_ErrorBox::choiceBox()
+{
+    // The real box: its buttons, its default, Escape and the mnemonics.
+    QFETCH(QList<ErrorBox::Choice>, offered);
+    QFETCH(int, key);
+    QFETCH(QString, mnemonic);
+    QFETCH(ErrorBox::Choice, chosen);
+    ErrorBox::setRecorder({});
+    QStringList buttons;
+    QString text;
+    QKeySequence shortcut;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        text = box->text();
+        for (QAbstractButton *button : box->buttons())
+            buttons << button->text();
+        if (key) {
+            QTest::keyClick(box, Qt::Key(key));
+        } else {
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text() == ErrorBox::buttonText(chosen)) {
+                    shortcut = button->shortcut();
+                    button->click();
+                }
+            }
+        }
+        if (box->isVisible())   // nothing chosen: end the box without a choice
+            box->done(0);
+    });
+    const ErrorBox::Choice got = ErrorBox::ask(QStringLiteral("Unable to write to MY11.INI: No space left on device"), offered);
+    QCOMPARE(text, QStringLiteral("Unable to write to MY11.INI: No space left on device"));
+    QCOMPARE(buttons.size(), offered.size());
+    for (const ErrorBox::Choice choice : offered)
+        QVERIFY2(buttons.contains(ErrorBox::buttonText(choice)), qPrintable(buttons.join(u',')));
+    if (!mnemonic.isEmpty())
+        QCOMPARE(shortcut, QKeySequence(QStringLiteral("Alt+") + mnemonic));
+    QCOMPARE(got, chosen);
 }
 
 QTEST_MAIN(tst_ErrorBox)

@@ -10,6 +10,10 @@
 #include <QtTest>
 
 #include <limits>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 // The settings file's INI reader and writer.
 class tst_IniFile : public QObject
@@ -28,9 +32,13 @@ private:
             probe.remove();
         return ok;
     }
-    static QString expectMessage(const QString &path)
+    static QString expectMessage(const QString &path, const QString &reason)
     {
-        return QStringLiteral("Unable to write to ") + path;
+        return QStringLiteral("Unable to write to %1: %2").arg(path, reason);
+    }
+    static QString notReadMessage(const QString &path, const QString &reason)
+    {
+        return QStringLiteral("%1 was not saved: it could not be read at start (%2)").arg(path, reason);
     }
 
 private slots:
@@ -59,6 +67,14 @@ private slots:
     void unreadableFileIsLeftAlone();
     void oversizedFileIsNotParsed();
     void largeFileIsFast();
+    void linesDecodeOneByOne_data();
+    void linesDecodeOneByOne();
+    void notRegularFilesAreRefused_data();
+    void notRegularFilesAreRefused();
+    void linkToARegularFileStaysALink();
+    void fullDiskKeepsTheOldFile();
+    void readOnlyFileKeepsItsMode();
+    void changedOnDisk();
 };
 
 void tst_IniFile::readInteger_data()
@@ -290,10 +306,10 @@ void tst_IniFile::windows1251File()
     QCOMPARE(ini.readString(QStringLiteral("fio"), QStringLiteral("fio1"), QString()), QStringLiteral("Ольга Щукина"));
     QCOMPARE(ini.readString(QStringLiteral("Fio"), QStringLiteral("FIO2"), QString()), QStringLiteral("Ёж"));
 
-    // Written back, the whole file is UTF-8.
+    // Written back, the lines read go back as they were; a new line is UTF-8.
     ini.writeString(QStringLiteral("Fio"), QStringLiteral("FIO3"), QStringLiteral("Пётр"));
     ini.updateFile();
-    QCOMPARE(readBytes(path), (original + QStringLiteral("FIO3=Пётр\n")).toUtf8());
+    QCOMPARE(readBytes(path), bytes + QStringLiteral("FIO3=Пётр\n").toUtf8());
 }
 
 void tst_IniFile::writeThenReadBack()
@@ -384,7 +400,7 @@ void tst_IniFile::parentIsAFileThrows()
         ini.updateFile();
         QFAIL("updateFile() did not throw");
     } catch (const EIniFileException &e) {
-        QCOMPARE(e.message(), expectMessage(path));
+        QCOMPARE(e.message(), expectMessage(path, QStringLiteral("Not a directory")));
     }
     QCOMPARE(readBytes(dir.filePath(QStringLiteral("plain"))), QByteArray("x"));
 }
@@ -412,7 +428,8 @@ void tst_IniFile::readOnlyDirectoryThrows()
         message = e.message();
     }
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QCOMPARE(message, expectMessage(path));
+    QVERIFY2(message.startsWith(expectMessage(path, QString()).chopped(1)), qPrintable(message));
+    QVERIFY2(message.size() > expectMessage(path, QString()).size(), qPrintable(message));   // and the reason
     QCOMPARE(readBytes(path), QByteArray("[s]\nk=1\n"));
 }
 
@@ -429,7 +446,7 @@ void tst_IniFile::directoryAsPath()
         ini.updateFile();
         QFAIL("updateFile() did not throw");
     } catch (const EIniFileException &e) {
-        QCOMPARE(e.message(), expectMessage(path));
+        QCOMPARE(e.message(), notReadMessage(path, QStringLiteral("not a regular file")));
     }
     QVERIFY(QFileInfo(path).isDir());
 }
@@ -454,7 +471,7 @@ void tst_IniFile::unreadableFileIsLeftAlone()
     try {
         ini.updateFile();
     } catch (const EIniFileException &e) {
-        thrown = e.message() == expectMessage(path);
+        thrown = e.message() == notReadMessage(path, QStringLiteral("Permission denied"));
     }
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QVERIFY(thrown);
@@ -473,9 +490,16 @@ void tst_IniFile::oversizedFileIsNotParsed()
     }
     IniFile ini(path);
     QVERIFY(ini.readFailed());
+    // Refused for its size, and saying so.
+    QCOMPARE(ini.readFailureMessage(), QStringLiteral("Unable to read %1: the file is larger than 16777216 bytes").arg(path));
     QCOMPARE(ini.readInteger(QStringLiteral("s"), QStringLiteral("k"), 5), 5);
     ini.writeInteger(QStringLiteral("s"), QStringLiteral("k"), 2);
-    QVERIFY_THROWS_EXCEPTION(EIniFileException, ini.updateFile());
+    try {
+        ini.updateFile();
+        QFAIL("updateFile() did not throw");
+    } catch (const EIniFileException &e) {
+        QCOMPARE(e.message(), notReadMessage(path, QStringLiteral("the file is larger than 16777216 bytes")));
+    }
     QCOMPARE(QFileInfo(path).size(), IniFile::MaxFileSize + 1);
 
     // Exactly at the limit the file is still read.
@@ -526,6 +550,192 @@ void tst_IniFile::largeFileIsFast()
     QCOMPARE(back.readString(QStringLiteral("s20000"), QStringLiteral("added"), QString()), QStringLiteral("z"));
     // A quadratic step would take minutes here.
     QVERIFY2(elapsed < 20000, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
+}
+
+void tst_IniFile::linesDecodeOneByOne_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");          // Fio/FIO1 as read
+    QTest::addColumn<QString>("note");          // Fio/note as read
+    QTest::addColumn<QByteArray>("written");    // after FIO2 is added
+    const QByteArray ivan = QStringLiteral("Иван").toUtf8();
+    const QByteArray olga1251 = "\xCE\xEB\xFC\xE3\xE0";    // "Ольга" in Windows-1251
+    QTest::newRow("one Latin-1 byte in a UTF-8 file")
+        << "[Fio]\nFIO1=" + ivan + "\nnote=caf\xE9\n" << QStringLiteral("Иван") << QStringLiteral("cafй")
+        << "[Fio]\nFIO1=" + ivan + "\nnote=caf\xE9\nFIO2=x\n";
+    QTest::newRow("a UTF-8 line in a Windows-1251 file")
+        << "[Fio]\r\nFIO1=" + olga1251 + "\r\nnote=" + ivan + "\r\n" << QStringLiteral("Ольга") << QStringLiteral("Иван")
+        << "[Fio]\nFIO1=" + olga1251 + "\nnote=" + ivan + "\nFIO2=x\n";
+    QTest::newRow("CR-only line ends")
+        << "[Fio]\rFIO1=" + ivan + "\rnote=n\r" << QStringLiteral("Иван") << QStringLiteral("n")
+        << "[Fio]\nFIO1=" + ivan + "\nnote=n\nFIO2=x\n";
+    QTest::newRow("CR LF, lone CR and LF mixed")
+        << "[Fio]\r\nFIO1=" + ivan + "\rnote=n" << QStringLiteral("Иван") << QStringLiteral("n")
+        << "[Fio]\nFIO1=" + ivan + "\nnote=n\nFIO2=x\n";
+}
+
+void tst_IniFile::linesDecodeOneByOne()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QFETCH(QString, note);
+    QFETCH(QByteArray, written);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("MY11.INI"));
+    writeBytes(path, bytes);
+    IniFile ini(path);
+    QVERIFY(!ini.readFailed());
+    QCOMPARE(ini.readString(QStringLiteral("Fio"), QStringLiteral("FIO1"), QString()), name);
+    QCOMPARE(ini.readString(QStringLiteral("Fio"), QStringLiteral("note"), QString()), note);
+    ini.writeString(QStringLiteral("Fio"), QStringLiteral("FIO1"), name);   // same value: untouched
+    ini.writeString(QStringLiteral("Fio"), QStringLiteral("FIO2"), QStringLiteral("x"));
+    ini.updateFile();
+    QCOMPARE(readBytes(path), written);
+}
+
+void tst_IniFile::notRegularFilesAreRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to a FIFO") << "link to fifo";
+    QTest::newRow("character device") << "device";
+    QTest::newRow("link to a character device") << "link to device";
+}
+
+void tst_IniFile::notRegularFilesAreRefused()
+{
+    // Read: refused without blocking (a FIFO would wait for a writer for
+    // ever). Written: never replaced, also when it appeared after the read.
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("MY11.INI"));
+    const QString node = dir.filePath(QStringLiteral("node"));
+    if (kind.endsWith(QStringLiteral("fifo"))) {
+        QCOMPARE(::mkfifo(QFile::encodeName(node).constData(), 0600), 0);
+    } else if (::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0) {
+        QSKIP("creating a device node needs root");   // a copy of /dev/null, in our own folder
+    }
+    const QString target = kind.startsWith(QStringLiteral("link")) ? path : node;
+    if (target == path)
+        QVERIFY(QFile::link(node, path));
+
+    for (bool appearsLater : {false, true}) {
+        if (appearsLater)
+            QFile::rename(target, target + QStringLiteral(".aside"));
+        IniFile ini(target);
+        if (appearsLater) {
+            QVERIFY(!ini.readFailed());
+            QFile::rename(target + QStringLiteral(".aside"), target);
+        } else {
+            QVERIFY(ini.readFailed());
+            QCOMPARE(ini.readError(), QStringLiteral("not a regular file"));
+            QCOMPARE(ini.readFailureMessage(), QStringLiteral("Unable to read %1: not a regular file").arg(target));
+        }
+        ini.writeInteger(QStringLiteral("s"), QStringLiteral("k"), 1);
+        QVERIFY_THROWS_EXCEPTION(EIniFileException, ini.updateFile());
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(node).constData(), &info), 0);
+        QVERIFY(kind.endsWith(QStringLiteral("fifo")) ? S_ISFIFO(info.st_mode) : S_ISCHR(info.st_mode));
+        QCOMPARE(QFileInfo(path).isSymLink(), target == path);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(), target == path ? 2 : 1);
+    }
+}
+
+void tst_IniFile::linkToARegularFileStaysALink()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("MY11.INI"));
+    const QString real = dir.filePath(QStringLiteral("real.ini"));
+    writeBytes(real, "[s]\nk=1\n");
+    QVERIFY(QFile::link(real, path));
+    IniFile ini(path);
+    QCOMPARE(ini.readInteger(QStringLiteral("s"), QStringLiteral("k"), 0), 1);
+    ini.writeInteger(QStringLiteral("s"), QStringLiteral("k"), 2);
+    ini.updateFile();
+    QVERIFY(QFileInfo(path).isSymLink());
+    QCOMPARE(readBytes(real), QByteArray("[s]\nk=2\n"));
+}
+
+void tst_IniFile::fullDiskKeepsTheOldFile()
+{
+    // For real: a tiny file system, filled up. The save must fail with the
+    // system's reason and leave the old file byte for byte.
+    QTemporaryDir dir;
+    const QString mountPoint = dir.filePath(QStringLiteral("tiny"));
+    QVERIFY(QDir().mkpath(mountPoint));
+    if (::mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=16k") != 0)
+        QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here (%1); the full-disk test needs root").arg(QString::fromLocal8Bit(strerror(errno)))));
+    struct Unmount {
+        QByteArray at;
+        ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
+    } unmount{QFile::encodeName(mountPoint)};
+
+    const QString path = mountPoint + QStringLiteral("/MY11.INI");
+    const QByteArray old = "[Kol_Vo]\ncount=1\n[Fio]\nFIO1=" + QStringLiteral("Ольга").toUtf8() + "\n";
+    writeBytes(path, old);
+    {
+        // Fill what is left.
+        QFile filler(mountPoint + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(1024, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+    IniFile ini(path);
+    QVERIFY(!ini.readFailed());
+    for (int i = 2; i < 400; ++i)
+        ini.writeString(QStringLiteral("Fio"), QStringLiteral("FIO%1").arg(i), QStringLiteral("Человек номер %1").arg(i));
+    QString message;
+    try {
+        ini.updateFile();
+    } catch (const EIniFileException &e) {
+        message = e.message();
+    }
+    QCOMPARE(message, expectMessage(path, QStringLiteral("No space left on device")));
+    QCOMPARE(readBytes(path), old);
+    QCOMPARE(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden).size(), 2);   // no temporary file left
+    QVERIFY(ini.isModified());
+}
+
+void tst_IniFile::readOnlyFileKeepsItsMode()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("MY11.INI"));
+    writeBytes(path, "[s]\nk=1\n");
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    IniFile ini(path);
+    ini.writeInteger(QStringLiteral("s"), QStringLiteral("k"), 2);
+    try {
+        ini.updateFile();
+    } catch (const EIniFileException &) {
+        QSKIP("this user cannot replace a read-only file (only root can)");
+    }
+    QCOMPARE(readBytes(path), QByteArray("[s]\nk=2\n"));
+    struct stat info {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 07777, mode_t(0444));
+}
+
+void tst_IniFile::changedOnDisk()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("MY11.INI"));
+    IniFile absent(path);
+    QVERIFY(!absent.changedOnDisk());
+    writeBytes(path, "[s]\nk=1\n");
+    QVERIFY(absent.changedOnDisk());              // created meanwhile
+
+    IniFile ini(path);
+    QVERIFY(!ini.changedOnDisk());
+    writeBytes(path, "[s]\nk=1\n");
+    QVERIFY(!ini.changedOnDisk());                // the same bytes again
+    writeBytes(path, "[s]\nk=3\n");
+    QVERIFY(ini.changedOnDisk());
+    ini.writeInteger(QStringLiteral("s"), QStringLiteral("k"), 2);
+    ini.updateFile();                             // overwritten: ours now
+    QVERIFY(!ini.changedOnDisk());
+    QVERIFY(QFile::remove(path));
+    QVERIFY(ini.changedOnDisk());                 // deleted meanwhile
 }
 
 QTEST_GUILESS_MAIN(tst_IniFile)
