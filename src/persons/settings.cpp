@@ -133,7 +133,6 @@ QString filePath()
             base = QDir::homePath() + QStringLiteral("/.config");
         path = base + QStringLiteral("/biorhythms/MY11.INI");
     }
-    QDir().mkpath(QFileInfo(path).absolutePath());
     return path;
 }
 

@@ -53,8 +53,9 @@ void store(IniFile &ini, const Saved &state);
 // store(), then flushes. Throws EIniFileException when the file cannot be written.
 void save(IniFile &ini, const Saved &state);
 
-// $XDG_CONFIG_HOME/biorhythms/MY11.INI (~/.config/... when unset); the folder
-// is created when missing. Tests may point it elsewhere.
+// $XDG_CONFIG_HOME/biorhythms/MY11.INI (~/.config/... when unset). Asking for
+// it creates nothing: the folder is made by the first save, so commands that
+// only read the settings leave no trace. Tests may point it elsewhere.
 QString filePath();
 void setFilePathOverride(const QString &path);   // empty: the standard place
 

@@ -481,7 +481,8 @@ void tst_Settings::filePath()
         qunsetenv("XDG_CONFIG_HOME");
 
     QCOMPARE(path, root + expected);
-    QVERIFY(QFileInfo(path).absoluteDir().exists());
+    // Asking for the path creates nothing; the first save makes the folder.
+    QVERIFY(!QFileInfo(path).absoluteDir().exists());
     QVERIFY(!QFile::exists(path));
 }
 
