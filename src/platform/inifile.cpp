@@ -1,5 +1,6 @@
 #include "inifile.h"
 #include "errors.h"
+#include "safefile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -15,6 +16,9 @@
 #include <unistd.h>
 
 namespace {
+
+using SafeFile::notRegularFile;
+using SafeFile::systemError;
 
 QString folded(const QString &name)
 {
@@ -114,16 +118,6 @@ bool parseInteger(const QString &text, int *out)
     return true;
 }
 
-QString systemError(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
-}
-
-QString notRegularFile()
-{
-    return QStringLiteral("not a regular file");
-}
-
 QString tooLarge()
 {
     return QStringLiteral("the file is larger than %1 bytes").arg(IniFile::MaxFileSize);
@@ -163,48 +157,6 @@ void forEachLine(View data, F f)
         if (end == cr && end + 1 == lf)
             ++end;
         start = end + 1;
-    }
-}
-
-// Writes bytes over path through a temporary file renamed into place, every
-// step checked. Only a regular file is ever replaced; through a link its
-// target is. The file keeps its mode (and, for root, its owner).
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    const QByteArray name = QFile::encodeName(path);
-    struct stat before {};
-    const bool existed = ::stat(name.constData(), &before) == 0;
-    if (existed && !S_ISREG(before.st_mode))
-        throw EIniFileException(path, notRegularFile());
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    // Unbuffered: a buffered device may lose the error of its last flush.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw EIniFileException(path, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw EIniFileException(path, reason);
-    }
-    // The data must be on the disk before the new name points at it; an
-    // error here is the last chance to keep the old file.
-    if (::fsync(file.handle()) != 0 && errno != EINVAL) {
-        const QString reason = systemError(errno);
-        file.cancelWriting();
-        throw EIniFileException(path, reason);
-    }
-    if (!file.commit())
-        throw EIniFileException(path, file.errorString());
-    if (existed) {
-        struct stat after {};
-        if (::stat(name.constData(), &after) == 0) {
-            if ((after.st_mode & 07777) != (before.st_mode & 07777))
-                ::chmod(name.constData(), before.st_mode & 07777);
-            if (::geteuid() == 0 && (after.st_uid != before.st_uid || after.st_gid != before.st_gid))
-                if (::chown(name.constData(), before.st_uid, before.st_gid) != 0) {
-                    // The file is written; only its owner could not be kept.
-                }
-        }
     }
 }
 
@@ -571,7 +523,10 @@ void IniFile::updateFile()
     if (!m_modified)
         return;
     const QByteArray data = bytes();
-    writeFile(m_path, data);
+    // The settings folder is ours to make on the first save.
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    if (const auto reason = SafeFile::write(m_path, data))
+        throw EIniFileException(m_path, *reason);
     Contents written;
     written.exists = true;
     written.bytes = data;

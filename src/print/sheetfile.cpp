@@ -3,13 +3,15 @@
 #include "sheetfile.h"
 #include "previewgeometry.h"
 
+#include "safefile.h"
+
+#include <QBuffer>
 #include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -51,33 +53,29 @@ QString SheetFile::proposedName(const QString &person, const QString &monthName,
 
 void SheetFile::write(const QString &path, const QImage &sheet, Format format)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw failure(path, file.errorString());
-    if (format == Format::Pdf) {
-        writePdf(file, sheet);
-    } else if (!sheet.save(&file, "PNG")) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw failure(path, reason);
-    }
-    // The commit also reports what the buffered writes could not put on disk.
-    if (!file.commit())
-        throw failure(path, file.errorString());
+    // Composed in memory first, so that every byte reaches the disk through
+    // the one checked write and a failure leaves no partial file.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (format == Format::Pdf)
+        writePdf(buffer, sheet);
+    else if (!sheet.save(&buffer, "PNG"))
+        throw failure(path, buffer.errorString());
+    buffer.close();
+    if (const auto reason = SafeFile::write(path, bytes))
+        throw failure(path, *reason);
 }
 
-void SheetFile::writePdf(QSaveFile &file, const QImage &sheet)
+void SheetFile::writePdf(QIODevice &device, const QImage &sheet)
 {
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&device);
     writer.setCreator(QStringLiteral("Биоритмы"));
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     const QSize page = writer.pageLayout().paintRectPixels(writer.resolution()).size();
     QPainter painter;
-    if (!painter.begin(&writer)) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw failure(file.fileName(), reason);
-    }
+    if (!painter.begin(&writer))
+        throw ESheetFileError(QStringLiteral("Не удалось составить PDF"));
     // The same bitmap a printer gets: stretched without smoothing.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QRectF(PreviewGeometry::pageRect(page)), sheet, QRectF(sheet.rect()));

@@ -16,8 +16,8 @@ public:
 
 // The month sheet as a file instead of a printed page: a PDF of one A4 page
 // with the sheet where a print puts it, or a PNG of the sheet itself. Files
-// are replaced atomically (QSaveFile): a failure leaves the old file or none,
-// never part of one.
+// are composed in memory and replaced atomically, every write checked: a
+// failure (a full disk too) leaves the old file or none, never part of one.
 class SheetFile
 {
 public:
@@ -41,5 +41,5 @@ public:
     static void write(const QString &path, const QImage &sheet, Format format);
 
 private:
-    static void writePdf(class QSaveFile &file, const QImage &sheet);
+    static void writePdf(class QIODevice &device, const QImage &sheet);
 };

@@ -1,4 +1,5 @@
 #include "testfiles.h"
+#include "tinydisk.h"
 #include "errors.h"
 #include "inifile.h"
 
@@ -10,7 +11,6 @@
 #include <QtTest>
 
 #include <limits>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -660,27 +660,15 @@ void tst_IniFile::fullDiskKeepsTheOldFile()
 {
     // For real: a tiny file system, filled up. The save must fail with the
     // system's reason and leave the old file byte for byte.
-    QTemporaryDir dir;
-    const QString mountPoint = dir.filePath(QStringLiteral("tiny"));
-    QVERIFY(QDir().mkpath(mountPoint));
-    if (::mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=16k") != 0)
-        QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here (%1); the full-disk test needs root").arg(QString::fromLocal8Bit(strerror(errno)))));
-    struct Unmount {
-        QByteArray at;
-        ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
-    } unmount{QFile::encodeName(mountPoint)};
+    const TinyDisk disk(16);
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.error()));
+    const QString mountPoint = disk.path();
 
     const QString path = mountPoint + QStringLiteral("/MY11.INI");
     const QByteArray old = "[Kol_Vo]\ncount=1\n[Fio]\nFIO1=" + QStringLiteral("Ольга").toUtf8() + "\n";
     writeBytes(path, old);
-    {
-        // Fill what is left.
-        QFile filler(mountPoint + QStringLiteral("/filler"));
-        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(1024, 'x');
-        while (filler.write(block) == block.size()) {
-        }
-    }
+    disk.fill();
     IniFile ini(path);
     QVERIFY(!ini.readFailed());
     for (int i = 2; i < 400; ++i)

@@ -5,6 +5,7 @@
 // that either leave the whole file or, failing, no file and the old one.
 #include "sheetfile.h"
 #include "testfiles.h"
+#include "tinydisk.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -33,6 +34,8 @@ private slots:
     void writesTheWholeFile_data();
     void writesTheWholeFile();
     void failureLeavesNoFile();
+    void fullDiskKeepsTheOldFile_data();
+    void fullDiskKeepsTheOldFile();
 };
 
 void tst_SheetFile::formatByName_data()
@@ -106,6 +109,34 @@ void tst_SheetFile::failureLeavesNoFile()
     QCOMPARE(TestFiles::readBytes(blocker), QByteArray("old"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{"файл"});
+}
+
+void tst_SheetFile::fullDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("PDF") << int(SheetFile::Format::Pdf);
+    QTest::newRow("PNG") << int(SheetFile::Format::Png);
+}
+
+void tst_SheetFile::fullDiskKeepsTheOldFile()
+{
+    // For real: a buffered save would be reported as written although the
+    // disk took none of it.
+    QFETCH(int, format);
+    const TinyDisk disk(64);
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.error()));
+    const QString path = disk.path() + "/лист." + SheetFile::suffix(SheetFile::Format(format));
+    TestFiles::writeBytes(path, "old");
+    disk.fill();
+    try {
+        SheetFile::write(path, sampleSheet(), SheetFile::Format(format));
+        QFAIL("a sheet was reported written to a full disk");
+    } catch (const ESheetFileError &e) {
+        QCOMPARE(e.message(), "Не удалось записать файл «" + path + "»: No space left on device");
+    }
+    QCOMPARE(TestFiles::readBytes(path), QByteArray("old"));
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);   // no temporary file left
 }
 
 QTEST_MAIN(tst_SheetFile)
