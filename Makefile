@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Entry points: `make run`, `make test`, `make bench`. Each installs what is
 # missing (scripts/setup.sh), configures and builds incrementally, then acts.
 BUILD   ?= build

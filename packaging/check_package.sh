@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a scratch prefix and builds the Debian package, then
 # checks both trees: the program, the desktop entry and the AppStream metadata
 # (validated, one id for both), every icon at its size, the manual page (it

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the application icon in the hicolor theme's sizes: the 32 x 32
 // picture scaled with nearest-neighbour sampling, so that its pixels stay
 // crisp at every size.

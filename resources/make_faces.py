@@ -1,4 +1,8 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Draws the five rating faces and the application icon as 32 x 32 XPM files.
 
 Each picture is a stack of shapes given as functions of the continuous

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # For CI: run as root, makes sure CUPS is installed and running and has a
 # cups-pdf queue named "PDF" (the default printer), so that the printing tests
 # can print for real. Jobs come out as PDF files in /var/spool/cups-pdf/ANONYMOUS

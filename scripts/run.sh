@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the program; without a display, renders its windows off-screen to PNGs.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages the program, its tests and its tools need,
 # asking apt only for what is missing. Run as root it installs them; otherwise
 # it names them and the one command that would.

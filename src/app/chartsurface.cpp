@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "chartsurface.h"
 #include "chartsurfaceaccessible.h"
 #include "transientpopups.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Round and Trunc as the whole program uses them: Round takes halves to the
 // even neighbour (2.5 -> 2, 3.5 -> 4), Trunc cuts toward zero. Pixel positions

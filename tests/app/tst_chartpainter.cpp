@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The chart redraw's pictures, pixel by pixel: the chart, the weekday strip
 // and the header strip, for the window's own size and the sizes and day counts
 // where the picture changes its look.

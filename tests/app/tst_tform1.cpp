@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's handlers: caption, dates, persons, algorithm, settings.
 #include "chartsurface.h"
 #include "clock.h"

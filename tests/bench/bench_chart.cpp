@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times the chart redraw's drawing at the window's own size and on a large
 // screen with the most and the fewest days.
 #include "chartpainter.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times one full preview build of a 31-day month (the grid step, the chart
 // copied onto the sheet, heading and legend), without the opening animation:
 // once driving the real main window, once a fake one that draws nothing, so

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up and idle benchmark on a virtual X server: the time from starting
 // the program to its first painted main window, against the same for the
 // smallest Qt window (bench_startup_hello) in the same run, and the processor

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for the start-up benchmark: the smallest Qt program that shows
 // a window of the main window's size and paints it once. The main window's
 // start is measured against this one's, on the same X server in the same run.

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The about box (its icon follows the application's, "X" closes it) and the
 # preview window: it composes the month sheet by itself, the user switches
 # the views and closes it with the window manager's close. The main window is

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Settings that cannot be read or written. A file that cannot be read is
 # reported at start with the reason; the program starts with the defaults and
 # never writes over that file in this run, even when it becomes readable; the

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # First start with no settings file: one default person, the chart of today;
 # the window manager's close writes the settings file.
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A settings file from a Russian Windows system (Windows-1251, CRLF) with three
 # persons, a stale fourth entry and a section of its own. The user steps the
 # date, goes back, covers the window, picks another person, switches to the

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The persons editor: the user adds a person, renames one, deletes one, starts
 # another add and closes the editor with the window manager's close; the main
 # window's close writes the changed list.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Helpers for the end-to-end journeys: a virtual X server with a window
 # manager, the program under a fixed "today" and its own settings folder, a
 # user's mouse and keyboard (xdotool), screenshots and pixel checks.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A save killed at any moment leaves the old settings file or the new one,
 // never a part of either, and keeps what the program does not own (a section
 // of its own, entries above count). A child process saves two states in

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: any bytes as the settings file, in memory. The reader
 // must neither crash, hang nor grow without bound; decoded line by line, every
 // line it does not change is written back byte for byte; what it reads must

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The month sheet: which month a build covers, the day grid, the day numbers,
 // the faces, the header, the chart copy, heading, legend, and what a build
 // leaves behind in the preview window and the main window.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The preview window's arithmetic: the growing shape, when it stops, the
 // scaled copy's size and the page rectangle.
 #include "previewgeometry.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shared printer: a one-page document is abandoned when it fails, and the
 // system printer really prints the sheet, into a PDF file and through CUPS.
 #include "clock.h"

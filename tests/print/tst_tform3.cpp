@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The preview window: its controls, creation, the opening animation and its
 // shape, the views, the printer choice and the print.
 #include "accessibletree.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the program's windows off-screen into PNG files, for machines
 // without a display: `make run` uses it there. Reads the user's settings like
 // the program does but never writes them.
