@@ -18,6 +18,7 @@
 #include "tform1.h"
 #include "tform3.h"
 #include "tqexellipsebutton.h"
+#include "quietmasks.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -29,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -70,23 +72,15 @@ QString runTool(const QString &program, const QStringList &args, int *code)
 
 } // namespace
 
-// The off-screen platform cannot shape the preview window and says so at
-// every step of its opening animation.
-QtMessageHandler g_previousHandler = nullptr;
-void quietAboutMasks(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.contains(QLatin1String("does not support setting window masks")))
-        return;
-    g_previousHandler(type, context, message);
-}
-
 class tst_CommandLine : public QObject
 {
     Q_OBJECT
+    std::unique_ptr<QuietMasks> m_quiet;
+
 
 private slots:
-    void initTestCase() { g_previousHandler = qInstallMessageHandler(quietAboutMasks); }
-    void cleanupTestCase() { qInstallMessageHandler(g_previousHandler); }
+    void initTestCase() { m_quiet = std::make_unique<QuietMasks>(); }
+    void cleanupTestCase() { m_quiet.reset(); }
     void init();
     void cleanup();
 

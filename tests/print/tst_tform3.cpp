@@ -18,6 +18,7 @@
 #include "tpanel_tavo.h"
 #include "testfiles.h"
 #include "tqexellipsebutton.h"
+#include "quietmasks.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -80,22 +81,14 @@ QRect geometryOf(const TForm3 &form, const QString &name)
 
 } // namespace
 
-// The off-screen platform cannot shape windows and says so at every shape;
-// the shapes are checked on the widget's mask instead.
-QtMessageHandler g_previousHandler = nullptr;
-void quietAboutMasks(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.contains(QLatin1String("does not support setting window masks")))
-        return;
-    g_previousHandler(type, context, message);
-}
-
 class tst_TForm3 : public QObject
 {
     Q_OBJECT
+    std::unique_ptr<QuietMasks> m_quiet;
+
 private slots:
-    void initTestCase() { g_previousHandler = qInstallMessageHandler(quietAboutMasks); }
-    void cleanupTestCase() { qInstallMessageHandler(g_previousHandler); }
+    void initTestCase() { m_quiet = std::make_unique<QuietMasks>(); }
+    void cleanupTestCase() { m_quiet.reset(); }
     void controls_data();
     void controls();
     void creation();
