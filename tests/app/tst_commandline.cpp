@@ -19,6 +19,7 @@
 #include "tform3.h"
 #include "tqexellipsebutton.h"
 #include "quietmasks.h"
+#include "inkbounds.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -496,13 +497,7 @@ void tst_CommandLine::sheetPdfIsOnePageWithinTheMargins()
     QCOMPARE(code, 0);
     const QImage page(m_dir.filePath("page.png"));
     QVERIFY(!page.isNull());
-    QRect ink;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x) {
-            const QRgb c = page.pixel(x, y);
-            if (qRed(c) < 230 || qGreen(c) < 230 || qBlue(c) < 230)
-                ink |= QRect(x, y, 1, 1);
-        }
+    const QRect ink = inkBounds(page);
     // The whole page is printable: an eighth off the left, right and top, a sixth off the bottom.
     const QRect expected = PreviewGeometry::pageRect(page.size());
     qInfo() << "page" << page.size() << "ink" << ink << "expected" << expected;

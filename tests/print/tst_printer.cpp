@@ -11,6 +11,7 @@
 #include "previewgeometry.h"
 #include "printer.h"
 #include "tform3.h"
+#include "inkbounds.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -218,13 +219,7 @@ void tst_Printer::printsIntoPdfWithinMargins()
     QCOMPARE(code, 0);
     const QImage page(dir.filePath("page.png"));
     QVERIFY(!page.isNull());
-    QRect ink;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x) {
-            const QRgb c = page.pixel(x, y);
-            if (qRed(c) < 230 || qGreen(c) < 230 || qBlue(c) < 230)
-                ink |= QRect(x, y, 1, 1);
-        }
+    const QRect ink = inkBounds(page);
     qInfo() << "page" << page.size() << "ink" << ink << "expected" << expected;
     QVERIFY(!ink.isEmpty());
     QVERIFY2(qAbs(ink.left() - expected.left()) <= 1 && qAbs(ink.top() - expected.top()) <= 1 &&
