@@ -57,14 +57,18 @@ test-asan: setup
 # FUZZ_SANITIZERS=address,undefined adds AddressSanitizer at 2.5 times the cost.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+# A number of executions instead of a time: FUZZ_SECONDS=0 FUZZ_RUNS=10000000.
+FUZZ_RUNS ?= -1
 FUZZ_SANITIZERS ?= undefined
+# Settings files worth fuzzing are small; longer inputs only slow each run.
+FUZZ_MAX_LEN ?= 4096
 fuzz: setup
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DBIORHYTHMS_FUZZ=ON \
 	  -DBIORHYTHMS_FUZZ_SANITIZERS=$(FUZZ_SANITIZERS)
 	cmake --build $(FUZZ_BUILD) --target fuzz_settings -j$(JOBS)
 	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/findings
 	$(FUZZ_BUILD)/tests/fuzz/fuzz_settings $(FUZZ_BUILD)/corpus tests/fuzz/corpus \
-	  -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+	  -max_total_time=$(FUZZ_SECONDS) -runs=$(FUZZ_RUNS) -timeout=10 -rss_limit_mb=2048 -max_len=$(FUZZ_MAX_LEN) \
 	  -artifact_prefix=$(FUZZ_BUILD)/findings/ -print_final_stats=1
 
 clean:

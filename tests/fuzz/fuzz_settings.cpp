@@ -124,16 +124,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     // Written once, the bytes are stable: read back and written again they
-    // stay the same, and so does the state read from them.
+    // stay the same, and so does the state read from them. Bytes that are
+    // already as written would only be parsed the same way again, so that
+    // pass is left to the inputs it can tell something about.
     const QByteArray written = ini.bytes();
-    IniFile again(QString{});
-    again.setBytes(written);
-    if (again.bytes() != written)
-        mismatch("the bytes written a second time");
-    const Settings::State reread = Settings::load(again);
-    if (reread.easy != state.easy || reread.hard != state.hard || reread.showBirth != state.showBirth
-        || reread.line != state.line || !samePersons(reread.persons, state.persons, false))
-        mismatch("the state read from the written bytes");
+    if (written != bytes) {
+        IniFile again(QString{});
+        again.setBytes(written);
+        if (again.bytes() != written)
+            mismatch("the bytes written a second time");
+        const Settings::State reread = Settings::load(again);
+        if (reread.easy != state.easy || reread.hard != state.hard || reread.showBirth != state.showBirth
+            || reread.line != state.line || !samePersons(reread.persons, state.persons, false))
+            mismatch("the state read from the written bytes");
+    }
 
     // Saving what was loaded and loading it again gives the same persons.
     Settings::Saved saved;
@@ -142,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     saved.hard = state.hard;
     saved.line = state.line;
     saved.persons = state.persons;
-    IniFile target = again;     // shares the lines until written to
+    IniFile target = ini;       // shares the lines until written to
     Settings::store(target, saved);
     IniFile back(QString{});
     back.setBytes(target.bytes());
