@@ -18,22 +18,8 @@ lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -1)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/config/biorhythms"
-cat >"$work/config/biorhythms/MY11.INI" <<'INI'
-[Kol_Vo]
-count=2
-checked=1
-line=0
-[alg]
-algoritm_easy=1
-algoritm_hard=0
-[Fio]
-Birth1=12.04.1990
-FIO1=Анна Петрова
-Birth_year1=1990
-Birth2=03.09.1985
-FIO2=Иван Смирнов
-Birth_year2=1985
-INI
+source tests/e2e/settings_ini.sh
+settings_ini "12.04.1990 Анна Петрова" "03.09.1985 Иван Смирнов" >"$work/config/biorhythms/MY11.INI"
 
 env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 LANG=C.UTF-8 XDG_CONFIG_HOME="$work/config" \
     LD_PRELOAD="$lib" FAKETIME="@2026-12-16 12:00:00" DONT_FAKE_MONOTONIC=1 \

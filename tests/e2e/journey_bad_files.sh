@@ -52,17 +52,7 @@ close_unsaved()
     expect_eq "exit status" "$APP_STATUS" 0
 }
 
-olga="[Kol_Vo]
-count=1
-checked=1
-line=0
-[alg]
-algoritm_easy=1
-algoritm_hard=0
-[Fio]
-Birth1=27.08.2001
-FIO1=Ольга
-Birth_year1=2001"
+olga=$(settings_ini "27.08.2001 Ольга")
 
 # 1. A folder in place of the file.
 mkdir -p "$SETTINGS"

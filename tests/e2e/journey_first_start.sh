@@ -33,16 +33,6 @@ wait_app_exit
 expect_eq "exit status" "$APP_STATUS" 0
 
 # Written from scratch: the keys in the order the program writes them.
-expected="[Kol_Vo]
-count=1
-checked=1
-line=0
-[alg]
-algoritm_easy=1
-algoritm_hard=0
-[Fio]
-Birth1=15.06.1976
-FIO1=$DEFAULT_NAME
-Birth_year1=1976"
+expected=$(settings_ini "15.06.1976 $DEFAULT_NAME")
 expect_eq "settings file" "$(grep -v '^[[:space:]]*$' "$SETTINGS" | tr -d '\r')" "$expected"
 passed

@@ -11,29 +11,7 @@ APP=${1:?usage: $0 path/to/biorhythms}
 
 e2e_init persons_editor
 start_x
-mkdir -p "$(dirname "$SETTINGS")"
-cat >"$SETTINGS" <<'INI'
-[Kol_Vo]
-count=3
-checked=1
-line=0
-[alg]
-algoritm_easy=1
-algoritm_hard=0
-[Fio]
-Birth1=15.06.1976
-FIO1=Иван
-Birth_year1=1976
-Birth2=27.08.2001
-FIO2=Ольга
-Birth_year2=2001
-Birth3=03.03.1985
-FIO3=Сергей
-Birth_year3=1985
-Birth4=02.02.1950
-FIO4=Старый
-Birth_year4=1950
-INI
+write_settings --count 3 "15.06.1976 Иван" "27.08.2001 Ольга" "03.03.1985 Сергей" "02.02.1950 Старый"
 
 start_app "$APP"
 wait_window MAIN find_window_titled "Биоритмы  Иван (15.06.1976)"
@@ -123,25 +101,6 @@ wm_close "$MAIN"
 wait_app_exit
 expect_eq "exit status" "$APP_STATUS" 0
 
-expected="[Kol_Vo]
-count=3
-checked=1
-line=0
-[alg]
-algoritm_easy=1
-algoritm_hard=0
-[Fio]
-Birth1=27.08.2001
-FIO1=Ольга Петрова
-Birth_year1=2001
-Birth2=03.03.1985
-FIO2=Сергей
-Birth_year2=1985
-Birth3=16.12.2026
-FIO3=Пётр Первый
-Birth_year3=2026
-Birth4=02.02.1950
-FIO4=Старый
-Birth_year4=1950"
+expected=$(settings_ini --count 3 "27.08.2001 Ольга Петрова" "03.03.1985 Сергей" "16.12.2026 Пётр Первый" "02.02.1950 Старый")
 expect_eq "settings file" "$(grep -v '^[[:space:]]*$' "$SETTINGS")" "$expected"
 passed

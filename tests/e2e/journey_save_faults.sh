@@ -20,17 +20,7 @@ e2e_init save_faults
 trap 'rc=$?; tiny_unmount; (exit $rc); e2e_cleanup' EXIT
 start_x
 
-ivan="[Kol_Vo]
-count=1
-checked=1
-line=0
-[alg]
-algoritm_easy=1
-algoritm_hard=0
-[Fio]
-Birth1=15.06.1976
-FIO1=Иван
-Birth_year1=1976"
+ivan=$(settings_ini "15.06.1976 Иван")
 title="Биоритмы  Иван (15.06.1976)"
 hide_birth_date() { popup_menu "$1" Down Down Down Return; }
 precise_algorithm() { popup_menu "$1" Up Return; }

@@ -12,6 +12,8 @@
 
 set -euo pipefail
 
+source "$(dirname "${BASH_SOURCE[0]}")/settings_ini.sh"
+
 E2E_TODAY=${E2E_TODAY:-2026-12-16 12:00:00}
 E2E_TIMEOUT=${E2E_TIMEOUT:-20}          # seconds one wait may take
 E2E_BUDGET=${E2E_BUDGET:-75}            # seconds the whole journey may take
@@ -443,6 +445,13 @@ ini_value()
             name = substr($0, 1, i - 1); gsub(/^[ \t]+|[ \t]+$/, "", name)
             if (tolower(name) == k && !done) { v = substr($0, i + 1); gsub(/^[ \t]+|[ \t]+$/, "", v); print v; done = 1 }
         }' "$file"
+}
+
+# Writes the journey's settings file: settings_ini's arguments.
+write_settings()
+{
+    mkdir -p "$(dirname "$SETTINGS")"
+    settings_ini "$@" >"$SETTINGS"
 }
 
 expect_ini()
