@@ -4,7 +4,6 @@
 #include "tform1.h"
 
 #include "chartsurface.h"
-#include "formchart.h"
 #include "clock.h"
 #include "cycles.h"
 #include "dateedit.h"
@@ -12,6 +11,7 @@
 #include "errorbox.h"
 #include "errors.h"
 #include "faces.h"
+#include "formchart.h"
 #include "formdates.h"
 #include "imagebox.h"
 #include "monthsheet.h"
