@@ -27,9 +27,6 @@ DayCaption MakeDayCaption(double currentDate, int offset)
 
 namespace {
 
-// The curves' colours, as the captions under the chart show them.
-const QColor CycleColours[3] = {QColor(255, 0, 0), QColor(0, 128, 0), QColor(0, 0, 255)};
-
 // Leaves the processor's wide vector registers clean. Qt's image routines may
 // return with them dirty, and until they are cleared every ordinary
 // floating-point instruction of the curve loop and the fills waits on them
@@ -234,6 +231,9 @@ ChartOutput paintChart(const ChartInput &in, QImage &chart, QImage &strip, QImag
     // phase; the x values whose pixel would fall outside the chart are
     // skipped, which leaves the picture as it would be.
     const bool thick = thickCurves(DayWidth);
+    QColor curveColours[3];
+    for (const Cycles::Cycle cycle : Cycles::All)
+        curveColours[int(cycle)] = QColor(QRgb(Cycles::colour(cycle)));
     clearVectorState();
     if (W > 0 && H > 0) {
         const qint64 first = *std::min_element(out.shifts, out.shifts + 3);
@@ -245,9 +245,9 @@ ChartOutput paintChart(const ChartInput &in, QImage &chart, QImage &strip, QImag
                     continue;
                 const double v = std::sin(double(x) * step[i]);
                 const int y = curveRow(v, M);
-                chartCanvas.setPixel(int(column), y, CycleColours[i]);
+                chartCanvas.setPixel(int(column), y, curveColours[i]);
                 if (thick)
-                    chartCanvas.setPixel(int(column), y + 1, CycleColours[i]);
+                    chartCanvas.setPixel(int(column), y + 1, curveColours[i]);
             }
         }
     }

@@ -195,7 +195,7 @@ void Commands::writeSheet(const SheetJob &job)
         TForm1 form;
         errors.check();
         form.CB_Fio->setSelectedIndex(job.person);
-        form.CB_FioChange(form.CB_Fio);
+        form.CB_FioChange();
         sheet = SheetBuilder::build(form, job.year, job.month - 1, job.pdf);
         errors.check();
     }

@@ -3,8 +3,6 @@
 
 #include "tform1.h"
 
-#include "chartpainter.h"
-#include "canvas.h"
 #include "chartsurface.h"
 #include "clock.h"
 #include "cycles.h"
@@ -13,9 +11,10 @@
 #include "errorbox.h"
 #include "errors.h"
 #include "faces.h"
+#include "formchart.h"
 #include "formdates.h"
 #include "imagebox.h"
-#include "inifile.h"
+#include "monthsheet.h"
 #include "personbox.h"
 #include "potential.h"
 #include "settings.h"
@@ -37,10 +36,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <cstdio>
 
 namespace {
 
@@ -48,6 +47,11 @@ constexpr double BirthFormValue = FormDates::BirthValue;
 constexpr double CurrentFormValue = FormDates::CurrentValue;
 
 const QString AppTitle = QStringLiteral("Биоритмы");
+
+using Cycles::Cycle;
+// The orders in which the handlers rate the three cycles.
+constexpr Cycle TodayOrder[3] = {Cycle::Intellectual, Cycle::Physical, Cycle::Emotional};
+constexpr Cycle DateChangeOrder[3] = {Cycle::Emotional, Cycle::Intellectual, Cycle::Physical};
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int x, int y)
 {
@@ -94,18 +98,6 @@ QFrame *makeBevel(QWidget *parent, const char *name, QFrame::Shape shape, const 
     b->setFrameShadow(QFrame::Raised);
     b->setGeometry(r);
     return b;
-}
-
-// The hint of a rating's frame: what the rating is to a screen reader.
-QString ratingHint(const TForm1 &form, const ImageBox *image)
-{
-    if (image == form.Image6)
-        return form.Bevel2->toolTip();
-    if (image == form.Image7)
-        return form.Bevel3->toolTip();
-    if (image == form.Image8)
-        return form.Bevel4->toolTip();
-    return {};
 }
 
 // A raised bevel that covers the whole box r but draws only a line at its
@@ -157,6 +149,7 @@ void TForm1::createControls()
     layout->setSpacing(0);
 
     Surface = new ChartSurface(this);
+    m_chart = std::make_unique<FormChart>(*Surface);
     Surface->setMinimumHeight(ChartSurface::HeaderHeight + ChartSurface::StripHeight);
     PB1 = Surface->PB1();
     Image11 = Surface->Image11();
@@ -260,11 +253,8 @@ void TForm1::createControls()
     Label14 = makeLabel(Panel1, "Label14", QStringLiteral("Потенциал"), 144, 61);
 
     Label10 = makeLabel(Panel1, "Label10", QStringLiteral("Физический"), 8, 72);
-    setTextColor(Label10, QColor(255, 0, 0));
     Label11 = makeLabel(Panel1, "Label11", QStringLiteral("Эмоциональный"), 86, 71);
-    setTextColor(Label11, QColor(0, 128, 0));
     Label12 = makeLabel(Panel1, "Label12", QStringLiteral("Интелектуальный"), 192, 71);
-    setTextColor(Label12, QColor(0, 0, 255));
 
     const struct { ImageBox **image; const char *name; int x; } ratings[3] = {
         {&Image6, "Image6", 22}, {&Image7, "Image7", 111}, {&Image8, "Image8", 214}};
@@ -284,6 +274,12 @@ void TForm1::createControls()
     Label7 = makeLabel(Panel1, "Label7", QStringLiteral("Label7"), 192, 95);
     Label7->hide();
 
+    m_cycles[int(Cycle::Physical)] = {Image6, Label3, Label10, Bevel2};
+    m_cycles[int(Cycle::Emotional)] = {Image7, Label6, Label11, Bevel3};
+    m_cycles[int(Cycle::Intellectual)] = {Image8, Label7, Label12, Bevel4};
+    for (const Cycle cycle : Cycles::All)
+        setTextColor(view(cycle).caption, QColor(QRgb(Cycles::colour(cycle))));
+
     Label1 = makeLabel(Panel1, "Label1", QStringLiteral("Прошло"), 296, 73);
     Label2 = makeLabel(Panel1, "Label2", QStringLiteral("0"), 304, 88);
     Label13 = makeLabel(Panel1, "Label13", QStringLiteral("Дней"), 296, 102);
@@ -300,8 +296,8 @@ void TForm1::createControls()
     Label5->setBuddy(DateTimePicker2);
     Label9->setBuddy(SpinEdit2);
     Label4->setBuddy(DateTimePicker1);
-    for (ImageBox *image : {Image6, Image7, Image8})
-        image->setAccessibleName(ratingHint(*this, image));
+    for (const CycleView &cycle : m_cycles)
+        cycle.rating->setAccessibleName(cycle.frame->toolTip());
 }
 
 void TForm1::createMenuAndActions()
@@ -358,13 +354,11 @@ void TForm1::connectHandlers()
     connect(Button1, &QPushButton::clicked, this, guarded([this] { Button1Click(); }));
     connect(SB1, &QToolButton::clicked, this, guarded([this] { SB1Click(SB1); }));
     connect(SB2, &QToolButton::clicked, this, guarded([this] { SB1Click(SB2); }));
-    connect(DateTimePicker1, &DateEdit::userChanged, this,
-            guarded([this] { DateTimePicker1Change(DateTimePicker1); }));
-    connect(DateTimePicker2, &DateEdit::userChanged, this,
-            guarded([this] { DateTimePicker1Change(DateTimePicker2); }));
-    connect(CB_Fio, &TPersonBox::personPicked, this, guarded([this] { CB_FioChange(CB_Fio); }));
-    connect(SpinEdit1, &SpinEdit::changed, this, guarded([this] { SpinEdit1Change(SpinEdit1); }));
-    connect(SpinEdit2, &SpinEdit::changed, this, guarded([this] { SpinEdit1Change(SpinEdit2); }));
+    for (DateEdit *date : {DateTimePicker1, DateTimePicker2})
+        connect(date, &DateEdit::userChanged, this, guarded([this] { DateTimePicker1Change(); }));
+    connect(CB_Fio, &TPersonBox::personPicked, this, guarded([this] { CB_FioChange(); }));
+    for (SpinEdit *spin : {SpinEdit1, SpinEdit2})
+        connect(spin, &SpinEdit::changed, this, guarded([this] { SpinEdit1Change(); }));
 
     // Menu items never change their own check marks: the handlers do. Qt has
     // already flipped a checkable item when triggered() arrives, so put it back.
@@ -402,7 +396,7 @@ void TForm1::FormCreate()
 {
     DaysShown = 7;
     LoadSettings();
-    CB_FioChange(this);
+    CB_FioChange();
 }
 
 void TForm1::surfaceRepaint()
@@ -417,9 +411,7 @@ void TForm1::Button1Click()
 {
     DateTimePicker2->setDateKeepingTime(Clock::today());
     Image11Paint();
-    ShowPotential(33, Image8, Label7);
-    ShowPotential(23, Image6, Label3);
-    ShowPotential(28, Image7, Label6);
+    rateInOrder(TodayOrder);
 }
 
 void TForm1::SB1Click(QObject *sender)
@@ -430,33 +422,31 @@ void TForm1::SB1Click(QObject *sender)
     else
         DateTimePicker2->setValue(value - 1);
     Image11Paint();
-    rateAfterDateChange();
+    rateInOrder(DateChangeOrder);
 }
 
-void TForm1::DateTimePicker1Change(QObject *)
+void TForm1::DateTimePicker1Change()
 {
     setWindowTitle(AppTitle + QStringLiteral("  ") + CB_Fio->selectedText() + QStringLiteral(" (")
                    + DateTime::format(QStringLiteral("dd/mm/yyy"), DateTimePicker1->value()) + QStringLiteral(")"));
     CB_Fio->selectedPerson().BirthDate = DateTimePicker1->value();
     Image11Paint();
-    rateAfterDateChange();
+    rateInOrder(DateChangeOrder);
 }
 
-// The ratings after a date or person change: emotional, intellectual, physical.
-void TForm1::rateAfterDateChange()
+void TForm1::rateInOrder(const Cycle (&order)[3])
 {
-    ShowPotential(28, Image7, Label6);
-    ShowPotential(33, Image8, Label7);
-    ShowPotential(23, Image6, Label3);
+    for (const Cycle cycle : order)
+        rate(cycle);
 }
 
-void TForm1::CB_FioChange(QObject *)
+void TForm1::CB_FioChange()
 {
     DateTimePicker1->setDateKeepingTime(DateTime::toDate(CB_Fio->selectedPerson().BirthDate));
-    DateTimePicker1Change(CB_Fio);
+    DateTimePicker1Change();
 }
 
-void TForm1::SpinEdit1Change(QObject *)
+void TForm1::SpinEdit1Change()
 {
     DaysShown = SpinEdit2->value();
     DayWidth = SpinEdit1->value();
@@ -492,38 +482,36 @@ void TForm1::chooseAlgorithm(const Cycles::Periods &periods, QAction *item)
     EmoPeriod = periods.emo;
     IntelPeriod = periods.intel;
     Image11Paint();
-    setRadioChecked(item, true);
+    checkAlgorithmItem(item);
 }
 
-void TForm1::setRadioChecked(QAction *item, bool checked)
+// Checking one item of the group unchecks the other.
+void TForm1::checkAlgorithmItem(QAction *item)
 {
     const QSignalBlocker quiet6(N6);
     const QSignalBlocker quiet7(N7);
-    item->setChecked(checked);
-    // Checking one item of the group unchecks the other; unchecking touches nothing else.
-    if (checked)
-        (item == N6 ? N7 : N6)->setChecked(false);
+    item->setChecked(true);
+    (item == N6 ? N7 : N6)->setChecked(false);
 }
 
 void TForm1::Menu_aboutExecute()
 {
-    auto *about = new TForm2(this);
-    about->exec();
-    delete about;
+    TForm2 about(this);
+    about.exec();
 }
 
 void TForm1::Menu_printExecute()
 {
-    auto *preview = new TForm3(*this, this);
-    preview->exec();
-    delete preview;
+    TForm3 preview(*this, this);
+    preview.exec();
 }
 
 void TForm1::Add_NameExecute()
 {
-    auto *editor = new TF_add(*CB_Fio, this);
-    editor->exec();
-    delete editor;
+    {
+        TF_add editor(*CB_Fio, this);
+        editor.exec();
+    }
     afterPersonsEditor();
 }
 
@@ -533,7 +521,7 @@ void TForm1::afterPersonsEditor()
     // birth-date control and the caption in step with the selected person, as
     // picking that person would. With no person left, leave them as they are.
     if (CB_Fio->selectedIndex() >= 0)
-        CB_FioChange(CB_Fio);
+        CB_FioChange();
 }
 
 void TForm1::Timer1Timer()
@@ -555,22 +543,6 @@ void TForm1::SetAppIcon(ImageBox *image)
 
 void TForm1::Image11Paint()
 {
-    Surface->placeStrips();
-    const int W = Image11->width();
-    const int H = Image11->height();
-    const int HB = PB2->height();
-    const int HT = PB1->height();
-
-    QImage chart(qMax(W, 1), qMax(H, 1), QImage::Format_RGB32);
-    chart.fill(Qt::white);
-    QImage strip(qMax(W, 1), HB + 2, QImage::Format_RGB32);
-    strip.fill(Qt::white);
-    QImage &header = Surface->headerImage();
-    if (header.size() != QSize(qMax(W, 1), HT)) {
-        header = QImage(qMax(W, 1), HT, QImage::Format_RGB32);
-        header.fill(palette().color(QPalette::Window));
-    }
-
     ChartInput in;
     in.birthDate = DateTimePicker1->value();
     in.currentDate = DateTimePicker2->value();
@@ -578,48 +550,27 @@ void TForm1::Image11Paint()
     in.periods = {PhysPeriod, EmoPeriod, IntelPeriod};
     in.infoBk = SysColor::infoBk();
     in.windowText = SysColor::windowText();
-    const ChartOutput out = paintChart(in, chart, strip, header);
+    QImage *sheet = ChartTarget == MonthSheet::ChartTargetSheet ? m_printSheet : nullptr;
+    const ChartOutput out = m_chart->redraw(in, palette().color(QPalette::Window), sheet);
 
     DayWidth = out.dayWidth;
     Label2->setText(QString::number(out.daysLived));
     Label2->adjustSize();
-    Label3->setText(QString::number(out.phases[0]));
-    Label6->setText(QString::number(out.phases[1]));
-    Label7->setText(QString::number(out.phases[2]));
-    PhysPhase = out.shifts[0];
-    EmoPhase = out.shifts[1];
-    IntelPhase = out.shifts[2];
+    for (const Cycle cycle : Cycles::All)
+        view(cycle).phase->setText(QString::number(out.phases[int(cycle)]));
+    PhysPhase = out.shifts[int(Cycle::Physical)];
+    EmoPhase = out.shifts[int(Cycle::Emotional)];
+    IntelPhase = out.shifts[int(Cycle::Intellectual)];
 
-    // One copy each: the chart pixel for pixel, the strip squeezed by one row
-    // (its last row on screen keeps what it had).
-    Surface->chartImage() = chart;
-    QImage &shownStrip = Surface->stripImage();
-    if (shownStrip.size() != QSize(chart.width(), HB)) {
-        shownStrip = QImage(chart.width(), qMax(HB, 1), QImage::Format_RGB32);
-        shownStrip.fill(palette().color(QPalette::Window));
-    }
-    if (HB > 1) {
-        Canvas stripCanvas(shownStrip);
-        stripCanvas.stretchDraw(QRect(0, 0, W, HB - 1), strip, QRect(0, 0, W, HB));
-    }
-
-    if (ChartTarget == 3 && m_printSheet) {
-        Canvas sheet(*m_printSheet);
-        const int PW = m_printSheet->width();
-        sheet.stretchDraw(QRect(QPoint(15, 50), QPoint(PW - 10 - 1, 178 - 1)), chart);
-        sheet.stretchDraw(QRect(QPoint(15, 179), QPoint(PW - 10 - 1, 195 - 1)), strip);
-    }
     // What a screen reader says of the chart: the day on its centre line, the
     // days shown and the three phases.
     Surface->setAccessibleName(QStringLiteral("График биоритмов на ")
                                + DateTime::format(QStringLiteral("dd/mm/yyy"), in.currentDate));
-    Surface->setAccessibleDescription(
-        QStringLiteral("Дней показа: %1; фазы: %2 %3, %4 %5, %6 %7")
-            .arg(QString::number(out.daysShown),
-                 Label10->text().toLower(), Label3->text(),
-                 Label11->text().toLower(), Label6->text(),
-                 Label12->text().toLower(), Label7->text()));
-    Surface->showNewPictures();
+    QStringList phases;
+    for (const CycleView &cycle : m_cycles)
+        phases << cycle.caption->text().toLower() + u' ' + cycle.phase->text();
+    Surface->setAccessibleDescription(QStringLiteral("Дней показа: %1; фазы: %2")
+                                          .arg(QString::number(out.daysShown), phases.join(QStringLiteral(", "))));
 }
 
 void TForm1::ShowPotential(int a, ImageBox *image, QLabel *label)
@@ -631,26 +582,28 @@ void TForm1::ShowPotential(int a, ImageBox *image, QLabel *label)
     if (const auto level = Potential::level(a, v)) {
         ImageBox *faces[5] = {Image1, Image2, Image3, Image4, Image5};
         image->setPicture(faces[*level - 1]->picture());
-        image->setAccessibleName(ratingHint(*this, image) + QStringLiteral(": ")
+        image->setAccessibleName(ratingName(image) + QStringLiteral(": ")
                                  + QString::fromUtf8(Potential::word(Potential::Level(*level))));
     }
+}
+
+QString TForm1::ratingName(const ImageBox *image) const
+{
+    for (const CycleView &cycle : m_cycles)
+        if (cycle.rating == image)
+            return cycle.frame->toolTip();
+    return {};
 }
 
 // ---------------------------------------------------------- the settings
 
 void TForm1::LoadSettings()
 {
-    // Kept until the close: it knows what was read, so that the save neither
-    // writes over a file it could not read nor over what another copy wrote.
-    m_settings = std::make_unique<IniFile>(Settings::filePath());
-    if (m_settings->readFailed())
-        ErrorBox::show(m_settings->readFailureMessage());
-    const Settings::State state = Settings::load(*m_settings);
+    const Settings::State state = m_settings.read();
 
-    // N6 from the first flag, then N7 from the second; the two are one radio group.
-    setRadioChecked(N6, state.easy);
-    setRadioChecked(N7, state.hard);
-    if (N6->isChecked())
+    // The two flags are one radio group; the rule that picks the algorithm
+    // from them is the settings file's.
+    if (Settings::standardAlgorithm(state))
         N6Click();
     else
         N7Click();
@@ -673,48 +626,32 @@ void TForm1::LoadSettings()
 
 void TForm1::SaveSettings()
 {
-    storeSettings();
-    m_settings->updateFile();
+    m_settings.save(collectSettings());
 }
 
-// Puts the persons and the menu's choices into the settings, not yet on disk.
-void TForm1::storeSettings()
+// The persons and the menu's choices as the settings file keeps them; the
+// chosen algorithm's periods are set and drawn once more on the way.
+Settings::State TForm1::collectSettings()
 {
-    Settings::Saved saved;
-    saved.showBirth = N4->isChecked();
-    saved.easy = N6->isChecked();
-    saved.hard = N7->isChecked();
+    Settings::State state;
+    state.showBirth = N4->isChecked();
+    state.easy = N6->isChecked();
+    state.hard = N7->isChecked();
     if (N6->isChecked())
         N6Click();
     else
         N7Click();
     for (int i = 0; i < CB_Fio->personCount(); ++i) {
         const TFIO &person = CB_Fio->person(i);
-        saved.persons.append({DateTime::toDate(person.BirthDate), person.FullName()});
+        state.persons.append({DateTime::toDate(person.BirthDate), person.FullName()});
     }
-    saved.line = CB_Fio->selectedIndex();
-
-    if (!m_settings)
-        m_settings = std::make_unique<IniFile>(Settings::filePath());
-    Settings::store(*m_settings, saved);
+    state.line = CB_Fio->selectedIndex();
+    return state;
 }
 
 void TForm1::saveWithoutQuestions()
 {
-    QString failure;
-    if (m_settings && m_settings->readFailed()) {
-        failure = EIniFileNotRead(m_settings->path(), m_settings->readError()).message();
-    } else {
-        ErrorBox::attempt([this] {
-            storeSettings();
-            if (m_settings->isModified() && m_settings->changedOnDisk())
-                throw Exception(QStringLiteral("%1 was not saved: another copy of the program changed it since this one read it")
-                                    .arg(m_settings->path()));
-            m_settings->updateFile();
-        }, &failure);
-    }
-    if (!failure.isEmpty())
-        std::fprintf(stderr, "%s\n", failure.toLocal8Bit().constData());
+    m_settings.saveWithoutQuestions([this] { return collectSettings(); });
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)
@@ -731,48 +668,7 @@ void TForm1::FormClose()
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    event->setAccepted(closeSavingSettings());
-}
-
-// Saves at the close; true when the window may close. A settings file that
-// cannot be written keeps the window open with the reason and two ways on:
-// retry (after freeing the disk or fixing the rights) or close without
-// saving. Either way the file on disk stays as it was.
-bool TForm1::closeSavingSettings()
-{
-    if (m_settings && m_settings->readFailed()) {
-        ErrorBox::show(EIniFileNotRead(m_settings->path(), m_settings->readError()).message());
-        return true;
-    }
-    bool overwrite = false;
-    for (;;) {
-        bool changed = false;
-        QString failure;
-        if (ErrorBox::attempt([this, overwrite, &changed] {
-                storeSettings();
-                changed = !overwrite && m_settings->isModified() && m_settings->changedOnDisk();
-                if (!changed)
-                    FormClose();
-            }, &failure) && !changed)
-            return true;
-        using Choice = ErrorBox::Choice;
-        Choice choice;
-        if (changed) {
-            // Another copy of the program saved since this one read the file.
-            // Either answer loses one copy's changes, so Enter does neither.
-            choice = ErrorBox::ask(QStringLiteral("Файл настроек %1 изменён после того, как программа его прочитала: "
-                                                  "вероятно, его записала другая копия программы. "
-                                                  "Перезаписать его списком этого окна?").arg(m_settings->path()),
-                                   {Choice::Stay, Choice::Overwrite, Choice::CloseWithoutSaving});
-        } else {
-            choice = ErrorBox::ask(failure, {Choice::Retry, Choice::CloseWithoutSaving});
-        }
-        if (choice == Choice::CloseWithoutSaving)
-            return true;
-        if (choice == Choice::Stay)
-            return false;
-        overwrite = overwrite || choice == Choice::Overwrite;
-    }
+    event->setAccepted(m_settings.saveAtClose([this] { return collectSettings(); }, [this] { FormClose(); }));
 }
 
 // ------------------------------------------------------------- SheetHost
@@ -787,38 +683,43 @@ void TForm1::setCurrentDate(double value)
     DateTimePicker2->setValue(value);
 }
 
-void TForm1::showPotential(Cycle cycle)
+void TForm1::changeCurrentDate(double value)
 {
-    switch (cycle) {
-    case Cycle::Physical: ShowPotential(23, Image6, Label3); break;
-    case Cycle::Emotional: ShowPotential(28, Image7, Label6); break;
-    case Cycle::Intellectual: ShowPotential(33, Image8, Label7); break;
-    }
+    DateTimePicker2->setValue(value);
+    DateTimePicker1Change();
+}
+
+void TForm1::rate(Cycle cycle)
+{
+    ShowPotential(Cycles::wholeLength(cycle), view(cycle).rating, view(cycle).phase);
 }
 
 QImage TForm1::ratingFace(Cycle cycle) const
 {
-    switch (cycle) {
-    case Cycle::Physical: return Image6->picture();
-    case Cycle::Emotional: return Image7->picture();
-    case Cycle::Intellectual: return Image8->picture();
-    }
-    return {};
+    return view(cycle).rating->picture();
 }
 
 QString TForm1::cycleCaption(Cycle cycle) const
 {
-    switch (cycle) {
-    case Cycle::Physical: return Label10->text();
-    case Cycle::Emotional: return Label11->text();
-    case Cycle::Intellectual: return Label12->text();
-    }
-    return {};
+    return view(cycle).caption->text();
 }
 
-void TForm1::setDaysShownSpin(int days)
+// Setting the spin edit from code runs its change handler when the value changes.
+void TForm1::setDaysShown(int days)
 {
     SpinEdit2->setValue(days);
+}
+
+// Two redraws, as the days-shown handler, while the chart target is the
+// sheet: each one copies the chart onto it.
+void TForm1::copyChart(QImage &sheet)
+{
+    m_printSheet = &sheet;
+    const auto forget = qScopeGuard([this] { m_printSheet = nullptr; });
+    ChartTarget = MonthSheet::ChartTargetSheet;
+    SpinEdit1Change();
+    SpinEdit1Change();
+    ChartTarget = MonthSheet::ChartTargetScreen;
 }
 
 void TForm1::setOuterWidth(int w)

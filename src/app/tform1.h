@@ -3,6 +3,7 @@
 
 #pragma once
 #include "cycles.h"
+#include "formsettings.h"
 #include "sheethost.h"
 
 #include <QWidget>
@@ -18,8 +19,8 @@ class QPushButton;
 class QFrame;
 class ChartSurface;
 class DateEdit;
+class FormChart;
 class ImageBox;
-class IniFile;
 class SpinEdit;
 class TPersonBox;
 class TqexEllipseButton;
@@ -88,10 +89,10 @@ public:
     // Handlers; they may throw, and the controls run them through the error box.
     void FormCreate();
     void Button1Click();
-    void SB1Click(QObject *sender);
-    void DateTimePicker1Change(QObject *sender) override;
-    void CB_FioChange(QObject *sender);
-    void SpinEdit1Change(QObject *sender) override;
+    void SB1Click(QObject *sender);   // ">" (SB1) or "<"
+    void DateTimePicker1Change();
+    void CB_FioChange();
+    void SpinEdit1Change();
     void N4Click();
     void N6Click();
     void N7Click();
@@ -104,7 +105,7 @@ public:
     // The window's size limits: a minimum tracking size of 300 x 250 (outer).
     QSize WMGetMinMaxInfo() const { return MinimumOuterSize; }
 
-    void Image11Paint() override;
+    void Image11Paint();
     void ShowPotential(int a, ImageBox *image, QLabel *label);
     void LoadSettings();
     void SaveSettings();
@@ -116,18 +117,19 @@ public:
     // SheetHost
     double currentDate() const override;
     void setCurrentDate(double value) override;
-    void showPotential(Cycle cycle) override;
+    void changeCurrentDate(double value) override;
+    void redraw() override { Image11Paint(); }
+    void rate(Cycle cycle) override;
     QImage ratingFace(Cycle cycle) const override;
     QString cycleCaption(Cycle cycle) const override;
-    void setDaysShownSpin(int days) override;
+    void setDaysShown(int days) override;
+    void copyChart(QImage &sheet) override;
     int outerWidth() const override { return width() + FrameWidth; }
     int outerHeight() const override { return height() + FrameHeight; }
     void setOuterWidth(int w) override;
     void setOuterHeight(int h) override;
     QString windowCaption() const override { return windowTitle(); }
     QString personName() const override;
-    void setChartTarget(int target) override { ChartTarget = std::int16_t(target); }
-    void setPrintSheet(QImage *sheet) override { m_printSheet = sheet; }
     void setSheetBuildRunning(bool running) override { m_sheetBuildRunning = running; }
 
 protected:
@@ -135,20 +137,32 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // What the form shows of one cycle.
+    struct CycleView
+    {
+        ImageBox *rating = nullptr;   // Image6, Image7, Image8: the face
+        QLabel *phase = nullptr;      // Label3, Label6, Label7: hidden, the phase the chart computed
+        QLabel *caption = nullptr;    // Label10, Label11, Label12: the name, in the cycle's colour
+        QFrame *frame = nullptr;      // Bevel2, Bevel3, Bevel4: its hint names the rating
+    };
+    const CycleView &view(Cycle cycle) const { return m_cycles[int(cycle)]; }
+    // The hint of a rating's frame, which names the rating to a screen reader.
+    QString ratingName(const ImageBox *image) const;
+
     void createControls();
     void createMenuAndActions();
     void connectHandlers();
-    void setRadioChecked(QAction *item, bool checked);
-    void rateAfterDateChange();
+    void checkAlgorithmItem(QAction *item);
+    void rateInOrder(const Cycle (&order)[3]);
     void chooseAlgorithm(const Cycles::Periods &periods, QAction *item);
     void showBirthDate(bool visible);
     void surfaceRepaint();
     void afterPersonsEditor();
-    void storeSettings();
-    bool closeSavingSettings();
+    Settings::State collectSettings();
 
-    QImage *m_printSheet = nullptr;
+    CycleView m_cycles[3];
+    std::unique_ptr<FormChart> m_chart;
+    FormSettings m_settings;
+    QImage *m_printSheet = nullptr;   // while a month sheet takes a copy of the chart
     bool m_sheetBuildRunning = false;
-    // The settings file as read at start; the close writes into it.
-    std::unique_ptr<IniFile> m_settings;
 };

@@ -8,6 +8,31 @@
 // and the phase of a cycle (days into its current repetition).
 namespace Cycles {
 
+// The three cycles; their order is that of the periods.
+enum class Cycle { Physical, Emotional, Intellectual };
+inline constexpr Cycle All[3] = {Cycle::Physical, Cycle::Emotional, Cycle::Intellectual};
+
+// The whole length a cycle's rating goes by, whatever the algorithm: 23, 28, 33.
+constexpr int wholeLength(Cycle cycle)
+{
+    constexpr int lengths[3] = {23, 28, 33};
+    return lengths[int(cycle)];
+}
+
+// Each cycle's colour as 0xRRGGBB: its curve on the chart and its name under
+// the chart. The month sheet's legend fills the intellectual cycle azure
+// rather than the blue of its curve.
+constexpr std::uint32_t colour(Cycle cycle)
+{
+    constexpr std::uint32_t rgb[3] = {0xff0000, 0x008000, 0x0000ff};
+    return rgb[int(cycle)];
+}
+constexpr std::uint32_t legendColour(Cycle cycle)
+{
+    constexpr std::uint32_t rgb[3] = {0xff0000, 0x008000, 0x0080ff};
+    return rgb[int(cycle)];
+}
+
 struct Periods
 {
     double phys = 0.0;

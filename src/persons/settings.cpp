@@ -104,7 +104,7 @@ bool standardAlgorithm(const State &state)
     return state.easy && !state.hard;
 }
 
-void store(IniFile &ini, const Saved &state)
+void store(IniFile &ini, const State &state)
 {
     ini.writeInteger(kolVo, QStringLiteral("count"), int(state.persons.size()));
     ini.writeBool(kolVo, QStringLiteral("checked"), state.showBirth);
@@ -120,7 +120,7 @@ void store(IniFile &ini, const Saved &state)
     ini.writeInteger(kolVo, QStringLiteral("line"), state.line);
 }
 
-void save(IniFile &ini, const Saved &state)
+void save(IniFile &ini, const State &state)
 {
     store(ini, state);
     ini.updateFile();

@@ -25,36 +25,29 @@ struct Person
     QString name;      // at most 20 characters
 };
 
+// What the file holds, as read by load() and written by store().
 struct State
 {
-    bool easy = true;          // alg/algoritm_easy
-    bool hard = false;         // alg/algoritm_hard
+    bool easy = true;          // alg/algoritm_easy: the check mark of "Стандартный алгоритм"
+    bool hard = false;         // alg/algoritm_hard: the check mark of "Более точный алгоритм"
     bool showBirth = true;     // Kol_Vo/checked
-    int line = 0;              // Kol_Vo/line as read, not checked against the list:
-                               // the main window selects item 0 when it is outside
+    int line = 0;              // Kol_Vo/line, the selected index; -1 when nothing is selected.
+                               // Read as it is, not checked against the list: the main
+                               // window selects item 0 when it is outside
     QList<Person> persons;     // as many as count says (0 counts as 1), see MaxPersons
 };
 
 State load(const IniFile &ini);
 
-// Which algorithm a loaded state chooses. The two flags are radio items read
-// one after the other: the standard one only when easy is set and hard is not;
+// Which algorithm the two flags choose. They are radio items checked one
+// after the other: the standard one only when easy is set and hard is not;
 // every other pair gives the precise algorithm.
 bool standardAlgorithm(const State &state);
 
-struct Saved
-{
-    bool showBirth = true;
-    bool easy = true;
-    bool hard = false;
-    int line = -1;             // selected index, -1 when nothing is selected
-    QList<Person> persons;
-};
-
 // Writes the keys in the order the program always has, in memory.
-void store(IniFile &ini, const Saved &state);
+void store(IniFile &ini, const State &state);
 // store(), then flushes. Throws EIniFileException when the file cannot be written.
-void save(IniFile &ini, const Saved &state);
+void save(IniFile &ini, const State &state);
 
 // $XDG_CONFIG_HOME/biorhythms/MY11.INI (~/.config/... when unset). Asking for
 // it creates nothing: the folder is made by the first save, so commands that

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "monthsheet.h"
+#include "cycles.h"
 #include "datetime.h"
 #include "rounding.h"
 
@@ -18,22 +19,15 @@ Month month(int year, int monthIndex)
     m.startColumn = DateTime::dayOfWeek(m.firstDay) - 1;
     if (m.startColumn == 0)
         m.startColumn = 7;
-    if (monthIndex == 11)
-        m.dayCount = 31;
-    else
-        m.dayCount = DateTime::format(QStringLiteral("d"),
-                                      DateTime::fromDate(QDate(year, m.month + 1, 1)) - 1).toInt();
+    m.dayCount = QDate(year, m.month, 1).daysInMonth();
     return m;
 }
 
 QStringList monthNames()
 {
     QStringList names;
-    double date = 0.0002501250625312656;
-    for (int k = 0; k < 12; ++k) {
-        date += 28;
-        names << DateTime::format(QStringLiteral("mmmm"), date);
-    }
+    for (int month = 1; month <= 12; ++month)
+        names << DateTime::monthName(month);
     return names;
 }
 
@@ -63,10 +57,12 @@ QList<LegendEntry> legend(const QString &physical, const QString &emotional,
     QString intel = intellectual;
     intel.remove(8, 10);
     const int h = Height;
+    const auto brush = [](Cycles::Cycle cycle) { return QColor(QRgb(Cycles::legendColour(cycle))); };
+    using Cycles::Cycle;
     return {
-        {Red, QRect(QPoint(15, h - 120), QPoint(110 - 1, h - 45 - 1)), physical, QPoint(18, h - 97)},
-        {Green, QRect(QPoint(50, h - 90), QPoint(148 - 1, h - 18 - 1)), emo, QPoint(59, h - 59)},
-        {Azure, QRect(QPoint(80, h - 120), QPoint(175 - 1, h - 45 - 1)), intel, QPoint(83, h - 97)},
+        {brush(Cycle::Physical), QRect(QPoint(15, h - 120), QPoint(110 - 1, h - 45 - 1)), physical, QPoint(18, h - 97)},
+        {brush(Cycle::Emotional), QRect(QPoint(50, h - 90), QPoint(148 - 1, h - 18 - 1)), emo, QPoint(59, h - 59)},
+        {brush(Cycle::Intellectual), QRect(QPoint(80, h - 120), QPoint(175 - 1, h - 45 - 1)), intel, QPoint(83, h - 97)},
     };
 }
 

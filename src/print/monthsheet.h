@@ -42,9 +42,7 @@ inline constexpr QPoint CreditLineAt{50, Height - 20};
 
 const QColor Black(0, 0, 0);
 const QColor Red(255, 0, 0);
-const QColor Green(0, 128, 0);
 const QColor Blue(0, 0, 255);
-const QColor Azure(0, 128, 255);
 const QColor White(255, 255, 255);
 
 // The month a build covers.
@@ -59,8 +57,8 @@ struct Month
 // monthIndex is the month chooser's index, 0 = January.
 Month month(int year, int monthIndex);
 
-// The month chooser's list: twelve steps of 28 days from a moment just after
-// the date epoch, each named by its month in the locale ("Январь" ...).
+// The month chooser's list, January to December as the locale names them
+// ("Январь" ...).
 QStringList monthNames();
 
 // An anchor's size in the window's font: the width of "11.11.11" and the

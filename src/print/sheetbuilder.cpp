@@ -11,7 +11,7 @@ QImage SheetBuilder::build(SheetHost &host, int year, int monthIndex, bool withC
     // No opening animation: the one build is ours.
     preview.Timer1->stop();
     preview.setSheetMonth(year, monthIndex);
-    preview.SpeedButton2Click(preview.Timer1);
+    preview.SpeedButton2Click();
     if (withCreditLine)
         preview.writeCreditLine();
     return preview.sheet().copy();

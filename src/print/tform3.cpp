@@ -10,7 +10,6 @@
 #include "monthsheet.h"
 #include "previewgeometry.h"
 #include "printer.h"
-#include "rounding.h"
 #include "savedialog.h"
 #include "sheethost.h"
 #include "sheetview.h"
@@ -112,7 +111,6 @@ TForm3::TForm3(SheetHost &host, QWidget *parent)
 
     createControls();
     connectHandlers();
-    m_host.setPrintSheet(&m_sheet);
 
     FormCreate();
 
@@ -127,7 +125,6 @@ TForm3::TForm3(SheetHost &host, QWidget *parent)
 TForm3::~TForm3()
 {
     Timer1->stop();
-    m_host.setPrintSheet(nullptr);
 }
 
 void TForm3::createControls()
@@ -258,25 +255,25 @@ void TForm3::createControls()
 void TForm3::connectHandlers()
 {
     connect(qexEllipseButton1, &TqexEllipseButton::clicked, this,
-            [this] { ErrorBox::guard([this] { SpeedButton2Click(qexEllipseButton1); }); });
+            [this] { ErrorBox::guard([this] { SpeedButton2Click(); }); });
     connect(SpeedButton2, &QToolButton::clicked, this,
-            [this] { ErrorBox::guard([this] { SpeedButton2Click(SpeedButton2); }); });
+            [this] { ErrorBox::guard([this] { SpeedButton2Click(); }); });
     connect(SpeedButton1, &QToolButton::clicked, this,
-            [this] { ErrorBox::guard([this] { SpeedButton1Click(SpeedButton1); }); });
+            [this] { ErrorBox::guard([this] { SpeedButton1Click(); }); });
     connect(qexEllipseButton2, &TqexEllipseButton::clicked, this,
-            [this] { ErrorBox::guard([this] { SpeedButton3Click(qexEllipseButton2); }); });
+            [this] { ErrorBox::guard([this] { SpeedButton3Click(); }); });
     connect(SpeedButton3, &QToolButton::clicked, this,
-            [this] { ErrorBox::guard([this] { SpeedButton3Click(SpeedButton3); }); });
+            [this] { ErrorBox::guard([this] { SpeedButton3Click(); }); });
 
     // Only the user's choices and typing run the handlers.
-    const auto view = [this] { ErrorBox::guard([this] { ComboBox1Change(ComboBox1); }); };
+    const auto view = [this] { ErrorBox::guard([this] { ComboBox1Change(); }); };
     connect(ComboBox1, &QComboBox::activated, this, view);
     connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, view);
-    const auto printer = [this] { ErrorBox::guard([this] { Button1Click(ComboBox2); }); };
+    const auto printer = [this] { ErrorBox::guard([this] { Button1Click(); }); };
     connect(ComboBox2, &QComboBox::activated, this, printer);
     connect(ComboBox2->lineEdit(), &QLineEdit::textEdited, this, printer);
     connect(Button1, &QPushButton::clicked, this,
-            [this] { ErrorBox::guard([this] { Button1Click(Button1); }); });
+            [this] { ErrorBox::guard([this] { Button1Click(); }); });
 
     connect(Timer1, &QTimer::timeout, this, [this] { ErrorBox::guard([this] { Timer1Timer(); }); });
 }
@@ -324,7 +321,7 @@ int TForm3::currentYear() const
 {
     if (m_sheetYear > 0)
         return m_sheetYear;
-    return DateTime::format(QStringLiteral("yyyy"), DateTime::fromDate(Clock::today())).toInt();
+    return Clock::today().year();
 }
 
 void TForm3::resizeEvent(QResizeEvent *event)
@@ -353,13 +350,12 @@ void TForm3::FormCreate()
     layoutControls();
     ZoomDivisor = 1;
 
-    const double today = DateTime::fromDate(Clock::today());
-    L_Year->setText(DateTime::format(QStringLiteral("yyyy"), today));
+    const QDate today = Clock::today();
+    L_Year->setText(QString::number(today.year()));
     L_Year->adjustSize();
 
     CB_Manz->addItems(MonthSheet::monthNames());
-    CB_Manz->setCurrentIndex(0);
-    CB_Manz->setCurrentIndex(DateTime::format(QStringLiteral("m"), today).toInt() - 1);
+    CB_Manz->setCurrentIndex(today.month() - 1);
 }
 
 void TForm3::Timer1Timer()
@@ -371,7 +367,7 @@ void TForm3::Timer1Timer()
     if (PreviewGeometry::animationDone(outer, RegionHalfWidth, RegionHalfHeight))
         Timer1->stop();
     if (RegionHalfWidth == BuildHalfWidth)
-        SpeedButton2Click(Timer1);
+        SpeedButton2Click();
     letEventsRun();
 }
 
@@ -381,21 +377,20 @@ void TForm3::FormResize()
         setShape(QRect(QPoint(0, 0), outerSize()), false);
 }
 
-void TForm3::SpeedButton1Click(QObject *sender)
+void TForm3::SpeedButton1Click()
 {
     if (m_buildRunning)
         return;
     BuildScope scope(*this);
-    gridStep(sender);
+    gridStep();
 }
 
-void TForm3::gridStep(QObject *sender)
+void TForm3::gridStep()
 {
     using namespace MonthSheet;
     const Month m = month(currentYear(), CB_Manz->currentIndex());
     m_builtMonth = m;
-    m_host.setCurrentDate(DateTime::withDate(m_host.currentDate(), DateTime::toDate(m.firstDay)));
-    m_host.DateTimePicker1Change(sender);
+    m_host.changeCurrentDate(DateTime::withDate(m_host.currentDate(), DateTime::toDate(m.firstDay)));
 
     m_canvas.rectangle(0, 0, Width, Height);
 
@@ -415,10 +410,9 @@ void TForm3::gridStep(QObject *sender)
     for (int r = 1; r <= 6 && !complete; ++r) {
         for (int c = (r == 1 ? m.startColumn : 1); c <= 7; ++c) {
             ++i;
-            m_host.Image11Paint();
-            m_host.showPotential(SheetHost::Cycle::Physical);
-            m_host.showPotential(SheetHost::Cycle::Emotional);
-            m_host.showPotential(SheetHost::Cycle::Intellectual);
+            m_host.redraw();
+            for (const Cycles::Cycle cycle : Cycles::All)
+                m_host.rate(cycle);
 
             auto *a = new QLabel(anchorCaption(), this);
             a->setObjectName(QStringLiteral("N%1%2").arg(r).arg(c));
@@ -479,7 +473,7 @@ void TForm3::gridStep(QObject *sender)
     updateScrollRange();
 }
 
-void TForm3::SpeedButton2Click(QObject *sender)
+void TForm3::SpeedButton2Click()
 {
     using namespace MonthSheet;
     if (m_buildRunning)
@@ -487,22 +481,16 @@ void TForm3::SpeedButton2Click(QObject *sender)
     BuildScope scope(*this);
 
     Label1->show();
-    gridStep(sender);
+    gridStep();
 
     const QDate sixteenth(currentYear(), CB_Manz->currentIndex() + 1, 16);
     const auto height = static_cast<std::uint16_t>(m_host.outerHeight());
     const auto width = static_cast<std::uint16_t>(m_host.outerWidth());
     m_host.setOuterWidth(ChartOuterWidth);
     m_host.setOuterHeight(ChartOuterHeight);
-    m_host.setDaysShownSpin(ChartDaysShown);
+    m_host.setDaysShown(ChartDaysShown);
     m_host.setCurrentDate(DateTime::withDate(m_host.currentDate(), sixteenth));
-
-    // The main window is its own sender here.
-    QObject *hostWindow = dynamic_cast<QObject *>(&m_host);
-    m_host.setChartTarget(ChartTargetSheet);
-    m_host.SpinEdit1Change(hostWindow);
-    m_host.SpinEdit1Change(hostWindow);
-    m_host.setChartTarget(ChartTargetScreen);
+    m_host.copyChart(m_sheet);
 
     m_canvas.setFontSize(14);
     m_canvas.setFontColor(Blue);
@@ -531,7 +519,7 @@ void TForm3::SpeedButton2Click(QObject *sender)
 
     m_host.setOuterHeight(height);
     m_host.setOuterWidth(width);
-    m_host.setDaysShownSpin(DaysShownAfter);
+    m_host.setDaysShown(DaysShownAfter);
 
     Label1->hide();
     ProgressPercent = 0;
@@ -553,7 +541,7 @@ void TForm3::setSheetMonth(int year, int monthIndex)
     CB_Manz->setCurrentIndex(monthIndex);
 }
 
-void TForm3::SpeedButton3Click(QObject *)
+void TForm3::SpeedButton3Click()
 {
     if (m_output == Output::PdfFile)
         return printToFile(SheetFile::Format::Pdf);
@@ -588,7 +576,7 @@ void TForm3::printToFile(SheetFile::Format format)
     SheetFile::write(path, m_sheet, format);
 }
 
-void TForm3::SpeedButton4Click(QObject *)
+void TForm3::SpeedButton4Click()
 {
     // A PDF file's page is all printable; PNG has no page and goes by the printer.
     const QSize area = m_output == Output::PdfFile ? SheetFile::pdfPageMm()
@@ -606,7 +594,7 @@ void TForm3::SpeedButton4Click(QObject *)
     updateScrollRange();
 }
 
-void TForm3::ComboBox1Change(QObject *)
+void TForm3::ComboBox1Change()
 {
     const int index = itemIndex(ComboBox1);
     Image1->show();
@@ -620,12 +608,12 @@ void TForm3::ComboBox1Change(QObject *)
     if (index == 2)
         ZoomDivisor = 2;
     updateScrollRange();
-    SpeedButton4Click(ComboBox1);
+    SpeedButton4Click();
 }
 
 // A file entry is no printer: the printer object goes back to the system's
 // default, as when text is typed into the box.
-void TForm3::Button1Click(QObject *)
+void TForm3::Button1Click()
 {
     const int index = itemIndex(ComboBox2);
     m_output = Output::Printer;

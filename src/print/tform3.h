@@ -74,15 +74,15 @@ public:
     void FormResize();
     // The grid step: clears the sheet, drives the main window through the
     // month and draws the day cells and the weekday header.
-    void SpeedButton1Click(QObject *sender);
+    void SpeedButton1Click();
     // The preview build: the grid step, the month's chart, heading and legend.
-    void SpeedButton2Click(QObject *sender);
+    void SpeedButton2Click();
     // Print: the credit line, then the sheet stretched onto one page.
-    void SpeedButton3Click(QObject *sender);
+    void SpeedButton3Click();
     // The scaled copy of the sheet at the printable area's size.
-    void SpeedButton4Click(QObject *sender);
-    void ComboBox1Change(QObject *sender);
-    void Button1Click(QObject *sender);
+    void SpeedButton4Click();
+    void ComboBox1Change();
+    void Button1Click();
 
     // Where "Печать" sends the sheet: the printer, or one of the two file
     // entries that follow the printers in ComboBox2.
@@ -115,7 +115,7 @@ private:
     void updateScrollRange();
     void setShape(const QRect &outerRect, bool ellipse);
     QSize outerSize() const;
-    void gridStep(QObject *sender);
+    void gridStep();
     int currentYear() const;
     void printToFile(SheetFile::Format format);
 

@@ -396,12 +396,12 @@ void tst_CommandLine::ratingShowsWhatTheMainWindowShows()
     if (args.contains("--precise"))
         form.N7Click();
     form.CB_Fio->setSelectedIndex(person);
-    form.CB_FioChange(form.CB_Fio);
+    form.CB_FioChange();
     form.DateTimePicker2->setDateKeepingTime(date);
     form.Image11Paint();
-    form.showPotential(SheetHost::Cycle::Physical);
-    form.showPotential(SheetHost::Cycle::Emotional);
-    form.showPotential(SheetHost::Cycle::Intellectual);
+    form.rate(SheetHost::Cycle::Physical);
+    form.rate(SheetHost::Cycle::Emotional);
+    form.rate(SheetHost::Cycle::Intellectual);
 
     const QStringList lines = r.out.split('\n');
     QCOMPARE(lines.value(0), "Имя: " + form.CB_Fio->selectedText());
@@ -459,7 +459,7 @@ void tst_CommandLine::sheetPngIsThePreviewsSheet()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.CB_Fio->setSelectedIndex(person);
-    form.CB_FioChange(form.CB_Fio);
+    form.CB_FioChange();
     TForm3 preview(form, &form);
     preview.show();
     if (monthIndex < 0) {

@@ -127,7 +127,7 @@ private slots:
     void sessionEndSavesWithoutQuestions();
     void iconAnimationOrder();
     void ratingNeedsANumber();
-    void chartCopiesOntoTheSheetOnlyForTarget3();
+    void chartCopiesOntoTheSheetOnlyWhenAsked();
     void sheetBuildKeepsTheCurrentDate();
     void minimumSize();
     void personsEditorChangesReachTheWindowAndTheFile();
@@ -611,7 +611,7 @@ void tst_TForm1::pickingAPersonChangesDateCaptionAndFaces()
     const QString days = form.Label2->text();
 
     form.CB_Fio->setSelectedIndex(1);
-    form.CB_FioChange(form.CB_Fio);
+    form.CB_FioChange();
     QCOMPARE(form.windowTitle(), QStringLiteral("Биоритмы  Ольга (27.08.2001)"));
     QCOMPARE(DateTime::toDate(form.DateTimePicker1->value()), QDate(2001, 8, 27));
     QCOMPARE(form.DateTimePicker2->value(), current);
@@ -629,7 +629,7 @@ void tst_TForm1::currentDateChangeStoresBirthDate()
     TForm1 form;
     // Someone moved the birth-date control without a handler running (as after the editor).
     form.DateTimePicker1->setDateKeepingTime(QDate(1980, 1, 2));
-    form.DateTimePicker1Change(form.DateTimePicker2);
+    form.DateTimePicker1Change();
     QCOMPARE(DateTime::toDate(form.CB_Fio->person(0).BirthDate), QDate(1980, 1, 2));
     QCOMPARE(form.windowTitle(), QStringLiteral("Биоритмы  Иван (02.01.1980)"));
 }
@@ -639,10 +639,10 @@ void tst_TForm1::daysShownSpinRedraws()
     TForm1 form;
     form.resize(TForm1::FormClientSize);
     form.layout()->activate();
-    form.setDaysShownSpin(15);
+    form.setDaysShown(15);
     QCOMPARE(form.DaysShown, 15);
     QCOMPARE(form.DayWidth, 12);   // Round(353 / 30)
-    form.setDaysShownSpin(7);
+    form.setDaysShown(7);
     QCOMPARE(form.DayWidth, 25);
 }
 
@@ -849,7 +849,7 @@ void tst_TForm1::ratingNeedsANumber()
     QCOMPARE(form.Image6->picture(), Faces::face(5));
 }
 
-void tst_TForm1::chartCopiesOntoTheSheetOnlyForTarget3()
+void tst_TForm1::chartCopiesOntoTheSheetOnlyWhenAsked()
 {
     TForm1 form;
     form.resize(TForm1::FormClientSize);
@@ -857,14 +857,12 @@ void tst_TForm1::chartCopiesOntoTheSheetOnlyForTarget3()
     QImage sheet(553, 757, QImage::Format_RGB32);
     sheet.fill(QColor(12, 34, 56));   // not a colour of the chart, so every copied pixel shows
     const QImage blank = sheet;
-    form.setPrintSheet(&sheet);
 
-    form.ChartTarget = 5;
     form.Image11Paint();
     QCOMPARE(sheet, blank);
 
-    form.ChartTarget = 3;
-    form.Image11Paint();
+    form.copyChart(sheet);
+    QCOMPARE(form.ChartTarget, std::int16_t(5));
     // The copies land in (15, 50)-(543, 178) and (15, 179)-(543, 195) and nowhere else.
     QRect touched;
     for (int y = 0; y < sheet.height(); ++y)
@@ -876,7 +874,13 @@ void tst_TForm1::chartCopiesOntoTheSheetOnlyForTarget3()
         QCOMPARE(sheet.pixel(x, 178), blank.pixel(x, 178));   // the gap between chart and strip
     // Top-left of the chart is its black border.
     QCOMPARE(QColor(sheet.pixel(15, 50)), QColor(Qt::black));
-    form.setPrintSheet(nullptr);
+
+    // Once the copy is done the window keeps no hold on the sheet, which may
+    // go with its preview: later redraws leave it alone whatever the target.
+    sheet.fill(QColor(12, 34, 56));
+    form.ChartTarget = 3;
+    form.Image11Paint();
+    QCOMPARE(sheet, blank);
 }
 
 void tst_TForm1::sheetBuildKeepsTheCurrentDate()
@@ -979,7 +983,7 @@ void tst_TForm1::aboutAndPreviewOpenModallyAndGo()
     whenOpen<TForm3>([&preview](TForm3 *window) {
         preview = window;
         window->Timer1->stop();
-        window->SpeedButton2Click(window);
+        window->SpeedButton2Click();
         window->close();
     });
     form.Menu_print->trigger();

@@ -279,7 +279,7 @@ void tst_TForm1Accessibility::mainWindowIsAWindowNamedByItsTitle()
     QCOMPARE(window->role(), QAccessible::Window);
     QVERIFY(window->text(QAccessible::Name).contains(QStringLiteral("Иван")));
     form.CB_Fio->setSelectedIndex(1);
-    form.CB_FioChange(form.CB_Fio);
+    form.CB_FioChange();
     QVERIFY2(window->text(QAccessible::Name).contains(QStringLiteral("Ольга")), qPrintable(form.windowTitle()));
     QCOMPARE(window->text(QAccessible::Name), form.windowTitle());
     QVERIFY(m_errors.isEmpty());

@@ -30,13 +30,13 @@ void measure(const char *what, SheetHost &host, int iterations)
     form.Timer1->stop();
     form.CB_Manz->setCurrentIndex(0);   // January: 31 days
     // Fonts, locale data and the first layout load on first use; keep them out.
-    form.SpeedButton2Click(nullptr);
+    form.SpeedButton2Click();
 
     std::vector<double> ms;
     QElapsedTimer timer;
     for (int i = 0; i < iterations; ++i) {
         timer.start();
-        form.SpeedButton2Click(nullptr);
+        form.SpeedButton2Click();
         ms.push_back(timer.nsecsElapsed() / 1e6);
     }
     std::sort(ms.begin(), ms.end());

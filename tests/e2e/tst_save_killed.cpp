@@ -22,9 +22,9 @@
 
 namespace {
 
-Settings::Saved state(QChar letter, int persons, bool showBirth)
+Settings::State state(QChar letter, int persons, bool showBirth)
 {
-    Settings::Saved s;
+    Settings::State s;
     s.showBirth = showBirth;
     s.easy = letter == u'A';
     s.hard = !s.easy;
@@ -35,7 +35,7 @@ Settings::Saved state(QChar letter, int persons, bool showBirth)
     return s;
 }
 
-bool matches(const Settings::State &got, const Settings::Saved &want)
+bool matches(const Settings::State &got, const Settings::State &want)
 {
     if (got.easy != want.easy || got.hard != want.hard || got.showBirth != want.showBirth
         || got.line != want.line || got.persons.size() != want.persons.size())
@@ -46,7 +46,7 @@ bool matches(const Settings::State &got, const Settings::Saved &want)
     return true;
 }
 
-void saveTo(const QString &path, const Settings::Saved &s)
+void saveTo(const QString &path, const Settings::State &s)
 {
     IniFile ini(path);
     Settings::save(ini, s);
@@ -87,8 +87,8 @@ void tst_SaveKilled::killedSaveLeavesOldOrNew()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[Notes]\nkeep=this line\n[Fio]\nFIO99999=Старый\n");
     }
-    const Settings::Saved a = state(u'A', personsA, true);
-    const Settings::Saved b = state(u'B', personsB, false);
+    const Settings::State a = state(u'A', personsA, true);
+    const Settings::State b = state(u'B', personsB, false);
     saveTo(path, a);
 
     // How long one save takes, so that the kills fall before, inside and

@@ -140,14 +140,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     // Saving what was loaded and loading it again gives the same persons.
-    Settings::Saved saved;
-    saved.showBirth = state.showBirth;
-    saved.easy = state.easy;
-    saved.hard = state.hard;
-    saved.line = state.line;
-    saved.persons = state.persons;
     IniFile target = ini;       // shares the lines until written to
-    Settings::store(target, saved);
+    Settings::store(target, state);
     IniFile back(QString{});
     back.setBytes(target.bytes());
     const Settings::State loaded = Settings::load(back);

@@ -95,7 +95,7 @@ void tst_Settings::exampleWrittenFromScratch()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("MY11.INI"));
     IniFile ini(path);
-    Settings::Saved saved;
+    Settings::State saved;
     saved.showBirth = true;
     saved.easy = true;
     saved.hard = false;
@@ -121,12 +121,12 @@ void tst_Settings::exampleReadAndWrittenBack()
     // What was read, saved into an empty file, gives the same bytes.
     const QString copy = dir.filePath(QStringLiteral("copy.ini"));
     IniFile out(copy);
-    Settings::save(out, Settings::Saved{state.showBirth, state.easy, state.hard, state.line, state.persons});
+    Settings::save(out, state);
     QCOMPARE(readBytes(copy), exampleText().toUtf8());
 
     // Saved over itself, the file does not change.
     IniFile same(source);
-    Settings::save(same, Settings::Saved{state.showBirth, state.easy, state.hard, state.line, state.persons});
+    Settings::save(same, state);
     QCOMPARE(readBytes(source), exampleText().toUtf8());
 }
 
@@ -297,7 +297,7 @@ void tst_Settings::personsPastTheCapAreKept()
 {
     // 100 000 persons saved, read, one added and saved again: none is lost.
     const int many = 100000;
-    Settings::Saved saved;
+    Settings::State saved;
     for (int i = 1; i <= many; ++i)
         saved.persons.append(person(QStringLiteral("Человек %1").arg(i), 1900 + i % 100, 1 + i % 12, 1 + i % 28));
     saved.line = many - 1;
@@ -382,7 +382,7 @@ void tst_Settings::save()
     const QString path = dir.filePath(QStringLiteral("MY11.INI"));
     if (!before.isEmpty())
         writeBytes(path, before.toUtf8());
-    Settings::Saved saved;
+    Settings::State saved;
     saved.easy = easy;
     saved.hard = hard;
     saved.showBirth = showBirth;
@@ -402,7 +402,7 @@ void tst_Settings::saveReadsBack()
     // Whatever the saver writes, the loader reads back as it was.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("MY11.INI"));
-    Settings::Saved saved;
+    Settings::State saved;
     saved.showBirth = false;
     saved.easy = false;
     saved.hard = true;
@@ -427,7 +427,7 @@ void tst_Settings::failedSaveThrows()
     writeBytes(dir.filePath(QStringLiteral("file")), "x");
     const QString path = dir.filePath(QStringLiteral("file/MY11.INI"));
     IniFile ini(path);
-    Settings::Saved saved;
+    Settings::State saved;
     saved.persons = {person(QStringLiteral("А"), 2000, 1, 1)};
     QString message;
     try {

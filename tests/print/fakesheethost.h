@@ -10,14 +10,13 @@
 #include <QDate>
 #include <QImage>
 #include <QList>
-#include <QObject>
 #include <QStringList>
 #include <functional>
 
 // A main window stand-in for the month sheet: keeps a current date, logs the
 // calls it gets in order, hands out faces that tell day and cycle apart, and
-// copies a plain two-colour "chart" onto the sheet while the chart target is 3.
-class FakeSheetHost : public QObject, public SheetHost
+// copies a plain two-colour "chart" onto the sheet when asked to.
+class FakeSheetHost : public SheetHost
 {
 public:
     // Faces: transparent but for the square (4, 4)-(28, 28); the colour tells
@@ -47,39 +46,36 @@ public:
 
     double date = DateTime::fromDate(QDate(2024, 6, 15)) + 0.5;
     int daysShown = 7;
-    int chartTarget = 5;
     int outerW = 361;
     int outerH = 312;
     bool buildRunning = false;
-    QImage *sheet = nullptr;
     QString caption = QStringLiteral("Иванов Иван — 15.06.1976");
     QString person = QStringLiteral("Иванов Иван");
     QStringList log;
-    QList<double> paintedDates;       // the current date at each Image11Paint
-    struct Copy { double date; int daysShown; int w, h; };
+    QList<double> paintedDates;       // the current date at each redraw
+    struct Copy { double date; int daysShown; int w, h; const QImage *sheet; };
     QList<Copy> copies;               // the state at each chart copy onto the sheet
-    QList<bool> buildRunningSeen;     // buildRunning at each Image11Paint
-    std::function<void()> onPaint;    // runs inside Image11Paint
+    QList<bool> buildRunningSeen;     // buildRunning at each redraw
+    std::function<void()> onPaint;    // runs inside redraw
 
     double currentDate() const override { return date; }
     void setCurrentDate(double value) override { date = value; }
-    void DateTimePicker1Change(QObject *) override
+    void changeCurrentDate(double value) override
     {
-        log << QStringLiteral("DateTimePicker1Change");
-        redraw();
+        log << QStringLiteral("changeCurrentDate");
+        date = value;
     }
-    void Image11Paint() override
+    void redraw() override
     {
-        log << QStringLiteral("Image11Paint");
+        log << QStringLiteral("redraw");
         paintedDates << date;
         buildRunningSeen << buildRunning;
-        redraw();
         if (onPaint)
             onPaint();
     }
-    void showPotential(Cycle cycle) override
+    void rate(Cycle cycle) override
     {
-        log << QStringLiteral("showPotential%1").arg(int(cycle));
+        log << QStringLiteral("rate%1").arg(int(cycle));
         m_faces[int(cycle)] = face(levelFor(date, cycle));
     }
     QImage ratingFace(Cycle cycle) const override { return m_faces[int(cycle)]; }
@@ -92,18 +88,22 @@ public:
         }
         return {};
     }
-    void setDaysShownSpin(int days) override
+    void setDaysShown(int days) override
     {
-        log << QStringLiteral("setDaysShownSpin %1").arg(days);
-        if (days != daysShown) {
-            daysShown = days;
-            SpinEdit1Change(nullptr);
-        }
+        log << QStringLiteral("setDaysShown %1").arg(days);
+        daysShown = days;
     }
-    void SpinEdit1Change(QObject *) override
+    // What the main window's copy does to the sheet: the chart and the strip
+    // in their boxes.
+    void copyChart(QImage &sheet) override
     {
-        log << QStringLiteral("SpinEdit1Change");
-        redraw();
+        log << QStringLiteral("copyChart");
+        copies << Copy{date, daysShown, outerW, outerH, &sheet};
+        Canvas canvas(sheet);
+        canvas.setBrushColor(chartColour());
+        canvas.fillRect(QRect(QPoint(15, 50), QPoint(sheet.width() - 10 - 1, 178 - 1)));
+        canvas.setBrushColor(stripColour());
+        canvas.fillRect(QRect(QPoint(15, 179), QPoint(sheet.width() - 10 - 1, 195 - 1)));
     }
     int outerWidth() const override { return outerW; }
     int outerHeight() const override { return outerH; }
@@ -119,30 +119,10 @@ public:
     }
     QString windowCaption() const override { return caption; }
     QString personName() const override { return person; }
-    void setChartTarget(int target) override
-    {
-        log << QStringLiteral("setChartTarget %1").arg(target);
-        chartTarget = target;
-    }
-    void setPrintSheet(QImage *s) override { sheet = s; }
     void setSheetBuildRunning(bool running) override { buildRunning = running; }
 
     int count(const QString &entry) const { return int(log.count(entry)); }
 
 private:
-    // What the main window's redraw does to the sheet: only while the chart
-    // target is 3.
-    void redraw()
-    {
-        if (chartTarget != 3 || !sheet)
-            return;
-        copies << Copy{date, daysShown, outerW, outerH};
-        Canvas canvas(*sheet);
-        canvas.setBrushColor(chartColour());
-        canvas.fillRect(QRect(QPoint(15, 50), QPoint(sheet->width() - 10 - 1, 178 - 1)));
-        canvas.setBrushColor(stripColour());
-        canvas.fillRect(QRect(QPoint(15, 179), QPoint(sheet->width() - 10 - 1, 195 - 1)));
-    }
-
     QImage m_faces[3];
 };

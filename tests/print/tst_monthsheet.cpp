@@ -28,6 +28,10 @@ using Cycle = SheetHost::Cycle;
 
 namespace {
 
+// The legend's fills of the emotional and the intellectual cycle.
+const QColor Green(0, 128, 0);
+const QColor Azure(0, 128, 255);
+
 // A preview window over a fake main window, for a month of a fixed year. The
 // timer is stopped: the tests run the handlers themselves.
 struct Preview
@@ -226,7 +230,7 @@ void tst_MonthSheet::grid()
     QFETCH(int, lastRow);
 
     Preview p(year, monthIndex);
-    p.form->SpeedButton1Click(nullptr);
+    p.form->SpeedButton1Click();
     const QSize a = p.form->anchorSize();
     const QList<QLabel *> anchors = p.anchors();
     QCOMPARE(anchors.size(), dayCount);
@@ -267,10 +271,10 @@ void tst_MonthSheet::drivesMainWindowDayByDay()
 {
     Preview p(2023, 1);
     p.host.date = DateTime::fromDate(QDate(2023, 5, 5)) + 0.25;
-    p.form->SpeedButton1Click(nullptr);
+    p.form->SpeedButton1Click();
 
-    const QStringList cell{"Image11Paint", "showPotential0", "showPotential1", "showPotential2"};
-    QStringList expected{"DateTimePicker1Change"};
+    const QStringList cell{"redraw", "rate0", "rate1", "rate2"};
+    QStringList expected{"changeCurrentDate"};
     for (int k = 0; k < 29; ++k)
         expected << cell;
     QCOMPARE(p.host.log, expected);
@@ -289,7 +293,7 @@ void tst_MonthSheet::drivesMainWindowDayByDay()
 void tst_MonthSheet::dayNumbersRedOnWeekends()
 {
     Preview p(2023, 9);
-    p.form->SpeedButton1Click(nullptr);
+    p.form->SpeedButton1Click();
     const QImage &sheet = p.form->sheet();
     const QList<QLabel *> anchors = p.anchors();
     for (int k = 0; k < anchors.size(); ++k) {
@@ -310,7 +314,7 @@ void tst_MonthSheet::dayNumbersRedOnWeekends()
 void tst_MonthSheet::facesAtTheirOffsets()
 {
     Preview p(2024, 8);
-    p.form->SpeedButton1Click(nullptr);
+    p.form->SpeedButton1Click();
     const QImage &sheet = p.form->sheet();
     const QList<QLabel *> anchors = p.anchors();
     QCOMPARE(anchors.size(), 30);
@@ -349,7 +353,7 @@ void tst_MonthSheet::facesAtTheirOffsets()
 void tst_MonthSheet::weekdayHeader()
 {
     Preview p(2024, 0);
-    p.form->SpeedButton1Click(nullptr);
+    p.form->SpeedButton1Click();
     const QImage &sheet = p.form->sheet();
     const QStringList names{"Пн", "Вт", "Ср", "Чт", "Пт", "Сб", "Вс"};
     for (int k = 0; k < 7; ++k) {
@@ -363,18 +367,18 @@ void tst_MonthSheet::weekdayHeader()
     // A month without a Monday in it does not exist, but one whose first
     // Monday is late still gets the header.
     Preview late(2023, 9);
-    late.form->SpeedButton1Click(nullptr);
+    late.form->SpeedButton1Click();
     const QString diff = textDiff(late.form->sheet(), QPoint(86 + 63 * 6, 210), "Вс", 14, MonthSheet::Red, Qt::white);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
 }
 
 // The build has the main window copy its chart with 15 days either side of
-// the 16th, at 600 x 312, twice; the copy lands in its box.
+// the 16th, at 600 x 312, once; the copy lands in its box.
 void tst_MonthSheet::chartCopy()
 {
     Preview p(2023, 1);
-    p.form->SpeedButton2Click(nullptr);
-    QCOMPARE(p.host.copies.size(), 2);
+    p.form->SpeedButton2Click();
+    QCOMPARE(p.host.copies.size(), 1);
     for (const auto &copy : p.host.copies) {
         QCOMPARE(DateTime::toDate(copy.date), QDate(2023, 2, 16));
         QCOMPARE(copy.daysShown, 15);
@@ -392,7 +396,7 @@ void tst_MonthSheet::chartCopy()
 void tst_MonthSheet::headingMonthLineAndLegend()
 {
     Preview p(2023, 1);
-    p.form->SpeedButton2Click(nullptr);
+    p.form->SpeedButton2Click();
     const QImage &sheet = p.form->sheet();
 
     Canvas measure(p.form->sheet());
@@ -411,8 +415,8 @@ void tst_MonthSheet::headingMonthLineAndLegend()
     const QList<Probe> probes{
         {{40, 650}, MonthSheet::Red},    {{15, 674}, MonthSheet::Black}, {{14, 674}, Qt::white},
         {{62, 637}, MonthSheet::Black},  {{62, 636}, Qt::white},
-        {{150, 650}, MonthSheet::Azure}, {{174, 674}, MonthSheet::Black}, {{175, 674}, Qt::white},
-        {{98, 730}, MonthSheet::Green},  {{98, 738}, MonthSheet::Black}, {{98, 739}, Qt::white},
+        {{150, 650}, Azure}, {{174, 674}, MonthSheet::Black}, {{175, 674}, Qt::white},
+        {{98, 730}, Green},  {{98, 738}, MonthSheet::Black}, {{98, 739}, Qt::white},
     };
     for (const Probe &probe : probes)
         QVERIFY2((sheet.pixel(probe.at) | 0xff000000u) == rgb(probe.colour),
@@ -428,8 +432,8 @@ void tst_MonthSheet::headingMonthLineAndLegend()
     legend.setFontColor(Qt::white);
     struct Entry { QColor brush; int x1, y1, x2, y2; const char *text; int tx, ty; };
     const Entry table[] = {{MonthSheet::Red, 15, 637, 110, 712, "Физический", 18, 660},
-                           {MonthSheet::Green, 50, 667, 148, 739, "Эмоцион", 59, 698},
-                           {MonthSheet::Azure, 80, 637, 175, 712, "Интелект", 83, 660}};
+                           {Green, 50, 667, 148, 739, "Эмоцион", 59, 698},
+                           {Azure, 80, 637, 175, 712, "Интелект", 83, 660}};
     for (const Entry &e : table) {
         legend.setBrushColor(e.brush);
         legend.ellipse(e.x1, e.y1, e.x2, e.y2);
@@ -451,17 +455,17 @@ void tst_MonthSheet::headingMonthLineAndLegend()
 }
 
 // After a build: the canvas is left at 6 points, black on white; the main
-// window gets its size back (height first), 7 days shown, chart target 5 and
-// the 16th; the progress is reset and hidden.
+// window gets its size back (height first), 7 days shown and the 16th; the
+// progress is reset and hidden.
 void tst_MonthSheet::buildLeavesMainWindowAndCanvas()
 {
     Preview p(2023, 1);
     p.host.outerW = 420;
     p.host.outerH = 333;
     p.host.daysShown = 9;
-    QImage *sheetSeen = p.host.sheet;
-    QCOMPARE(sheetSeen, &p.form->sheet());
-    p.form->SpeedButton2Click(nullptr);
+    p.form->SpeedButton2Click();
+    QCOMPARE(p.host.copies.size(), 1);
+    QCOMPARE(p.host.copies.first().sheet, &p.form->sheet());
 
     const Canvas &canvas = p.form->sheetCanvas();
     QCOMPARE(canvas.fontSize(), 6);
@@ -471,16 +475,11 @@ void tst_MonthSheet::buildLeavesMainWindowAndCanvas()
     const QStringList &log = p.host.log;
     const qsizetype width600 = log.indexOf("setOuterWidth 600");
     QVERIFY(width600 > 0);
-    QCOMPARE(log.mid(width600, 2), (QStringList{"setOuterWidth 600", "setOuterHeight 312"}));
-    const qsizetype target3 = log.indexOf("setChartTarget 3");
-    QCOMPARE(log.mid(target3, 4),
-             (QStringList{"setChartTarget 3", "SpinEdit1Change", "SpinEdit1Change", "setChartTarget 5"}));
-    QCOMPARE(log.mid(log.size() - 4),
-             (QStringList{"setOuterHeight 333", "setOuterWidth 420", "setDaysShownSpin 7", "SpinEdit1Change"}));
+    QCOMPARE(log.mid(width600, 3), (QStringList{"setOuterWidth 600", "setOuterHeight 312", "setDaysShown 15"}));
+    QCOMPARE(log.mid(width600 + 3), (QStringList{"copyChart", "setOuterHeight 333", "setOuterWidth 420", "setDaysShown 7"}));
     QCOMPARE(p.host.outerW, 420);
     QCOMPARE(p.host.outerH, 333);
     QCOMPARE(p.host.daysShown, 7);
-    QCOMPARE(p.host.chartTarget, 5);
     QCOMPARE(DateTime::toDate(p.host.date), QDate(2023, 2, 16));
     QVERIFY(!p.host.buildRunning);
 
@@ -488,9 +487,6 @@ void tst_MonthSheet::buildLeavesMainWindowAndCanvas()
     QVERIFY(p.form->Label1->isHidden());
     QCOMPARE(p.form->Label1->text(), QStringLiteral("84 %"));
     QVERIFY(!p.form->PaintBox1->isHidden());
-
-    p.form.reset();
-    QCOMPARE(p.host.sheet, nullptr);
 }
 
 // A second build for another month: unique anchors, and a sheet no different
@@ -498,9 +494,9 @@ void tst_MonthSheet::buildLeavesMainWindowAndCanvas()
 void tst_MonthSheet::secondBuildLeavesNoTrace()
 {
     Preview twice(2023, 6);
-    twice.form->SpeedButton2Click(nullptr);
+    twice.form->SpeedButton2Click();
     twice.choose(2023, 1);
-    twice.form->SpeedButton2Click(nullptr);
+    twice.form->SpeedButton2Click();
     const QList<QLabel *> anchors = twice.anchors();
     QCOMPARE(anchors.size(), 28);
     QSet<QString> names;
@@ -510,7 +506,7 @@ void tst_MonthSheet::secondBuildLeavesNoTrace()
     QVERIFY(!names.contains("N61"));
 
     Preview once(2023, 1);
-    once.form->SpeedButton2Click(nullptr);
+    once.form->SpeedButton2Click();
     const QImage &a = twice.form->sheet();
     const QImage &b = once.form->sheet();
     for (int y = 0; y < a.height(); ++y)
@@ -530,13 +526,13 @@ void tst_MonthSheet::secondBuildDuringBuildIsIgnored()
             return;
         nestedRan = true;
         QVERIFY(p.form->buildRunning());
-        p.form->SpeedButton2Click(nullptr);
-        p.form->SpeedButton1Click(nullptr);
+        p.form->SpeedButton2Click();
+        p.form->SpeedButton1Click();
     };
-    p.form->SpeedButton2Click(nullptr);
+    p.form->SpeedButton2Click();
     QVERIFY(nestedRan);
-    QCOMPARE(p.host.count("DateTimePicker1Change"), 1);
-    QCOMPARE(p.host.count("Image11Paint"), 29);
+    QCOMPARE(p.host.count("changeCurrentDate"), 1);
+    QCOMPARE(p.host.count("redraw"), 29);
     QCOMPARE(p.anchors().size(), 28);
     QVERIFY(!p.form->buildRunning());
 }
@@ -552,14 +548,14 @@ void tst_MonthSheet::failedBuildCanBeRepeated()
     };
     QStringList shown;
     ErrorBox::setRecorder([&](const QString &m) { shown << m; });
-    QVERIFY(!ErrorBox::guard([&] { p.form->SpeedButton2Click(nullptr); }));
+    QVERIFY(!ErrorBox::guard([&] { p.form->SpeedButton2Click(); }));
     QCOMPARE(shown, QStringList{"List index out of bounds (7)"});
     QVERIFY(!p.form->buildRunning());
     QVERIFY(!p.host.buildRunning);
 
-    p.form->SpeedButton2Click(nullptr);
+    p.form->SpeedButton2Click();
     QCOMPARE(p.anchors().size(), 28);
-    QCOMPARE(p.host.chartTarget, 5);
+    QCOMPARE(p.host.count("copyChart"), 1);
 }
 
 QTEST_MAIN(tst_MonthSheet)

@@ -77,7 +77,7 @@ struct Built
         Clock::setToday(QDate(2024, 2, 10));
         form = std::make_unique<TForm3>(host);
         form->Timer1->stop();
-        form->SpeedButton2Click(nullptr);
+        form->SpeedButton2Click();
     }
     ~Built()
     {
@@ -198,7 +198,7 @@ void tst_Printer::printsIntoPdfWithinMargins()
     Printer::setInstance(&printer);
 
     Built built;
-    built.form->SpeedButton3Click(nullptr);
+    built.form->SpeedButton3Click();
     QVERIFY(QFile::exists(pdf));
     QCOMPARE(pdfPages(pdf), 1);
 
@@ -253,7 +253,7 @@ void tst_Printer::printsThroughCupsPdfQueue()
     form.ComboBox2->setCurrentIndex(index);
     emit form.ComboBox2->activated(index);
     QCOMPARE(Printer::instance().printerIndex(), index);
-    form.SpeedButton3Click(nullptr);
+    form.SpeedButton3Click();
     QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join("; ")));
 
     QString found;

@@ -186,9 +186,8 @@ void tst_TForm3::creation()
     const QObjectList order = f.Image1->parentWidget()->children();
     QVERIFY(order.indexOf(f.PaintBox1) < order.indexOf(f.Image1));
     QVERIFY(order.indexOf(f.Image1) < order.indexOf(f.Label1));
-    // Nothing was built yet, and the sheet is the main window's print target.
+    // Nothing was built yet.
     QCOMPARE(p.host.log, QStringList());
-    QCOMPARE(p.host.sheet, &f.sheet());
 }
 
 // The panels keep the platform's panel: opaque, in the button-face colour,
@@ -224,12 +223,12 @@ void tst_TForm3::animationBuildsOnceAtTheSeventhTick()
         QCOMPARE(p.form->RegionHalfWidth, 10 + 4 * tick);
         QCOMPARE(p.shape(), PreviewGeometry::toClient(PreviewGeometry::shapeEllipse(QSize(378, 439),
                                                                                   10 + 4 * tick, 10 + 4 * tick)));
-        if (builtAt == 0 && p.host.count("DateTimePicker1Change") > 0)
+        if (builtAt == 0 && p.host.count("changeCurrentDate") > 0)
             builtAt = tick;
     }
     QCOMPARE(builtAt, 7);
-    QCOMPARE(p.host.count("DateTimePicker1Change"), 1);
-    QCOMPARE(p.host.count("Image11Paint"), 30);   // February 2024 and the day after
+    QCOMPARE(p.host.count("changeCurrentDate"), 1);
+    QCOMPARE(p.host.count("redraw"), 30);   // February 2024 and the day after
     QVERIFY(p.errors.isEmpty());
 }
 
@@ -258,8 +257,8 @@ void tst_TForm3::animationWithRealTimer()
     p.form->show();
     QTRY_VERIFY_WITH_TIMEOUT(!p.form->Timer1->isActive(), 20000);
     QCOMPARE(p.form->RegionHalfWidth, 442);
-    QCOMPARE(p.host.count("DateTimePicker1Change"), 1);
-    QCOMPARE(p.host.count("Image11Paint"), 30);
+    QCOMPARE(p.host.count("changeCurrentDate"), 1);
+    QCOMPARE(p.host.count("redraw"), 30);
     QVERIFY(!p.form->buildRunning());
     QVERIFY(!p.host.buildRunning);
     QVERIFY(p.form->Label1->isHidden());
@@ -346,7 +345,7 @@ void tst_TForm3::typedViewKeepsDivisor()
 void tst_TForm3::scaledCopyShowsTheSheet()
 {
     Preview p;
-    p.form->SpeedButton2Click(nullptr);
+    p.form->SpeedButton2Click();
     p.chooseView(0);
     const QImage copy = p.form->Image1->picture();
     QCOMPARE(copy.size(), QSize(812, 1148));
@@ -357,7 +356,7 @@ void tst_TForm3::scaledCopyShowsTheSheet()
     QCOMPARE(copy.pixel(147, 152) | 0xff000000u, FakeSheetHost::chartColour().rgb() | 0xff000000u);
     // A later build does not remake the copy.
     p.host.caption = QStringLiteral("Другой");
-    p.form->SpeedButton2Click(nullptr);
+    p.form->SpeedButton2Click();
     QCOMPARE(p.form->Image1->picture(), copy);
 }
 
@@ -382,7 +381,7 @@ void tst_TForm3::printerChoice()
 void tst_TForm3::print()
 {
     Preview p;
-    p.form->SpeedButton2Click(nullptr);
+    p.form->SpeedButton2Click();
     p.form->qexEllipseButton2->Click();
     QVERIFY(p.errors.isEmpty());
     QCOMPARE(p.printer.log, (QStringList{"beginDoc", "draw", "endDoc"}));
@@ -407,7 +406,7 @@ void tst_TForm3::print()
 
     // Printing again writes the same line at the same place.
     const QImage once = p.form->sheet().copy();
-    p.form->SpeedButton3Click(nullptr);
+    p.form->SpeedButton3Click();
     QCOMPARE(p.form->sheet(), once);
 }
 
@@ -533,7 +532,7 @@ void tst_TForm3::printToFile()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("лист");
     Preview p;
-    p.form->SpeedButton2Click(nullptr);
+    p.form->SpeedButton2Click();
     const QImage built = p.form->sheet().copy();
     chooseOutput(p, entry);
     DialogAnswer dialog(path);
@@ -555,7 +554,7 @@ void tst_TForm3::printToFile()
 void tst_TForm3::printToFileCancelled()
 {
     Preview p;
-    p.form->SpeedButton2Click(nullptr);
+    p.form->SpeedButton2Click();
     const QImage built = p.form->sheet().copy();
     chooseOutput(p, 2);
     DialogAnswer dialog(QString{});
@@ -572,7 +571,7 @@ void tst_TForm3::printToFileThatCannotBeWritten()
     QTemporaryDir dir;
     TestFiles::writeBytes(dir.filePath("файл"), "x");
     Preview p;
-    p.form->SpeedButton2Click(nullptr);
+    p.form->SpeedButton2Click();
     chooseOutput(p, 3);
     DialogAnswer dialog(dir.filePath("файл/лист.png"));
     p.form->qexEllipseButton2->Click();
@@ -655,7 +654,7 @@ void tst_TForm3::noReachableControlIsUnnamed()
     p.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(p.form.get()));
     if (view >= 0) {
-        p.form->SpeedButton2Click(nullptr);
+        p.form->SpeedButton2Click();
         p.chooseView(view);
     }
     QCoreApplication::sendPostedEvents();   // the scroll bars follow the pictures' extent
@@ -679,7 +678,7 @@ void tst_TForm3::noReachableControlIsUnnamed()
 void tst_TForm3::sheetAndCopyAreNamedByTheirMonth()
 {
     Preview p;
-    p.form->SpeedButton2Click(nullptr);
+    p.form->SpeedButton2Click();
     QCOMPARE(accessible(p.form->PaintBox1)->text(QAccessible::Name), QStringLiteral("Лист месяца: Февраль 2024"));
     QCOMPARE(accessible(p.form->Image1)->text(QAccessible::Name), QStringLiteral("Копия листа месяца"));
     p.chooseView(2);
@@ -699,7 +698,7 @@ void tst_TForm3::sheetAndCopyAreNamedByTheirMonth()
 
     // The command line's sheet of another year.
     p.form->setSheetMonth(2019, 0);
-    p.form->SpeedButton2Click(nullptr);
+    p.form->SpeedButton2Click();
     QCOMPARE(accessible(p.form->PaintBox1)->text(QAccessible::Name), QStringLiteral("Лист месяца: Январь 2019"));
     QVERIFY(p.errors.isEmpty());
 }

@@ -67,7 +67,7 @@ int main(int argc, char **argv)
         TForm3 preview(form, &form);
         preview.Timer1->stop();
         preview.show();
-        preview.SpeedButton2Click(&preview);
+        preview.SpeedButton2Click();
         QCoreApplication::processEvents();
         ok &= save(preview.sheet(), QDir(folder).filePath(QStringLiteral("month-sheet.png")));
         ok &= save(preview.grab().toImage(), QDir(folder).filePath(QStringLiteral("preview-window.png")));

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+#include "chartpainter.h"
+
+#include <QColor>
+#include <QImage>
+
+class ChartSurface;
+
+// The main window's chart on screen: one redraw paints the header strip, the
+// chart and the weekday strip at the surface's present size into the
+// surface's pictures, and may copy the chart onto a month sheet as well.
+class FormChart
+{
+public:
+    explicit FormChart(ChartSurface &surface) : m_surface(surface) {}
+
+    // `window` is the colour the header and the strip start with.
+    // With a sheet, the chart goes into (15, 50)-(W - 10, 178) of it and the
+    // weekday strip into (15, 179)-(W - 10, 195).
+    ChartOutput redraw(const ChartInput &in, const QColor &window, QImage *sheet);
+
+private:
+    ChartSurface &m_surface;
+};
