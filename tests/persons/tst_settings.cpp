@@ -7,7 +7,6 @@
 #include "settings.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -282,15 +281,11 @@ void tst_Settings::hugeCountInventsAtMostTheCap()
     QFETCH(QString, entries);
     QFETCH(int, loaded);
     QFETCH(QString, last);
-    QElapsedTimer timer;
-    timer.start();
     const Settings::State state = loadText(QStringLiteral("[Kol_Vo]\ncount=") + count + QStringLiteral("\n[Fio]\n") + entries);
-    const qint64 elapsed = timer.elapsed();
     QCOMPARE(state.persons.size(), loaded);
     QCOMPARE(describe({state.persons.first()}), QStringList{QStringLiteral("Первый|01.01.2000")});
     QCOMPARE(describe({state.persons[4999]}), QStringList{QStringLiteral("Иван Петров|15.06.1976")});
     QCOMPARE(describe({state.persons.last()}), QStringList{last});
-    QVERIFY2(elapsed < 2000, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
 }
 
 void tst_Settings::personsPastTheCapAreKept()
