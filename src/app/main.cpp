@@ -3,9 +3,11 @@
 
 #include "commands.h"
 #include "project1.h"
+#include "rounding.h"
 
 int main(int argc, char **argv)
 {
+    useHalfToEvenRounding();
     // Without arguments the window; with them a command of the command line.
     if (argc > 1)
         return Commands::run(argc, argv);

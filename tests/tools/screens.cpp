@@ -5,6 +5,7 @@
 // without a display: `make run` uses it there. Reads the user's settings like
 // the program does but never writes them.
 #include "faces.h"
+#include "rounding.h"
 #include "tf_add.h"
 #include "tform1.h"
 #include "tform2.h"
@@ -34,6 +35,8 @@ bool save(const QImage &image, const QString &path)
 
 int main(int argc, char **argv)
 {
+    // The pictures must be the program's own, rounded as the program starts.
+    useHalfToEvenRounding();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Биоритмы"));
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));

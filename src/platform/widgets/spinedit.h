@@ -16,8 +16,6 @@ public:
     explicit SpinEdit(QWidget *parent = nullptr);
 
     void setRange(int minimum, int maximum);
-    int minimum() const { return m_min; }
-    int maximum() const { return m_max; }
 
     int value() const;          // the number the text spells, or the minimum
     void setValue(int value);   // brought into the range; emits changed() when the value differs

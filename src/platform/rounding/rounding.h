@@ -10,12 +10,17 @@
 #include <cmath>
 #include <cstdint>
 
+// Round is llrint, which follows the floating-point rounding mode. Each
+// program makes sure once at start that the mode is round-to-nearest (halves
+// to even), the C default, before it starts any thread: a thread takes the
+// mode of the thread that starts it. Nothing in the program changes it later.
+inline void useHalfToEvenRounding()
+{
+    std::fesetround(FE_TONEAREST);
+}
+
 inline std::int64_t Round(double value)
 {
-    // llrint follows the current rounding mode, which is round-to-nearest-even
-    // unless someone changed it; make sure of it rather than assume.
-    if (std::fegetround() != FE_TONEAREST)
-        std::fesetround(FE_TONEAREST);
     return static_cast<std::int64_t>(std::llrint(value));
 }
 

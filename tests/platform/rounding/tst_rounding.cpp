@@ -12,7 +12,7 @@ class tst_Rounding : public QObject
 private slots:
     void round_data();
     void round();
-    void roundIgnoresAChangedRoundingMode();
+    void startRestoresHalfToEven();
     void trunc_data();
     void trunc();
 };
@@ -46,12 +46,15 @@ void tst_Rounding::round()
     QCOMPARE(qint64(Round(value)), rounded);
 }
 
-void tst_Rounding::roundIgnoresAChangedRoundingMode()
+void tst_Rounding::startRestoresHalfToEven()
 {
-    // Someone else may leave the mode changed; Round still takes halves to even.
+    // A mode left changed before the program's start is set right by it.
     std::fesetround(FE_UPWARD);
+    useHalfToEvenRounding();
+    const int mode = std::fegetround();
     const qint64 a = Round(2.5), b = Round(-2.5), c = Round(2.2);
     std::fesetround(FE_TONEAREST);
+    QCOMPARE(mode, FE_TONEAREST);
     QCOMPARE(a, qint64(2));
     QCOMPARE(b, qint64(-2));
     QCOMPARE(c, qint64(2));
