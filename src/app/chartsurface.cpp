@@ -33,8 +33,10 @@ ChartSurface::ChartSurface(QWidget *parent)
 
 void ChartSurface::showNewPictures()
 {
-    if (m_inPaint)
-        return;   // the paint under way copies them anyway
+    // The paint under way copies them anyway; a hidden surface gets its
+    // paint when it is shown, and that one the window system asks for.
+    if (m_inPaint || !isVisible())
+        return;
     m_ownRepaintPending = true;
     update();
 }

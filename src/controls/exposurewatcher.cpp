@@ -26,14 +26,35 @@ void ExposureWatcher::watchWindowOfWidget()
         m_window->removeEventFilter(this);
     window->installEventFilter(this);
     m_window = window;
+    m_windowExposed = window->isExposed();
+    m_freshlyExposed = false;
 }
 
 bool ExposureWatcher::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_widget && event->type() == QEvent::Show)
-        watchWindowOfWidget();
-    else if (watched == m_window && event->type() == QEvent::Paint)
-        exposed(static_cast<QPaintEvent *>(event)->region());
+    if (watched == m_widget) {
+        if (event->type() == QEvent::Show)
+            watchWindowOfWidget();
+        else if (event->type() == QEvent::Paint)
+            m_paintedSinceExposed = true;
+    } else if (watched == m_window) {
+        if (event->type() == QEvent::Expose) {
+            // Seen before Qt handles it. A window coming out of hiding is
+            // told so first and asked to paint afterwards; one that stays
+            // exposed is asked to paint first.
+            const bool exposedNow = m_window->isExposed();
+            m_freshlyExposed = exposedNow && !m_windowExposed;
+            m_windowExposed = exposedNow;
+            m_paintedSinceExposed = false;
+        } else if (event->type() == QEvent::Paint) {
+            // A window shown paints what it never painted while handling the
+            // exposure; only what Qt puts back from its buffer is reported.
+            const bool paintedByQt = m_freshlyExposed && m_paintedSinceExposed;
+            m_freshlyExposed = false;
+            if (!paintedByQt)
+                exposed(static_cast<QPaintEvent *>(event)->region());
+        }
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -17,7 +17,8 @@ class QWindow;
 // here. Qt hands every exposure of a shown window to that window as a paint
 // request with the exposed part; the watcher listens to those of the
 // widget's top-level window, follows the widget into another window when it
-// is shown there, and reports the exposures that reach the widget.
+// is shown there, and reports the exposures that reach the widget and that
+// Qt did not paint the widget for itself (as it does for a window shown).
 class ExposureWatcher : public QObject
 {
     Q_OBJECT
@@ -39,4 +40,7 @@ private:
     QWidget *m_widget;
     QPointer<QWindow> m_window;
     Handler m_onExposed;
+    bool m_windowExposed = false;        // as the last expose event left it
+    bool m_freshlyExposed = false;       // that event brought the window out of hiding
+    bool m_paintedSinceExposed = false;  // the widget was painted since then
 };

@@ -46,7 +46,7 @@ class tst_ExposureWatcher : public QObject
     Q_OBJECT
 
 private slots:
-    void showingTheWindowIsReported();
+    void showingTheWindowIsNotReported();
     void onlyExposuresReachingTheWidget_data();
     void onlyExposuresReachingTheWidget();
     void hiddenWidgetHearsNothing();
@@ -54,14 +54,37 @@ private slots:
     void followsTheWidgetIntoAnotherWindow();
 };
 
-// Qt turns the platform's exposures into paint requests of the window.
-void tst_ExposureWatcher::showingTheWindowIsReported()
+// A window shown, the first time or again, has its widgets painted by Qt
+// itself: a report would only repaint them once more.
+void tst_ExposureWatcher::showingTheWindowIsNotReported()
 {
     Watched w;
-    QVERIFY(w.reports.isEmpty());
+    int painted = 0;
+    struct CountPaints : QObject
+    {
+        int *count;
+        explicit CountPaints(int *c) : count(c) {}
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            *count += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter(&painted);
+    w.widget->installEventFilter(&counter);
+    for (int showing = 0; showing < 2; ++showing) {
+        w.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+        QTRY_VERIFY(painted > 0);
+        QCoreApplication::processEvents();
+        QVERIFY(w.reports.isEmpty());
+        w.window->hide();
+        painted = 0;
+    }
+    // Uncovered once shown, it is reported again.
     w.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
-    QTRY_VERIFY(!w.reports.isEmpty());
+    Watched::uncover(w.window.get(), QRegion(0, 0, 40, 40));
+    QCOMPARE(w.reports.size(), 1);
 }
 
 void tst_ExposureWatcher::onlyExposuresReachingTheWidget_data()
