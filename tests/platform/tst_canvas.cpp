@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "canvas.h"
+#include "pixels.h"
 #include "syscolors.h"
 #include "uifont.h"
 
@@ -24,22 +25,6 @@ QImage whiteImage(int w, int h)
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(White);
     return image;
-}
-
-// Describes the first pixel where the two pictures differ; empty when equal.
-QString firstDifference(const QImage &actual, const QImage &expected)
-{
-    if (actual.size() != expected.size())
-        return QStringLiteral("size %1x%2, expected %3x%4")
-            .arg(actual.width()).arg(actual.height()).arg(expected.width()).arg(expected.height());
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x) {
-            const QRgb a = actual.pixel(x, y) | 0xff000000, e = expected.pixel(x, y) | 0xff000000;
-            if (a != e)
-                return QStringLiteral("pixel (%1, %2) is #%3, expected #%4")
-                    .arg(x).arg(y).arg(a & 0xffffff, 6, 16, QLatin1Char('0')).arg(e & 0xffffff, 6, 16, QLatin1Char('0'));
-        }
-    return {};
 }
 
 // The picture a predicate describes, colour per pixel.
