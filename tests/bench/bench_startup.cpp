@@ -308,6 +308,14 @@ int main(int argc, char **argv)
     const std::vector<Probe> helloProbes = {{10, 10, {255, 255, 225}}, {340, 270, {255, 255, 225}}};
     const std::vector<Probe> mainProbes = {{175, 26, {0, 0, 0}}, {173, 21, {255, 0, 0}}};
 
+    // Now and then the first window started after the window manager is
+    // never shown (seen about every third run here); one start of the minimal
+    // window that is not counted keeps that out of the rounds.
+    if (auto s = startAndWait(dpy, hello, env, helloProbes))
+        stop(s->pid);
+    else
+        std::fprintf(stderr, "(the uncounted first start failed; measuring anyway)\n");
+
     std::vector<double> helloTimes, mainTimes, helloMemory, mainMemory, timeRatios, memoryRatios;
     bool ok = true;
     for (int round = 0; round < Rounds && ok; ++round) {
