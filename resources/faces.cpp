@@ -3,13 +3,21 @@
 
 #include "faces.h"
 
-#include <QString>
-
 namespace {
 
-QImage load(const QString &name)
+// The XPM files are C arrays: compiled in, they are decoded straight from
+// memory. Read as files, each would first make Qt load every image-format
+// plugin installed, to ask whether one of them reads XPM.
+#include "appicon.xpm"
+#include "face1.xpm"
+#include "face2.xpm"
+#include "face3.xpm"
+#include "face4.xpm"
+#include "face5.xpm"
+
+QImage decode(const char *const xpm[])
 {
-    return QImage(QStringLiteral(":/%1.xpm").arg(name)).convertToFormat(QImage::Format_ARGB32);
+    return QImage(xpm).convertToFormat(QImage::Format_ARGB32);
 }
 
 } // namespace
@@ -20,15 +28,13 @@ QImage face(int level)
 {
     if (level < 1 || level > 5)
         return {};
-    static const QImage faces[5] = {load(QStringLiteral("face1")), load(QStringLiteral("face2")),
-                                    load(QStringLiteral("face3")), load(QStringLiteral("face4")),
-                                    load(QStringLiteral("face5"))};
+    static const QImage faces[5] = {decode(face1), decode(face2), decode(face3), decode(face4), decode(face5)};
     return faces[level - 1];
 }
 
 QImage startIcon()
 {
-    static const QImage icon = load(QStringLiteral("appicon"));
+    static const QImage icon = decode(appicon);
     return icon;
 }
 

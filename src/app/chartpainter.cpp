@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "chartpainter.h"
+#include "avxuppers.h"
 #include "canvas.h"
 #include "chartlayout.h"
 #include "datetime.h"
@@ -10,9 +11,6 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#endif
 
 DayCaption MakeDayCaption(double currentDate, int offset)
 {
@@ -27,24 +25,6 @@ DayCaption MakeDayCaption(double currentDate, int offset)
 
 namespace {
 
-// Leaves the processor's wide vector registers clean. Qt's image routines may
-// return with them dirty, and until they are cleared every ordinary
-// floating-point instruction of the curve loop and the fills waits on them
-// (three times slower drawing, measured on our machines).
-#if defined(__x86_64__) || defined(__i386__)
-__attribute__((target("avx"))) void clearUpperAvx()
-{
-    _mm256_zeroupper();
-}
-void clearVectorState()
-{
-    static const bool hasAvx = __builtin_cpu_supports("avx");
-    if (hasAvx)
-        clearUpperAvx();
-}
-#else
-void clearVectorState() {}
-#endif
 
 // The few captions the chart writes (day numbers, month and weekday names)
 // come up on every redraw. Each is drawn once through the canvas onto a
@@ -139,7 +119,7 @@ ChartOutput paintChart(const ChartInput &in, QImage &chart, QImage &strip, QImag
     makeDrawable(chart);
     makeDrawable(strip);
     makeDrawable(header);
-    clearVectorState();
+    clearAvxUpperHalvesBeforeSse();
     const int W = chart.width();
     const int H = chart.height();
     const int HB = strip.height() - 2;
@@ -234,7 +214,7 @@ ChartOutput paintChart(const ChartInput &in, QImage &chart, QImage &strip, QImag
     QColor curveColours[3];
     for (const Cycles::Cycle cycle : Cycles::All)
         curveColours[int(cycle)] = QColor(QRgb(Cycles::colour(cycle)));
-    clearVectorState();
+    clearAvxUpperHalvesBeforeSse();
     if (W > 0 && H > 0) {
         const qint64 first = *std::min_element(out.shifts, out.shifts + 3);
         const qint64 last = qint64(*std::max_element(out.shifts, out.shifts + 3)) + W - 1;

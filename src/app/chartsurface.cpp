@@ -3,14 +3,12 @@
 
 #include "chartsurface.h"
 #include "chartsurfaceaccessible.h"
+#include "exposurewatcher.h"
 #include "transientpopups.h"
 #include "windowframe.h"
 
-#include <QEvent>
-#include <QExposeEvent>
 #include <QPainter>
 #include <QPaintEvent>
-#include <QWindow>
 
 ChartSurface::ChartSurface(QWidget *parent)
     : QWidget(parent), m_pb1(new QWidget(this)), m_image11(new QWidget(this)), m_pb2(new QWidget(this))
@@ -20,12 +18,25 @@ ChartSurface::ChartSurface(QWidget *parent)
     m_image11->setObjectName(QStringLiteral("Image11"));
     m_pb2->setObjectName(QStringLiteral("PB2"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Uncovering a window does not always repaint its widgets (the backing
+    // store is simply shown again): an uncovered chart returns to today as
+    // any other repaint does. Only a window uncovering it counts: a transient
+    // popup (menu, drop-down list, calendar, tooltip) closing gives back what
+    // it covered without a repaint.
+    new ExposureWatcher(this, [this](const QRegion &exposed) {
+        if (TransientPopups::instance().restores(exposed.translated(WindowFrame::clientOrigin(window()))))
+            return;
+        m_ownRepaintPending = false;
+        update();
+    });
 }
 
 void ChartSurface::showNewPictures()
 {
-    if (m_inPaint)
-        return;   // the paint under way copies them anyway
+    // The paint under way copies them anyway; a hidden surface gets its
+    // paint when it is shown, and that one the window system asks for.
+    if (m_inPaint || !isVisible())
+        return;
     m_ownRepaintPending = true;
     update();
 }
@@ -60,40 +71,4 @@ void ChartSurface::placeStrips()
     m_pb1->setGeometry(0, 0, w, HeaderHeight);
     m_pb2->setGeometry(0, h - StripHeight, w, StripHeight);
     m_image11->setGeometry(0, HeaderHeight, w, qMax(0, h - HeaderHeight - StripHeight));
-}
-
-void ChartSurface::showEvent(QShowEvent *event)
-{
-    // Uncovering a window does not always repaint its widgets (the backing
-    // store is simply shown again); listen to the window's expose events so
-    // that an uncovered chart returns to today as any other repaint does.
-    QWindow *handle = window()->windowHandle();
-    if (handle && handle != m_watchedWindow) {
-        if (m_watchedWindow)
-            m_watchedWindow->removeEventFilter(this);
-        handle->installEventFilter(this);
-        m_watchedWindow = handle;
-    }
-    QWidget::showEvent(event);
-}
-
-bool ChartSurface::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_watchedWindow && event->type() == QEvent::Expose) {
-        auto *handle = static_cast<QWindow *>(watched);
-        // Only what uncovers the strips counts, and only when a window did
-        // it: a transient popup (menu, drop-down list, calendar, tooltip)
-        // closing gives back what it covered without a repaint.
-        QT_WARNING_PUSH
-        QT_WARNING_DISABLE_DEPRECATED
-        const QRegion exposed = static_cast<QExposeEvent *>(event)->region();
-        QT_WARNING_POP
-        const QRect mine(mapTo(window(), QPoint(0, 0)), size());
-        if (handle->isExposed() && (exposed.isEmpty() || exposed.intersects(mine))
-            && !TransientPopups::instance().restores(exposed.translated(WindowFrame::clientOrigin(window())))) {
-            m_ownRepaintPending = false;
-            update();
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }

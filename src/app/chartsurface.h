@@ -44,8 +44,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     QWidget *m_pb1;
@@ -56,5 +54,4 @@ private:
     QImage m_strip;
     bool m_inPaint = false;
     bool m_ownRepaintPending = false;
-    QObject *m_watchedWindow = nullptr;
 };

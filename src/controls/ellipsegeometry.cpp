@@ -2,10 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ellipsegeometry.h"
-#include "canvas.h"
 #include "rounding.h"
-
-#include <QImage>
 
 #include <cmath>
 #include <cstdlib>
@@ -38,34 +35,4 @@ bool pointInEllipseButton(int w, int h, int x, int y)
 QPoint captionPlace(int w, int h, int tw, int th)
 {
     return QPoint(std::abs(w - tw) / 2, std::abs(h - th) / 2);
-}
-
-QRegion ellipseRegion(const GdiBox &box)
-{
-    const int w = box.right - box.left;
-    const int h = box.bottom - box.top;
-    if (w <= 0 || h <= 0)
-        return {};
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    Canvas canvas(image);
-    canvas.setPenColor(Qt::black);
-    canvas.setBrushColor(Qt::black);
-    canvas.ellipse(0, 0, w, h);
-    QRegion region;
-    for (int y = 0; y < h; ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        int x = 0;
-        while (x < w) {
-            if (qGray(line[x]) != 0) {
-                ++x;
-                continue;
-            }
-            const int from = x;
-            while (x < w && qGray(line[x]) == 0)
-                ++x;
-            region += QRect(box.left + from, box.top + y, x - from, 1);
-        }
-    }
-    return region;
 }

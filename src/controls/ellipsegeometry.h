@@ -3,7 +3,7 @@
 
 #pragma once
 #include <QPoint>
-#include <QRegion>
+#include <QRect>
 
 // A box as the canvas takes it: left, top, right and bottom, the right and
 // bottom edges exclusive.
@@ -13,6 +13,8 @@ struct GdiBox
     int top = 0;
     int right = 0;
     int bottom = 0;
+
+    QRect toRect() const { return QRect(left, top, right - left, bottom - top); }
 
     friend bool operator==(const GdiBox &, const GdiBox &) = default;
 };
@@ -41,8 +43,3 @@ bool pointInEllipseButton(int w, int h, int x, int y);
 // difference is made positive before halving, so a caption wider than the
 // button is not moved off its left edge.
 QPoint captionPlace(int w, int h, int tw, int th);
-
-// The pixels of the ellipse inscribed in a box, as a region: exactly the
-// pixels the canvas fills for that box, so that a window shaped by it holds
-// everything drawn inside the same box.
-QRegion ellipseRegion(const GdiBox &box);

@@ -3,12 +3,11 @@
 
 #include "tqexellipsebutton.h"
 #include "ellipsegeometry.h"
+#include "exposurewatcher.h"
 #include "syscolors.h"
 #include "tqexellipsebuttonaccessible.h"
 
 #include <QAccessible>
-#include <QExposeEvent>
-#include <QWindow>
 #include <QAction>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -38,6 +37,10 @@ TqexEllipseButton::TqexEllipseButton(QWidget *parent)
     : QWidget(parent), m_color(SysColor::btnFace())
 {
     TqexEllipseButtonAccessible::install();
+    // Uncovering a window re-shows Qt's buffer without painting the widgets;
+    // an uncovered button is painted afresh, unpressed, like any other
+    // repaint the window system asks for.
+    new ExposureWatcher(this, [this](const QRegion &) { Paint(); });
     setFocusPolicy(Qt::NoFocus);
     resize(50, 50);
     Paint();
@@ -141,7 +144,7 @@ void TqexEllipseButton::Paint()
     // The shown and clickable area; a mask replaces the previous one and an
     // equal mask is left alone, so painting again never loops.
     const EllipseGeometry g = ellipseGeometry(width(), height());
-    setMask(ellipseRegion(g.shape));
+    setMask(Canvas::ellipseRegion(g.shape.toRect()));
     update();
 }
 
@@ -198,32 +201,8 @@ void TqexEllipseButton::resizeEvent(QResizeEvent *)
 
 void TqexEllipseButton::showEvent(QShowEvent *)
 {
-    // Uncovering a window re-shows Qt's buffer without painting the widgets;
-    // watch the window's exposures so that an uncovered button is painted
-    // afresh, unpressed, like any other repaint the window system asks for.
-    QWindow *handle = window()->windowHandle();
-    if (handle && handle != m_watchedWindow) {
-        if (m_watchedWindow)
-            m_watchedWindow->removeEventFilter(this);
-        handle->installEventFilter(this);
-        m_watchedWindow = handle;
-    }
     // Shown again (or uncovered by a window that hid it): drawn released.
     Paint();
-}
-
-bool TqexEllipseButton::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_watchedWindow && event->type() == QEvent::Expose && isVisible()) {
-        QT_WARNING_PUSH
-        QT_WARNING_DISABLE_DEPRECATED
-        const QRegion exposed = static_cast<QExposeEvent *>(event)->region();
-        QT_WARNING_POP
-        const QRect mine(mapTo(window(), QPoint(0, 0)), size());
-        if (static_cast<QWindow *>(watched)->isExposed() && (exposed.isEmpty() || exposed.intersects(mine)))
-            Paint();
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void TqexEllipseButton::changeEvent(QEvent *event)

@@ -58,7 +58,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
@@ -69,7 +68,6 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
-    QObject *m_watchedWindow = nullptr;   // the top-level window whose exposures repaint us
     bool prepareImage();
     void drawReleasedLook();
     void drawPressedLook();

@@ -4,7 +4,6 @@
 #include "tform2.h"
 #include "aboutinfo.h"
 #include "canvas.h"
-#include "ellipsegeometry.h"
 #include "imagebox.h"
 #include "rounding.h"
 #include "syscolors.h"
@@ -81,7 +80,7 @@ TForm2::TForm2(QWidget *mainWindow)
     setFixedSize(BoxWidth, BoxHeight);
     // The window exists only inside the ellipse; its size never changes, so
     // the shape is set once.
-    setMask(ellipseRegion(GdiBox{0, 0, BoxWidth, BoxHeight}));
+    setMask(Canvas::ellipseRegion(QRect(0, 0, BoxWidth, BoxHeight)));
 
     Image1 = new ImageBox(this);
     Image1->setGeometry(109, 8, 49, 41);

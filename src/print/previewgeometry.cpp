@@ -4,9 +4,6 @@
 #include "previewgeometry.h"
 #include "rounding.h"
 
-#include <QList>
-#include <cmath>
-
 namespace PreviewGeometry {
 
 QSize outerSize(QSize client)
@@ -29,32 +26,6 @@ QRect shapeEllipse(QSize outer, int halfWidth, int halfHeight)
 QRect toClient(const QRect &outerRect)
 {
     return outerRect.translated(-FrameLeft, -FrameTop);
-}
-
-QRegion ellipseRegion(const QRect &box)
-{
-    const int w = box.width();
-    const int h = box.height();
-    if (w <= 0 || h <= 0)
-        return {};
-    QList<QRect> rows;
-    rows.reserve(h);
-    const double a = w / 2.0;
-    const double b = h / 2.0;
-    for (int j = 0; j < h; ++j) {
-        const double dy = (j + 0.5 - b) / b;
-        const double half = a * std::sqrt(qMax(0.0, 1.0 - dy * dy));
-        int left = int(Round(a - half));
-        int right = int(Round(a + half));
-        if (right <= left) {          // a sliver of a row still shows its middle pixel
-            left = int(Trunc(a - 0.5));
-            right = left + 1;
-        }
-        rows << QRect(box.x() + left, box.y() + j, right - left, 1);
-    }
-    QRegion region;
-    region.setRects(rows.constData(), int(rows.size()));
-    return region;
 }
 
 bool animationDone(QSize outer, int halfWidth, int halfHeight)

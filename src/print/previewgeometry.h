@@ -3,7 +3,6 @@
 
 #pragma once
 #include <QRect>
-#include <QRegion>
 #include <QSize>
 
 // The preview window's arithmetic, shared by the window and its tests.
@@ -26,9 +25,6 @@ QSize clientSize(QSize outer);
 QRect shapeEllipse(QSize outer, int halfWidth, int halfHeight);
 // A box of outer coordinates moved into the client area's coordinates.
 QRect toClient(const QRect &outerRect);
-// The area of the ellipse inscribed in box, row by row: every row and column
-// of the box holds some of it, as a classic elliptic window region does.
-QRegion ellipseRegion(const QRect &box);
 // The opening animation is over once both half-axes exceed the outer size.
 bool animationDone(QSize outer, int halfWidth, int halfHeight);
 

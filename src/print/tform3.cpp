@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "tform3.h"
+#include "canvas.h"
 #include "clock.h"
 #include "creditline.h"
 #include "datetime.h"
@@ -308,7 +309,7 @@ QSize TForm3::outerSize() const
 void TForm3::setShape(const QRect &outerRect, bool ellipse)
 {
     const QRect client = PreviewGeometry::toClient(outerRect);
-    setMask(ellipse ? PreviewGeometry::ellipseRegion(client) : QRegion(client));
+    setMask(ellipse ? Canvas::ellipseRegion(client) : QRegion(client));
     update();
 }
 

@@ -9,6 +9,7 @@
 #include "chartpainter.h"
 #include "datetime.h"
 #include "rounding.h"
+#include "pixels.h"
 #include "uifont.h"
 
 #include <QtTest>
@@ -229,33 +230,6 @@ QList<Caption> monthCaptions(const Painted &p, int dayWidth)
     }
     return list;
 }
-
-QString hex(QRgb c)
-{
-    return QStringLiteral("#%1").arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0'));
-}
-
-// Empty when the images agree inside `area`, else the first pixel that differs.
-QString firstDifference(const QImage &got, const QImage &expected, QRect area = {})
-{
-    if (got.size() != expected.size())
-        return QStringLiteral("size %1x%2, expected %3x%4")
-            .arg(got.width()).arg(got.height()).arg(expected.width()).arg(expected.height());
-    if (area.isNull())
-        area = got.rect();
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if ((got.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF))
-                return QStringLiteral("first differing pixel (%1, %2): %3, expected %4")
-                    .arg(x).arg(y).arg(hex(got.pixel(x, y)), hex(expected.pixel(x, y)));
-    return {};
-}
-
-#define COMPARE_PICTURE(got, expected)                                      \
-    do {                                                                    \
-        const QString diff = firstDifference((got), (expected));            \
-        QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral(#got ": ") + diff)); \
-    } while (false)
 
 bool columnHas(const QImage &img, int x, QRgb colour)
 {

@@ -12,6 +12,7 @@
 #include "faces.h"
 #include "imagebox.h"
 #include "personbox.h"
+#include "pixels.h"
 #include "previewgeometry.h"
 #include "settings.h"
 #include "testfiles.h"
@@ -49,19 +50,6 @@ struct Result
     QString out;
     QString err;
 };
-
-// The first pixel where two pictures differ, or an empty text.
-QString firstDifference(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return QStringLiteral("sizes %1x%2 and %3x%4").arg(a.width()).arg(a.height()).arg(b.width()).arg(b.height());
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if ((a.pixel(x, y) | 0xff000000u) != (b.pixel(x, y) | 0xff000000u))
-                return QStringLiteral("pixel (%1, %2): %3 and %4")
-                    .arg(x).arg(y).arg(a.pixel(x, y), 8, 16).arg(b.pixel(x, y), 8, 16);
-    return {};
-}
 
 QString runTool(const QString &program, const QStringList &args, int *code)
 {

@@ -25,10 +25,10 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDialog>
-#include <QExposeEvent>
 #include <QFrame>
 #include <QMenu>
 #include <QToolTip>
+#include <QPaintEvent>
 #include <QWindow>
 #include <QFile>
 #include <QLabel>
@@ -75,13 +75,14 @@ QWidget *shownToolTip()
 }
 
 // What the window system does when something over the window goes: it tells
-// the window which part of it is uncovered (window coordinates).
+// the window which part of it is uncovered (window coordinates), which Qt
+// hands a shown window as a paint request for that part.
 void exposeUncovered(TForm1 &form, const QRect &onScreen)
 {
     QWindow *handle = form.windowHandle();
     const QRect local = onScreen.translated(-handle->mapToGlobal(QPoint(0, 0))) & QRect(QPoint(0, 0), form.size());
-    QExposeEvent expose{QRegion(local)};
-    QCoreApplication::sendEvent(handle, &expose);
+    QPaintEvent uncovered{QRegion(local)};
+    QCoreApplication::sendEvent(handle, &uncovered);
 }
 
 } // namespace

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Start-up and idle benchmark on a virtual X server: the time from starting
-// the program to its first painted main window, against the same for the
-// smallest Qt window (bench_startup_hello) in the same run, and the processor
-// time the program uses over 10 idle seconds.
+// the program to its first painted main window and its resident memory then,
+// against the same for the smallest Qt window (bench_startup_hello) started
+// just before it, in rounds; and the processor time the program uses over 10
+// idle seconds.
 //
-// Targets: start within 1.3 times the minimal window's start; idle below 1 %
-// of one core. Needs Xvfb and openbox (scripts/setup.sh installs them).
+// Targets: start within 1.2 times and memory within 1.25 times the minimal
+// window's, as medians of the rounds' ratios; idle below 1 % of one core.
+// Needs Xvfb and openbox (scripts/setup.sh installs them).
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -156,6 +158,17 @@ struct Started
     double seconds;
 };
 
+// Resident memory of a process in MiB (VmRSS), or -1 when it cannot be read.
+double residentMiB(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;   // given in kB
+    return -1;
+}
+
 // Starts a program and waits until its window shows the probe colours.
 std::optional<Started> startAndWait(Display *dpy, const std::string &program, const std::vector<std::string> &env,
                                     const std::vector<Probe> &probes)
@@ -230,8 +243,10 @@ int main(int argc, char **argv)
 {
     const std::string program = argc > 1 ? argv[1] : BIORHYTHMS_PROGRAM;
     const std::string hello = argc > 2 ? argv[2] : HELLO_PROGRAM;
-    constexpr int Rounds = 5;
+    constexpr int Rounds = 11;
     constexpr int IdleSeconds = 10;
+    // Memory is read this long after the window shows, once the start has settled.
+    constexpr auto SettleForMemory = std::chrono::milliseconds(500);
 
     // The X server picks a free display and writes its number to the pipe.
     int fds[2];
@@ -293,19 +308,33 @@ int main(int argc, char **argv)
     const std::vector<Probe> helloProbes = {{10, 10, {255, 255, 225}}, {340, 270, {255, 255, 225}}};
     const std::vector<Probe> mainProbes = {{175, 26, {0, 0, 0}}, {173, 21, {255, 0, 0}}};
 
-    std::vector<double> helloTimes, mainTimes;
+    // Now and then the first window started after the window manager is
+    // never shown (seen about every third run here); one start of the minimal
+    // window that is not counted keeps that out of the rounds.
+    if (auto s = startAndWait(dpy, hello, env, helloProbes))
+        stop(s->pid);
+    else
+        std::fprintf(stderr, "(the uncounted first start failed; measuring anyway)\n");
+
+    std::vector<double> helloTimes, mainTimes, helloMemory, mainMemory, timeRatios, memoryRatios;
     bool ok = true;
     for (int round = 0; round < Rounds && ok; ++round) {
         // Alternate, so that a slow moment of the machine hits both alike.
         if (auto s = startAndWait(dpy, hello, env, helloProbes)) {
             helloTimes.push_back(s->seconds);
+            std::this_thread::sleep_for(SettleForMemory);
+            helloMemory.push_back(residentMiB(s->pid));
             stop(s->pid);
         } else {
             ok = false;
         }
-        if (auto s = startAndWait(dpy, program, env, mainProbes)) {
+        if (auto s = ok ? startAndWait(dpy, program, env, mainProbes) : std::nullopt) {
             mainTimes.push_back(s->seconds);
+            std::this_thread::sleep_for(SettleForMemory);
+            mainMemory.push_back(residentMiB(s->pid));
             stop(s->pid);
+            timeRatios.push_back(mainTimes.back() / helloTimes.back());
+            memoryRatios.push_back(mainMemory.back() / helloMemory.back());
         } else {
             ok = false;
         }
@@ -338,11 +367,16 @@ int main(int argc, char **argv)
     if (!ok)
         return 1;
 
-    const double h = median(helloTimes), m = median(mainTimes);
-    std::printf("start to first painted window, median of %d:\n", Rounds);
-    std::printf("  minimal Qt window  %7.1f ms\n", h * 1000);
-    std::printf("  biorhythms         %7.1f ms   (%.2f x the minimal window; target <= 1.30: %s)\n", m * 1000, m / h,
-                m / h <= 1.3 ? "met" : "MISSED");
+    const double timeRatio = median(timeRatios), memoryRatio = median(memoryRatios);
+    std::printf("start to first painted window, median of %d rounds:\n", Rounds);
+    std::printf("  minimal Qt window  %7.1f ms\n", median(helloTimes) * 1000);
+    std::printf("  biorhythms         %7.1f ms   (%.2f x the minimal window in the same round; target <= 1.20: %s)\n",
+                median(mainTimes) * 1000, timeRatio, timeRatio <= 1.2 ? "met" : "MISSED");
+    std::printf("resident memory %.1f s after the first painted window, median of %d rounds:\n",
+                std::chrono::duration<double>(SettleForMemory).count(), Rounds);
+    std::printf("  minimal Qt window  %7.1f MiB\n", median(helloMemory));
+    std::printf("  biorhythms         %7.1f MiB   (%.2f x the minimal window in the same round; target <= 1.25: %s)\n",
+                median(mainMemory), memoryRatio, memoryRatio <= 1.25 ? "met" : "MISSED");
     std::printf("processor time of the start and its first second: %.2f s\n", startCpu);
     std::printf("idle processor use over %d s: %.2f %% of one core (target < 1 %%: %s)\n", IdleSeconds, idlePercent,
                 idlePercent < 1.0 ? "met" : "MISSED");

@@ -7,6 +7,7 @@
 #include "tqexellipsebutton.h"
 #include "uifont.h"
 
+#include <QPaintEvent>
 #include <QWindow>
 #include <QAction>
 #include <QApplication>
@@ -446,13 +447,14 @@ void tst_TqexEllipseButton::uncoveringRepaintsUnpressed()
     play(&button, "enter; press L 28,15");
     QCOMPARE(lookOf(button.picture()), QStringLiteral("pressed"));
 
-    // Another window uncovering only some other part of ours changes nothing...
+    // Another window uncovering only some other part of ours changes nothing
+    // (Qt hands a shown window each exposure as a paint request)...
     QWindow *window = m_host->windowHandle();
-    QExposeEvent elsewhere(QRegion(200, 150, 50, 40));
+    QPaintEvent elsewhere(QRegion(200, 150, 50, 40));
     QApplication::sendEvent(window, &elsewhere);
     QCOMPARE(lookOf(button.picture()), QStringLiteral("pressed"));
     // ...uncovering the button paints it afresh, unpressed, though the mouse button is held.
-    QExposeEvent overButton(QRegion(0, 0, 40, 40));
+    QPaintEvent overButton(QRegion(0, 0, 40, 40));
     QApplication::sendEvent(window, &overButton);
     QCOMPARE(lookOf(button.picture()), QStringLiteral("full"));
 }

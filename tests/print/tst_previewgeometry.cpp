@@ -3,6 +3,7 @@
 
 // The preview window's arithmetic: the growing shape, when it stops, the
 // scaled copy's size and the page rectangle.
+#include "canvas.h"
 #include "previewgeometry.h"
 
 #include <QtTest>
@@ -63,7 +64,7 @@ void tst_PreviewGeometry::ellipseRegion_data()
 void tst_PreviewGeometry::ellipseRegion()
 {
     QFETCH(QRect, box);
-    const QRegion region = PreviewGeometry::ellipseRegion(box);
+    const QRegion region = Canvas::ellipseRegion(box);
     QCOMPARE(region.boundingRect(), box);
     int rows = 0;
     for (const QRect &r : region) {

@@ -191,6 +191,24 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
     }
 }
 
+QRegion Canvas::ellipseRegion(const QRect &box)
+{
+    if (box.isEmpty())
+        return {};
+    const EllipseSpans e = ellipseSpans(box.left(), box.top(), box.left() + box.width(), box.top() + box.height());
+    QList<QRect> rows;
+    rows.reserve(e.bottom - e.top);
+    for (int y = e.top; y < e.bottom; ++y) {
+        const int row = y - e.top;
+        if (e.from[row] <= e.to[row])
+            rows.append(QRect(e.from[row], y, e.to[row] - e.from[row] + 1, 1));
+    }
+    // Already banded, sorted and apart, as setRects wants them; no merging.
+    QRegion region;
+    region.setRects(rows.constData(), int(rows.size()));
+    return region;
+}
+
 void Canvas::arc(int x1, int y1, int x2, int y2, QPoint start, QPoint end)
 {
     const EllipseSpans e = ellipseSpans(x1, y1, x2, y2);

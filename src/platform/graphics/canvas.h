@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <optional>
 
@@ -60,6 +61,10 @@ public:
 
     // A QRect covering columns x1 .. x2-1 and rows y1 .. y2-1.
     static QRect box(int x1, int y1, int x2, int y2) { return QRect(x1, y1, x2 - x1, y2 - y1); }
+    // Exactly the pixels ellipse() covers for the same box, one rectangle a
+    // row: a window shaped by it shows all that is drawn in that box and
+    // nothing of the corners. Empty for an empty box.
+    static QRegion ellipseRegion(const QRect &box);
 
     void textOut(int x, int y, const QString &text);
     int textWidth(const QString &text) const;

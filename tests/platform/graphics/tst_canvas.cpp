@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "canvas.h"
+#include "pixels.h"
 #include "syscolors.h"
 #include "uifont.h"
 
@@ -24,22 +25,6 @@ QImage whiteImage(int w, int h)
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(White);
     return image;
-}
-
-// Describes the first pixel where the two pictures differ; empty when equal.
-QString firstDifference(const QImage &actual, const QImage &expected)
-{
-    if (actual.size() != expected.size())
-        return QStringLiteral("size %1x%2, expected %3x%4")
-            .arg(actual.width()).arg(actual.height()).arg(expected.width()).arg(expected.height());
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x) {
-            const QRgb a = actual.pixel(x, y) | 0xff000000, e = expected.pixel(x, y) | 0xff000000;
-            if (a != e)
-                return QStringLiteral("pixel (%1, %2) is #%3, expected #%4")
-                    .arg(x).arg(y).arg(a & 0xffffff, 6, 16, QLatin1Char('0')).arg(e & 0xffffff, 6, 16, QLatin1Char('0'));
-        }
-    return {};
 }
 
 // The picture a predicate describes, colour per pixel.
@@ -117,6 +102,8 @@ private slots:
     void polylineClosesWithoutGapsOrDoubles();
     void ellipse_data();
     void ellipse();
+    void ellipseRegionIsWhatTheEllipseCovers_data();
+    void ellipseRegionIsWhatTheEllipseCovers();
     void arc_data();
     void arc();
     void arcHalvesMakeTheWholeOutline_data();
@@ -328,6 +315,51 @@ void tst_Canvas::ellipse()
     // A box wider and taller than two pixels has an inside.
     if (box.width() > 4 && box.height() > 4)
         QVERIFY(!inside.isEmpty());
+}
+
+void tst_Canvas::ellipseRegionIsWhatTheEllipseCovers_data()
+{
+    ellipse_data();
+    QTest::newRow("button shape, left of and above the origin") << QRect(-1, -1, 52, 52);
+    QTest::newRow("about box") << QRect(0, 0, 248, 166);
+    QTest::newRow("preview, larger than its window") << QRect(-257, -245, 884, 884);
+    QTest::newRow("needle: end rows hold no pixel centre") << QRect(0, 0, 4, 40);
+    QTest::newRow("no width") << QRect(3, 3, 0, 5);
+}
+
+// A window shaped by the region shows every pixel the ellipse paints in the
+// same box and not one more, wherever the box lies.
+void tst_Canvas::ellipseRegionIsWhatTheEllipseCovers()
+{
+    QFETCH(QRect, box);
+    const QRegion region = Canvas::ellipseRegion(box);
+    const int margin = 2;
+    QImage image = whiteImage(qMax(box.width(), 0) + 2 * margin, box.height() + 2 * margin);
+    Canvas canvas(image);
+    canvas.setPenColor(QColor(Red));
+    canvas.setBrushColor(QColor(Red));
+    // The same box drawn with its top-left at (margin, margin), read back a
+    // run of drawn pixels at a time.
+    canvas.ellipse(margin, margin, margin + box.width(), margin + box.height());
+    QRegion drawn;
+    int painted = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == White)
+                continue;
+            int end = x;
+            while (end < image.width() && image.pixel(end, y) != White)
+                ++end;
+            drawn += QRect(x, y, end - x, 1);
+            painted += end - x;
+            x = end;
+        }
+    drawn.translate(box.topLeft() - QPoint(margin, margin));
+    const QRegion differ = region ^ drawn;
+    QVERIFY2(differ.isEmpty(), qPrintable(QStringLiteral("they differ in (%1, %2) %3 x %4")
+                                              .arg(differ.boundingRect().x()).arg(differ.boundingRect().y())
+                                              .arg(differ.boundingRect().width()).arg(differ.boundingRect().height())));
+    QCOMPARE(painted == 0, box.isEmpty());
 }
 
 void tst_Canvas::arc_data()
