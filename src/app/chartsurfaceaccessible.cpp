@@ -1,19 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chartsurfaceaccessible.h"
+#include "accessiblefactory.h"
 
 #include <QWidget>
-
-namespace {
-
-QAccessibleInterface *factory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("ChartSurface") && object && object->isWidgetType())
-        return new ChartSurfaceAccessible(static_cast<QWidget *>(object));
-    return nullptr;
-}
-
-} // namespace
 
 ChartSurfaceAccessible::ChartSurfaceAccessible(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Chart)
 {
@@ -21,11 +11,7 @@ ChartSurfaceAccessible::ChartSurfaceAccessible(QWidget *widget) : QAccessibleWid
 
 void ChartSurfaceAccessible::install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(factory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactory<ChartSurfaceAccessible>();
 }
 
 int ChartSurfaceAccessible::childCount() const

@@ -19,4 +19,5 @@ public:
 
     // Makes every chart surface answer with this interface; once is enough.
     static void install();
+    static constexpr const char *WidgetClass = "ChartSurface";
 };

@@ -1,20 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tqexellipsebuttonaccessible.h"
+#include "accessiblefactory.h"
 #include "tqexellipsebutton.h"
 
 #include <QAction>
-
-namespace {
-
-QAccessibleInterface *factory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("TqexEllipseButton") && object && object->isWidgetType())
-        return new TqexEllipseButtonAccessible(static_cast<QWidget *>(object));
-    return nullptr;
-}
-
-} // namespace
 
 TqexEllipseButtonAccessible::TqexEllipseButtonAccessible(QWidget *widget)
     : QAccessibleWidget(widget, QAccessible::Button)
@@ -23,11 +13,7 @@ TqexEllipseButtonAccessible::TqexEllipseButtonAccessible(QWidget *widget)
 
 void TqexEllipseButtonAccessible::install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(factory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactory<TqexEllipseButtonAccessible>();
 }
 
 TqexEllipseButton *TqexEllipseButtonAccessible::button() const

@@ -19,6 +19,7 @@ public:
 
     // Makes every elliptical button answer with this interface; once is enough.
     static void install();
+    static constexpr const char *WidgetClass = "TqexEllipseButton";
 
 private:
     TqexEllipseButton *button() const;

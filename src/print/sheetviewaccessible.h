@@ -12,4 +12,5 @@ public:
 
     // Makes every sheet view answer with this interface; once is enough.
     static void install();
+    static constexpr const char *WidgetClass = "SheetView";
 };
