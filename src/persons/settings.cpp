@@ -7,7 +7,6 @@
 #include "tfio.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 

@@ -28,7 +28,6 @@ class Canvas
 public:
     explicit Canvas(QImage &image);
 
-    QImage &image() { return m_image; }
     int width() const { return m_image.width(); }
     int height() const { return m_image.height(); }
 
