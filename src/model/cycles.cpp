@@ -8,7 +8,8 @@ namespace Cycles {
 
 Periods standardPeriods()
 {
-    return {23.0, 28.0, 33.0};
+    return {double(wholeLength(Cycle::Physical)), double(wholeLength(Cycle::Emotional)),
+            double(wholeLength(Cycle::Intellectual))};
 }
 
 Periods precisePeriods()
