@@ -16,7 +16,7 @@ packages=(
   # the manual page's check renders it with groff and man
   groff man-db
   # end-to-end tests: a virtual X server, a window manager, a user's hands, a fixed clock
-  xvfb xauth openbox xdotool wmctrl x11-utils x11-apps imagemagick faketime
+  xvfb xauth x11-xkb-utils openbox xdotool wmctrl x11-utils x11-apps imagemagick faketime
   xclip
   # the screen reader journey: a private session bus, the accessibility bus, an AT-SPI client
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi

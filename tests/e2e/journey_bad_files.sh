@@ -116,7 +116,7 @@ app_running || fail "the program ended after a failed retry"
 wait_box "$MAIN"
 xdotool search --onlyvisible --pid "$APP_PID" | grep -qx "$MAIN" || fail "the main window closed"
 log "ok: retry failed, the box is back and the main window stays"
-keys "$BOX" alt+Cyrillic_ze             # "Закрыть без сохранения"
+russian_keys "$BOX" alt+Cyrillic_ze     # "Закрыть без сохранения"
 wait_app_exit
 expect_eq "exit status" "$APP_STATUS" 0
 cmp -s "$SETTINGS" "$E2E_WORK/readonly.orig" || fail "the file in the read-only folder was changed"

@@ -73,7 +73,7 @@ cmp -s "$SETTINGS" "$E2E_WORK/first.ini" || fail "Отмена wrote the file"
 log "ok: Отмена keeps the window and the first copy's file"
 wm_close "$MAIN2"
 wait_window BOX find_window_sized_not "$MAIN2"
-keys "$BOX" alt+Cyrillic_ze                         # "Закрыть без сохранения"
+russian_keys "$BOX" alt+Cyrillic_ze                 # "Закрыть без сохранения"
 wait_app_exit
 expect_eq "second copy's exit status" "$APP_STATUS" 0
 cmp -s "$SETTINGS" "$E2E_WORK/first.ini" || fail "the second copy wrote over the first one's file"

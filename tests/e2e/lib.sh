@@ -145,6 +145,10 @@ start_x()
     export DISPLAY=:$(head -1 "$fdfile")
     unset WAYLAND_DISPLAY
     wait_for "the X server on $DISPLAY" "$E2E_TIMEOUT" xprop -root -display "$DISPLAY"
+    # A Russian user's keyboard: Latin and Cyrillic groups. Without Cyrillic
+    # in the keymap xdotool would rebind a spare key for a moment to press
+    # Alt+З, and the program may read the keymap back after it is undone.
+    setxkbmap -display "$DISPLAY" -layout us,ru || fail "setxkbmap could not set the us,ru layouts"
     openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
     remember_pid $!
     wait_for "openbox" "$E2E_TIMEOUT" wmctrl -m
@@ -318,6 +322,33 @@ keys()
         sleep 0.08
     done
     sleep 0.1
+}
+
+# Presses keys with the Russian layout active, as a Russian user does for a
+# mnemonic such as Alt+З. The group stays locked around the key press, so the
+# program never has to read a changed keymap back in time.
+russian_keys()
+{
+    xkb_lock_group 1
+    keys "$@"
+    xkb_lock_group 0
+}
+
+xkb_lock_group()
+{
+    /usr/bin/python3 - "$1" <<'PY' || fail "could not switch the keyboard group"
+import ctypes, sys
+x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+display = x11.XOpenDisplay(None)
+if not display:
+    sys.exit(1)
+USE_CORE_KBD = 0x100
+x11.XkbLockGroup(ctypes.c_void_p(display), USE_CORE_KBD, int(sys.argv[1]))
+x11.XSync(ctypes.c_void_p(display), 0)
+x11.XCloseDisplay(ctypes.c_void_p(display))
+PY
+    sleep 0.2
 }
 
 type_text()
