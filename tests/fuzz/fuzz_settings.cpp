@@ -56,15 +56,18 @@ QByteArray normalized(QByteArrayView data)
         data = data.sliced(3);
     QByteArray out;
     out.reserve(data.size() + 1);
-    for (qsizetype i = 0; i < data.size(); ++i) {
-        const char c = data[i];
-        if (c == '\r') {
-            out += '\n';
-            if (i + 1 < data.size() && data[i + 1] == '\n')
-                ++i;
-        } else {
-            out += c;
+    // Copied in runs between CRs rather than byte by byte: this runs on every input.
+    while (!data.isEmpty()) {
+        const qsizetype cr = data.indexOf('\r');
+        if (cr < 0) {
+            out += data;
+            break;
         }
+        out += data.first(cr);
+        out += '\n';
+        data = data.sliced(cr + 1);
+        if (data.startsWith('\n'))
+            data = data.sliced(1);
     }
     if (!out.isEmpty() && !out.endsWith('\n'))
         out += '\n';

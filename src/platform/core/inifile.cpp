@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <iterator>
 #include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -323,20 +324,35 @@ void IniFile::parse(QList<Line> lines)
 {
     m_sections.clear();
     m_sectionIndex.clear();
-    m_sections.emplace_back();   // the lines before the first section
 
-    for (Line &line : lines) {
-        QString name;
-        if (sectionName(line.text, &name)) {
-            Section section;
-            section.header = std::move(line);
-            m_sections.push_back(std::move(section));
-            const QString id = folded(name);
-            if (!m_sectionIndex.contains(id))   // the first of two same-named sections wins
-                m_sectionIndex.insert(id, int(m_sections.size() - 1));
-        } else {
-            m_sections.back().lines.append(std::move(line));
-        }
+    // The headers are found first, so that each section's lines are moved
+    // into place in one go instead of appended one at a time.
+    struct Header
+    {
+        qsizetype line;
+        QString id;
+    };
+    QList<Header> headers;
+    QString name;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (sectionName(std::as_const(lines)[i].text, &name))
+            headers.append(Header{i, folded(name)});
+
+    const auto take = [&lines](qsizetype from, qsizetype to) {
+        return QList<Line>(std::make_move_iterator(lines.begin() + from), std::make_move_iterator(lines.begin() + to));
+    };
+    m_sections.reserve(size_t(headers.size()) + 1);
+    m_sectionIndex.reserve(headers.size());
+    m_sections.emplace_back();   // the lines before the first section
+    m_sections.back().lines = take(0, headers.isEmpty() ? lines.size() : headers.first().line);
+    for (qsizetype h = 0; h < headers.size(); ++h) {
+        const qsizetype at = headers[h].line;
+        const qsizetype end = h + 1 < headers.size() ? headers[h + 1].line : lines.size();
+        Section &section = m_sections.emplace_back();
+        section.header = std::move(lines[at]);
+        section.lines = take(at + 1, end);
+        if (!m_sectionIndex.contains(headers[h].id))   // the first of two same-named sections wins
+            m_sectionIndex.insert(headers[h].id, int(m_sections.size() - 1));
     }
 }
 
@@ -351,7 +367,7 @@ void IniFile::index(const Section &section)
     for (int i = 0; i < section.lines.size(); ++i) {
         if (!splitKeyLine(section.lines[i].text, &key, nullptr))
             continue;
-        const QString id = folded(key);
+        const QString id = std::move(key).toCaseFolded();   // already trimmed
         if (!section.keys.contains(id))     // the first of two same-named keys wins
             section.keys.insert(id, i);
         section.lastKeyLine = i;
@@ -481,11 +497,21 @@ QString IniFile::text() const
 QByteArray IniFile::bytes() const
 {
     QByteArray out;
-    const auto append = [&out](const Line &line) {
-        if (line.raw.isEmpty())
-            out += line.text.toUtf8();
-        else
-            out += line.raw;
+    // Runs of lines without raw bytes are encoded in one go rather than a
+    // line at a time: most files have no raw line at all.
+    QString run;
+    const auto flush = [&out, &run] {
+        out += run.toUtf8();
+        run.clear();
+    };
+    const auto append = [&](const Line &line) {
+        if (line.raw.isEmpty()) {
+            run += line.text;
+            run += u'\n';
+            return;
+        }
+        flush();
+        out += line.raw;
         out += '\n';
     };
     for (const Section &section : m_sections) {
@@ -494,6 +520,7 @@ QByteArray IniFile::bytes() const
         for (const Line &line : section.lines)
             append(line);
     }
+    flush();
     // A text that starts with a byte-order mark of its own keeps it: the
     // reader takes the first one for the file's.
     if (out.startsWith("\xEF\xBB\xBF"))

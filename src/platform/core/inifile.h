@@ -84,16 +84,17 @@ public:
     // Files larger than this are not parsed: they are treated as unreadable.
     static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
 
-private:
     // One line without its end; raw holds the bytes as read when they were
     // not valid UTF-8 (and the text their Windows-1251 reading), so that an
     // unchanged line is written back as it came. Null for every other line.
+    // (Public only so that Qt can be told below how to move it.)
     struct Line
     {
         QString text;
         QByteArray raw;
     };
 
+private:
     // The lines of one section, header first (the lines before the first
     // section form a section without a header, whose keys are never read).
     struct Section
@@ -122,3 +123,7 @@ private:
     QByteArray m_diskFingerprint;       // of what was last read or written
     bool m_modified = false;
 };
+
+// A line is a string and a byte array, both of which Qt may move by memmove;
+// so may the lists of lines, which saves a move per line on every insert.
+Q_DECLARE_TYPEINFO(IniFile::Line, Q_RELOCATABLE_TYPE);
