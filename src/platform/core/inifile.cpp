@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,23 +29,64 @@ QString folded(const QString &name)
     return name.trimmed().toCaseFolded();
 }
 
-// A line "key=value" with a non-empty key; comment lines (";...") are not keys.
-bool splitKeyLine(QStringView line, QString *key, QString *value)
+// A name folded for a lookup, as folded() folds it. Names are nearly always
+// short ASCII, which is folded into a buffer of its own: a lookup then
+// allocates nothing. The name refers into the buffer, so it is not copied.
+class LookupName
+{
+public:
+    explicit LookupName(QStringView name)
+    {
+        name = name.trimmed();
+        if (name.size() <= Capacity) {
+            qsizetype i = 0;
+            for (; i < name.size(); ++i) {
+                const char16_t c = name[i].unicode();
+                if (c >= 0x80)
+                    break;
+                m_buffer[i] = c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
+            }
+            if (i == name.size()) {
+                m_name = QString::fromRawData(reinterpret_cast<const QChar *>(m_buffer), name.size());
+                return;
+            }
+        }
+        m_name = name.toString().toCaseFolded();
+    }
+    LookupName(const LookupName &) = delete;
+    LookupName &operator=(const LookupName &) = delete;
+
+    // Valid while this object lives.
+    const QString &name() const { return m_name; }
+    // A copy of its own, to be kept.
+    QString toString() const { return QString(m_name.constData(), m_name.size()); }
+
+private:
+    static constexpr qsizetype Capacity = 48;
+    char16_t m_buffer[Capacity];
+    QString m_name;
+};
+
+// A line "key=value" with a non-empty key, both without the blanks around
+// them; comment lines (";...") are not keys.
+struct KeyLine
+{
+    QStringView name;
+    QStringView value;
+};
+
+std::optional<KeyLine> splitKeyLine(QStringView line)
 {
     const QStringView trimmed = line.trimmed();
     if (trimmed.startsWith(u';'))
-        return false;
+        return std::nullopt;
     const qsizetype eq = trimmed.indexOf(u'=');
     if (eq <= 0)
-        return false;
+        return std::nullopt;
     const QStringView name = trimmed.left(eq).trimmed();
     if (name.isEmpty())
-        return false;
-    if (key)
-        *key = name.toString();
-    if (value)
-        *value = trimmed.mid(eq + 1).trimmed().toString();
-    return true;
+        return std::nullopt;
+    return KeyLine{name, trimmed.mid(eq + 1).trimmed()};
 }
 
 // A line "[name]"; the name is what lies between the bracket and the last "]".
@@ -78,7 +120,7 @@ int hexValue(QChar c)
 
 // Decimal with an optional sign, or hexadecimal after 0x/0X; nothing else.
 // A hexadecimal value is a 32-bit pattern, so 0xFFFFFFFF reads as -1.
-bool parseInteger(const QString &text, int *out)
+bool parseInteger(QStringView text, int *out)
 {
     qsizetype i = 0;
     bool negative = false;
@@ -363,11 +405,11 @@ void IniFile::index(const Section &section)
     section.indexed = true;
     if (section.header.text.isEmpty())   // keys before the first section are never read
         return;
-    QString key;
     for (int i = 0; i < section.lines.size(); ++i) {
-        if (!splitKeyLine(section.lines[i].text, &key, nullptr))
+        const auto line = splitKeyLine(section.lines[i].text);
+        if (!line)
             continue;
-        const QString id = std::move(key).toCaseFolded();   // already trimmed
+        const QString id = line->name.toString().toCaseFolded();   // already trimmed
         if (!section.keys.contains(id))     // the first of two same-named keys wins
             section.keys.insert(id, i);
         section.lastKeyLine = i;
@@ -376,7 +418,7 @@ void IniFile::index(const Section &section)
 
 const IniFile::Section *IniFile::findSection(const QString &section) const
 {
-    const auto it = m_sectionIndex.constFind(folded(section));
+    const auto it = m_sectionIndex.constFind(LookupName(section).name());
     if (it == m_sectionIndex.constEnd())
         return nullptr;
     const Section *found = &m_sections[size_t(*it)];
@@ -391,30 +433,35 @@ QStringList IniFile::keys(const QString &section) const
     if (!found)
         return names;
     names.reserve(found->keys.size());
-    QString key;
     for (auto it = found->keys.constBegin(); it != found->keys.constEnd(); ++it)
-        if (splitKeyLine(found->lines[*it].text, &key, nullptr))
-            names.append(key);
+        if (const auto line = splitKeyLine(found->lines[*it].text))
+            names.append(line->name.toString());
     return names;
+}
+
+std::optional<QStringView> IniFile::value(const QString &section, const QString &key) const
+{
+    const Section *found = findSection(section);
+    if (!found)
+        return std::nullopt;
+    const auto it = found->keys.constFind(LookupName(key).name());
+    if (it == found->keys.constEnd())
+        return std::nullopt;
+    return splitKeyLine(found->lines[*it].text)->value;
 }
 
 QString IniFile::readString(const QString &section, const QString &key, const QString &def) const
 {
-    const Section *found = findSection(section);
-    if (!found)
-        return def;
-    const auto it = found->keys.constFind(folded(key));
-    if (it == found->keys.constEnd())
-        return def;
-    QString value;
-    splitKeyLine(found->lines[*it].text, nullptr, &value);
-    return value;
+    const auto found = value(section, key);
+    return found ? found->toString() : def;
 }
 
 int IniFile::readInteger(const QString &section, const QString &key, int def) const
 {
-    int value = 0;
-    return parseInteger(readString(section, key, QString()), &value) ? value : def;
+    // An empty value reads as the default too.
+    int number = 0;
+    const auto found = value(section, key);
+    return found && parseInteger(*found, &number) ? number : def;
 }
 
 bool IniFile::readBool(const QString &section, const QString &key, bool def) const
@@ -428,32 +475,31 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     QString clean = value;
     clean.replace(u'\r', u' ').replace(u'\n', u' ');
 
-    const QString sectionKey = folded(section);
-    const QString keyKey = folded(key);
-    const auto sectionIt = m_sectionIndex.constFind(sectionKey);
+    const LookupName sectionKey(section);
+    const LookupName keyKey(key);
+    const auto sectionIt = m_sectionIndex.constFind(sectionKey.name());
     if (sectionIt == m_sectionIndex.constEnd()) {
         Section added;
         added.header = Line{u'[' + section + u']', {}};
         added.lines.append(Line{key + u'=' + clean, {}});
-        added.keys.insert(keyKey, 0);
+        added.keys.insert(keyKey.toString(), 0);
         added.lastKeyLine = 0;
         added.indexed = true;
         m_sections.push_back(std::move(added));
-        m_sectionIndex.insert(sectionKey, int(m_sections.size() - 1));
+        m_sectionIndex.insert(sectionKey.toString(), int(m_sections.size() - 1));
         m_modified = true;
         return;
     }
 
     Section &target = m_sections[size_t(*sectionIt)];
     index(target);
-    const auto keyIt = target.keys.constFind(keyKey);
+    const auto keyIt = target.keys.constFind(keyKey.name());
     if (keyIt != target.keys.constEnd()) {
         Line &line = target.lines[*keyIt];
-        QString name, old;
-        splitKeyLine(line.text, &name, &old);
-        if (old == clean)   // same value: the line stays as it is
+        const KeyLine old = *splitKeyLine(line.text);
+        if (old.value == clean)   // same value: the line stays as it is
             return;
-        line = Line{name + u'=' + clean, {}};
+        line = Line{old.name.toString() + u'=' + clean, {}};
         m_modified = true;
         return;
     }
@@ -463,7 +509,7 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     // follow that point, so the key positions stay valid.
     const int at = target.lastKeyLine + 1;
     target.lines.insert(at, Line{key + u'=' + clean, {}});
-    target.keys.insert(keyKey, at);
+    target.keys.insert(keyKey.toString(), at);
     target.lastKeyLine = at;
     m_modified = true;
 }

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 // An INI file with the behaviour of the classic profile functions:
@@ -113,6 +114,8 @@ private:
     static QList<Line> decodeLines(const QByteArray &bytes);
     static void index(const Section &section);
     const Section *findSection(const QString &section) const;
+    // The value of a key as a view into its line; none without the key.
+    std::optional<QStringView> value(const QString &section, const QString &key) const;
     static QByteArray fingerprint(const Contents &contents);
 
     QString m_path;

@@ -190,6 +190,13 @@ void tst_IniFile::readString_data()
     QTest::newRow("unclosed bracket")   << "[s]\n[t\nk=v\n" << "s" << "k" << "v";
     QTest::newRow("no final newline")   << "[s]\nk=v" << "s" << "k" << "v";
     QTest::newRow("later section")      << "[a]\nk=1\n\n[s]\nk=2\n" << "s" << "k" << "2";
+    // Names asked for are folded too: short ASCII ones on a fast path of their own.
+    QTest::newRow("name asked in other case") << "[Kol_Vo]\nCount=3\n" << "KOL_VO" << "cOUNT" << "3";
+    QTest::newRow("name asked with blanks")   << "[s]\nk=v\n" << " s\t" << " K " << "v";
+    QTest::newRow("ASCII and Cyrillic")       << "[Fio]\nИмяA=y\n" << "FIO" << "имЯa" << "y";
+    const QString longName = QStringLiteral("Section_").repeated(8);
+    QTest::newRow("long name in other case")
+        << "[" + longName + "]\n" + longName + "=z\n" << longName.toUpper() << longName.toLower() << "z";
 }
 
 void tst_IniFile::readString()
