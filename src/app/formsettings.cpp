@@ -8,6 +8,16 @@
 
 #include <cstdio>
 
+namespace {
+
+// Thrown by save() during a close when another copy wrote the file since
+// this one read it: the close asks before anything is written.
+struct AnotherCopySaved
+{
+};
+
+} // namespace
+
 FormSettings::FormSettings() = default;
 FormSettings::~FormSettings() = default;
 
@@ -33,7 +43,10 @@ void FormSettings::store(const Settings::State &state)
 
 void FormSettings::save(const Settings::State &state)
 {
-    Settings::save(file(), state);
+    store(state);
+    if (m_askBeforeOverwriting && anotherCopySaved())
+        throw AnotherCopySaved{};
+    file().updateFile();
 }
 
 bool FormSettings::notRead() const
@@ -51,7 +64,7 @@ bool FormSettings::anotherCopySaved() const
     return m_file && m_file->isModified() && m_file->changedOnDisk();
 }
 
-bool FormSettings::saveAtClose(const std::function<Settings::State()> &collect, const std::function<void()> &save)
+bool FormSettings::saveAtClose(const std::function<void()> &save)
 {
     if (notRead()) {
         ErrorBox::show(notReadMessage());
@@ -61,12 +74,16 @@ bool FormSettings::saveAtClose(const std::function<Settings::State()> &collect, 
     for (;;) {
         bool changed = false;
         QString failure;
-        if (ErrorBox::attempt([&] {
-                store(collect());
-                changed = !overwrite && anotherCopySaved();
-                if (!changed)
-                    save();
-            }, &failure) && !changed)
+        m_askBeforeOverwriting = !overwrite;
+        const bool saved = ErrorBox::attempt([&] {
+            try {
+                save();
+            } catch (const AnotherCopySaved &) {
+                changed = true;
+            }
+        }, &failure);
+        m_askBeforeOverwriting = false;
+        if (saved && !changed)
             return true;
         using Choice = ErrorBox::Choice;
         Choice choice;

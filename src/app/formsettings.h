@@ -24,12 +24,13 @@ public:
     // Puts the state into the file and writes it; throws when it cannot.
     void save(const Settings::State &state);
 
-    // The close: true when the window may close. `collect` gives the
-    // window's state, `save` is the window's close handler that writes it. A file that cannot be written keeps the window open with the reason
-    // and two ways on: retry (after freeing the disk or fixing the rights) or
-    // close without saving; another copy's save is asked about. Either way a
-    // failed save leaves the file on disk as it was.
-    bool saveAtClose(const std::function<Settings::State()> &collect, const std::function<void()> &save);
+    // The close: true when the window may close. `save` is the window's close
+    // handler, which collects its state once and calls save() with it. A file
+    // that cannot be written keeps the window open with the reason and two
+    // ways on: retry (after freeing the disk or fixing the rights) or close
+    // without saving; another copy's save is asked about. Either way a failed
+    // save leaves the file on disk as it was.
+    bool saveAtClose(const std::function<void()> &save);
     // The save when the session ends (logout, SIGTERM): no dialog; a failure,
     // or a file another copy changed since this one read it, goes to stderr.
     void saveWithoutQuestions(const std::function<Settings::State()> &collect);
@@ -43,4 +44,6 @@ private:
     bool anotherCopySaved() const;
 
     std::unique_ptr<IniFile> m_file;
+    // Set while a close has not yet been told to write over another copy's save.
+    bool m_askBeforeOverwriting = false;
 };

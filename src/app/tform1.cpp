@@ -668,7 +668,7 @@ void TForm1::FormClose()
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    event->setAccepted(m_settings.saveAtClose([this] { return collectSettings(); }, [this] { FormClose(); }));
+    event->setAccepted(m_settings.saveAtClose([this] { FormClose(); }));
 }
 
 // ------------------------------------------------------------- SheetHost

@@ -119,12 +119,6 @@ void store(IniFile &ini, const State &state)
     ini.writeInteger(kolVo, QStringLiteral("line"), state.line);
 }
 
-void save(IniFile &ini, const State &state)
-{
-    store(ini, state);
-    ini.updateFile();
-}
-
 QString filePath()
 {
     QString path = g_pathOverride;

@@ -46,8 +46,6 @@ bool standardAlgorithm(const State &state);
 
 // Writes the keys in the order the program always has, in memory.
 void store(IniFile &ini, const State &state);
-// store(), then flushes. Throws EIniFileException when the file cannot be written.
-void save(IniFile &ini, const State &state);
 
 // $XDG_CONFIG_HOME/biorhythms/MY11.INI (~/.config/... when unset). Asking for
 // it creates nothing: the folder is made by the first save, so commands that

@@ -49,7 +49,8 @@ bool matches(const Settings::State &got, const Settings::State &want)
 void saveTo(const QString &path, const Settings::State &s)
 {
     IniFile ini(path);
-    Settings::save(ini, s);
+    Settings::store(ini, s);
+    ini.updateFile();
 }
 
 } // namespace

@@ -100,7 +100,8 @@ void tst_Settings::exampleWrittenFromScratch()
     saved.hard = false;
     saved.line = 0;
     saved.persons = {person(QStringLiteral("Иван"), 1976, 6, 15), person(QStringLiteral("Ольга"), 2001, 8, 27)};
-    Settings::save(ini, saved);
+    Settings::store(ini, saved);
+    ini.updateFile();
     QCOMPARE(QString::fromUtf8(readBytes(path)), exampleText());
     QCOMPARE(readBytes(path), exampleText().toUtf8());
 }
@@ -120,12 +121,14 @@ void tst_Settings::exampleReadAndWrittenBack()
     // What was read, saved into an empty file, gives the same bytes.
     const QString copy = dir.filePath(QStringLiteral("copy.ini"));
     IniFile out(copy);
-    Settings::save(out, state);
+    Settings::store(out, state);
+    out.updateFile();
     QCOMPARE(readBytes(copy), exampleText().toUtf8());
 
     // Saved over itself, the file does not change.
     IniFile same(source);
-    Settings::save(same, state);
+    Settings::store(same, state);
+    same.updateFile();
     QCOMPARE(readBytes(source), exampleText().toUtf8());
 }
 
@@ -300,7 +303,8 @@ void tst_Settings::personsPastTheCapAreKept()
     const QString path = dir.filePath(QStringLiteral("MY11.INI"));
     {
         IniFile ini(path);
-        Settings::save(ini, saved);
+        Settings::store(ini, saved);
+        ini.updateFile();
     }
     IniFile ini(path);
     Settings::State state = Settings::load(ini);
@@ -309,7 +313,8 @@ void tst_Settings::personsPastTheCapAreKept()
     QCOMPARE(state.line, many - 1);
 
     saved.persons.append(person(QStringLiteral("Новый"), 2001, 2, 3));
-    Settings::save(ini, saved);
+    Settings::store(ini, saved);
+    ini.updateFile();
     state = Settings::load(IniFile(path));
     QCOMPARE(state.persons.size(), many + 1);
     QCOMPARE(describe({state.persons.last()}), QStringList{QStringLiteral("Новый|03.02.2001")});
@@ -388,7 +393,8 @@ void tst_Settings::save()
         QVERIFY(saved.persons.last().birth.isValid());
     }
     IniFile ini(path);
-    Settings::save(ini, saved);
+    Settings::store(ini, saved);
+    ini.updateFile();
     QCOMPARE(QString::fromUtf8(readBytes(path)), after);
 }
 
@@ -406,7 +412,8 @@ void tst_Settings::saveReadsBack()
                      person(QStringLiteral("Анна"), 2000, 2, 29), person(QStringLiteral("Zed = [x]"), 9999, 12, 31)};
     {
         IniFile ini(path);
-        Settings::save(ini, saved);
+        Settings::store(ini, saved);
+        ini.updateFile();
     }
     const Settings::State state = Settings::load(IniFile(path));
     QCOMPARE(describe(state.persons), describe(saved.persons));
@@ -426,7 +433,8 @@ void tst_Settings::failedSaveThrows()
     saved.persons = {person(QStringLiteral("А"), 2000, 1, 1)};
     QString message;
     try {
-        Settings::save(ini, saved);
+        Settings::store(ini, saved);
+        ini.updateFile();
     } catch (const EIniFileException &e) {
         message = e.message();
     }
