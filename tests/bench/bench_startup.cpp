@@ -275,21 +275,15 @@ int main(int argc, char **argv)
         return 1;
     }
     XSetErrorHandler(ignoreXErrors);
-    const pid_t wm = spawn({"openbox", "--sm-disable"}, {"DISPLAY=" + display});
+    // Openbox names itself on the root window before it has finished
+    // starting, and a window mapped in between was now and then never shown;
+    // it runs the --startup command once it is ready.
+    const std::string config = makeTempDir();
+    const std::string ready = config + "/openbox.ready";
+    const pid_t wm = spawn({"openbox", "--sm-disable", "--startup", "touch '" + ready + "'"}, {"DISPLAY=" + display});
     {
-        const Atom check = XInternAtom(dpy, "_NET_SUPPORTING_WM_CHECK", False);
         const auto deadline = Clock::now() + std::chrono::seconds(10);
-        for (;;) {
-            Atom type;
-            int format;
-            unsigned long n = 0, after;
-            unsigned char *data = nullptr;
-            XGetWindowProperty(dpy, DefaultRootWindow(dpy), check, 0, 1, False, XA_WINDOW, &type, &format, &n, &after,
-                               &data);
-            if (data)
-                XFree(data);
-            if (n == 1)
-                break;
+        while (access(ready.c_str(), F_OK) != 0) {
             if (Clock::now() > deadline) {
                 std::fprintf(stderr, "openbox did not start\n");
                 stop(wm);
@@ -300,21 +294,12 @@ int main(int argc, char **argv)
         }
     }
 
-    const std::string config = makeTempDir();
     const std::vector<std::string> env = {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8",
                                           "XDG_CONFIG_HOME=" + config};
     // The hello window paints itself in tooltip yellow; the main window is
     // painted once its chart shows the centre line and a red tick on it.
     const std::vector<Probe> helloProbes = {{10, 10, {255, 255, 225}}, {340, 270, {255, 255, 225}}};
     const std::vector<Probe> mainProbes = {{175, 26, {0, 0, 0}}, {173, 21, {255, 0, 0}}};
-
-    // Now and then the first window started after the window manager is
-    // never shown (seen about every third run here); one start of the minimal
-    // window that is not counted keeps that out of the rounds.
-    if (auto s = startAndWait(dpy, hello, env, helloProbes))
-        stop(s->pid);
-    else
-        std::fprintf(stderr, "(the uncounted first start failed; measuring anyway)\n");
 
     std::vector<double> helloTimes, mainTimes, helloMemory, mainMemory, timeRatios, memoryRatios;
     bool ok = true;

@@ -149,9 +149,15 @@ start_x()
     # in the keymap xdotool would rebind a spare key for a moment to press
     # Alt+З, and the program may read the keymap back after it is undone.
     setxkbmap -display "$DISPLAY" -layout us,ru || fail "setxkbmap could not set the us,ru layouts"
-    openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
+    # Openbox names itself on the root window before it has finished starting;
+    # a window mapped in between was now and then never shown. It runs the
+    # --startup command once it is ready.
+    local ready=$E2E_WORK/openbox.ready
+    rm -f "$ready"
+    openbox --sm-disable --startup "touch '$ready'" >"$E2E_WORK/openbox.log" 2>&1 &
     remember_pid $!
-    wait_for "openbox" "$E2E_TIMEOUT" wmctrl -m
+    wait_for "openbox" "$E2E_TIMEOUT" test -e "$ready"
+    wait_for "openbox's window manager check" "$E2E_TIMEOUT" wmctrl -m
     log "X server $DISPLAY with openbox"
 }
 
