@@ -25,7 +25,6 @@ DayCaption MakeDayCaption(double currentDate, int offset)
 
 namespace {
 
-
 // The few captions the chart writes (day numbers, month and weekday names)
 // come up on every redraw. Each is drawn once through the canvas onto a
 // transparent cell with a margin and afterwards copied: the cell's pixels and

@@ -24,18 +24,14 @@ namespace {
 using SafeFile::notRegularFile;
 using SafeFile::systemError;
 
-QString folded(const QString &name)
-{
-    return name.trimmed().toCaseFolded();
-}
-
-// A name folded for a lookup, as folded() folds it. Names are nearly always
-// short ASCII, which is folded into a buffer of its own: a lookup then
-// allocates nothing. The name refers into the buffer, so it is not copied.
-class LookupName
+// How names are compared: without the blanks around them, case folded. Names
+// are nearly always short ASCII, which is folded into a buffer of the
+// object's own: a lookup then allocates nothing. The name refers into the
+// buffer, so the object is not copied; toString() gives a name to keep.
+class FoldedName
 {
 public:
-    explicit LookupName(QStringView name)
+    explicit FoldedName(QStringView name)
     {
         name = name.trimmed();
         if (name.size() <= Capacity) {
@@ -53,8 +49,8 @@ public:
         }
         m_name = name.toString().toCaseFolded();
     }
-    LookupName(const LookupName &) = delete;
-    LookupName &operator=(const LookupName &) = delete;
+    FoldedName(const FoldedName &) = delete;
+    FoldedName &operator=(const FoldedName &) = delete;
 
     // Valid while this object lives.
     const QString &name() const { return m_name; }
@@ -378,7 +374,7 @@ void IniFile::parse(QList<Line> lines)
     QString name;
     for (qsizetype i = 0; i < lines.size(); ++i)
         if (sectionName(std::as_const(lines)[i].text, &name))
-            headers.append(Header{i, folded(name)});
+            headers.append(Header{i, FoldedName(name).toString()});
 
     const auto take = [&lines](qsizetype from, qsizetype to) {
         return QList<Line>(std::make_move_iterator(lines.begin() + from), std::make_move_iterator(lines.begin() + to));
@@ -409,7 +405,7 @@ void IniFile::index(const Section &section)
         const auto line = splitKeyLine(section.lines[i].text);
         if (!line)
             continue;
-        const QString id = line->name.toString().toCaseFolded();   // already trimmed
+        const QString id = FoldedName(line->name).toString();
         if (!section.keys.contains(id))     // the first of two same-named keys wins
             section.keys.insert(id, i);
         section.lastKeyLine = i;
@@ -418,7 +414,7 @@ void IniFile::index(const Section &section)
 
 const IniFile::Section *IniFile::findSection(const QString &section) const
 {
-    const auto it = m_sectionIndex.constFind(LookupName(section).name());
+    const auto it = m_sectionIndex.constFind(FoldedName(section).name());
     if (it == m_sectionIndex.constEnd())
         return nullptr;
     const Section *found = &m_sections[size_t(*it)];
@@ -444,7 +440,7 @@ std::optional<QStringView> IniFile::value(const QString &section, const QString 
     const Section *found = findSection(section);
     if (!found)
         return std::nullopt;
-    const auto it = found->keys.constFind(LookupName(key).name());
+    const auto it = found->keys.constFind(FoldedName(key).name());
     if (it == found->keys.constEnd())
         return std::nullopt;
     return splitKeyLine(found->lines[*it].text)->value;
@@ -475,8 +471,8 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     QString clean = value;
     clean.replace(u'\r', u' ').replace(u'\n', u' ');
 
-    const LookupName sectionKey(section);
-    const LookupName keyKey(key);
+    const FoldedName sectionKey(section);
+    const FoldedName keyKey(key);
     const auto sectionIt = m_sectionIndex.constFind(sectionKey.name());
     if (sectionIt == m_sectionIndex.constEnd()) {
         Section added;
