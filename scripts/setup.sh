@@ -10,7 +10,7 @@ set -euo pipefail
 
 packages=(
   # build
-  g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
+  g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libfontconfig-dev
   # the face that stands in for "MS Sans Serif"
   fonts-liberation2
   # the manual page's check renders it with groff and man

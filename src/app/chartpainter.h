@@ -30,6 +30,7 @@ struct ChartInput
     Cycles::Periods periods;
     QColor infoBk;               // strip and chart background
     QColor windowText;           // chart and header text
+    bool operator==(const ChartInput &) const = default;
 };
 
 // What a redraw computes and the main window keeps or shows.

@@ -12,6 +12,9 @@ ChartOutput FormChart::redraw(const ChartInput &in, const QColor &window, QImage
     const int H = m_surface.Image11()->height();
     const int HB = m_surface.PB2()->height();
     const int HT = m_surface.PB1()->height();
+    if (!sheet && m_shown && m_shown->in == in && m_shown->window == window && m_shown->chartSize == QSize(W, H)
+        && m_shown->headerHeight == HT && m_shown->stripHeight == HB)
+        return m_shown->out;
 
     QImage chart(qMax(W, 1), qMax(H, 1), QImage::Format_RGB32);
     chart.fill(Qt::white);
@@ -44,6 +47,7 @@ ChartOutput FormChart::redraw(const ChartInput &in, const QColor &window, QImage
         onSheet.stretchDraw(QRect(QPoint(15, 50), QPoint(PW - 10 - 1, 178 - 1)), chart);
         onSheet.stretchDraw(QRect(QPoint(15, 179), QPoint(PW - 10 - 1, 195 - 1)), strip);
     }
+    m_shown = Drawn{in, window, QSize(W, H), HT, HB, out};
     m_surface.showNewPictures();
     return out;
 }

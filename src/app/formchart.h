@@ -6,6 +6,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QSize>
+
+#include <optional>
 
 class ChartSurface;
 
@@ -20,8 +23,22 @@ public:
     // `window` is the colour the header and the strip start with.
     // With a sheet, the chart goes into (15, 50)-(W - 10, 178) of it and the
     // weekday strip into (15, 179)-(W - 10, 195).
+    // A redraw that would paint the surface with what it already shows
+    // (same input, colours and sizes, no sheet) only returns what the last
+    // one computed: every repaint of the window asks for one.
     ChartOutput redraw(const ChartInput &in, const QColor &window, QImage *sheet);
 
 private:
+    struct Drawn
+    {
+        ChartInput in;
+        QColor window;
+        QSize chartSize;
+        int headerHeight;
+        int stripHeight;
+        ChartOutput out;
+    };
+
     ChartSurface &m_surface;
+    std::optional<Drawn> m_shown;
 };

@@ -4,6 +4,7 @@
 #include "project1.h"
 
 #include "faces.h"
+#include "fontwarmup.h"
 #include "sessionend.h"
 #include "tform1.h"
 #include "uifont.h"
@@ -15,6 +16,7 @@
 
 int Project1(int argc, char **argv)
 {
+    FontWarmUp fonts;   // read while the application connects to the display
     QApplication app(argc, argv);
     // The title goes to the application name, not the display name: Qt would
     // append a display name to every window title.
@@ -24,6 +26,7 @@ int Project1(int argc, char **argv)
     QApplication::setFont(UiFont::font(8));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Faces::startIcon())));
 
+    fonts.wait();
     TForm1 form;
     SessionEnd sessionEnd([&form] { form.saveWithoutQuestions(); });
     form.show();

@@ -38,6 +38,7 @@ struct Periods
     double phys = 0.0;
     double emo = 0.0;
     double intel = 0.0;
+    bool operator==(const Periods &) const = default;
 };
 
 Periods standardPeriods();   // 23, 28, 33
