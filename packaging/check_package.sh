@@ -51,6 +51,18 @@ check_tree()
     local root=$1 what=$2    # $3: the root of a whole system tree, for validate-tree
     [[ -x "$root/bin/biorhythms" ]] || fail "$what: no executable bin/biorhythms"
 
+    # The printing module lies where the program looks for it (the folder the
+    # program names, seen from bin/), and only it brings the print support.
+    local module_dir module
+    module_dir=$(strings -el "$root/bin/biorhythms" | grep -Ex '\.\./lib(/[^/]+)?/biorhythms' | head -1)
+    module=$root/bin/$module_dir/biorhythms-printing.so
+    [[ -n "$module_dir" && -f "$module" ]] ||
+        fail "$what: no printing module where the program looks (bin/${module_dir:-?}/biorhythms-printing.so)"
+    readelf -d "$root/bin/biorhythms" | grep -q 'NEEDED.*libQt6PrintSupport' &&
+        fail "$what: the program links the print support itself"
+    readelf -d "$module" | grep -q 'NEEDED.*libQt6PrintSupport' ||
+        fail "$what: the printing module does not link the print support"
+
     local desktop=$root/share/applications/$app_id.desktop
     [[ -f "$desktop" ]] || fail "$what: no desktop entry $app_id.desktop"
     desktop-file-validate "$desktop" || fail "$what: desktop-file-validate rejects the entry"
@@ -195,9 +207,9 @@ dpkg-deb -x "$deb" "$work/root"
 check_tree "$work/root/usr" "the .deb" "$work/root"
 
 # Nothing outside /usr, and nothing but what we install.
-dirs='(usr/|usr/bin/|usr/share/|usr/share/applications/|usr/share/metainfo/|usr/share/man/|usr/share/man/man1/|usr/share/doc/|usr/share/doc/biorhythms/|usr/share/icons/|usr/share/icons/hicolor/|usr/share/icons/hicolor/[0-9]+x[0-9]+/|usr/share/icons/hicolor/[0-9]+x[0-9]+/apps/)'
+dirs='(usr/|usr/bin/|usr/lib/|usr/lib/[^/]+-linux-gnu[^/]*/|usr/lib/([^/]+-linux-gnu[^/]*/)?biorhythms/|usr/share/|usr/share/applications/|usr/share/metainfo/|usr/share/man/|usr/share/man/man1/|usr/share/doc/|usr/share/doc/biorhythms/|usr/share/icons/|usr/share/icons/hicolor/|usr/share/icons/hicolor/[0-9]+x[0-9]+/|usr/share/icons/hicolor/[0-9]+x[0-9]+/apps/)'
 id_re=${app_id//./\\.}
-files="(usr/bin/biorhythms|usr/share/applications/$id_re\\.desktop|usr/share/metainfo/$id_re\\.metainfo\\.xml|usr/share/man/man1/biorhythms\\.1\\.gz|usr/share/doc/biorhythms/(copyright|changelog\\.gz)|usr/share/icons/hicolor/[0-9]+x[0-9]+/apps/$id_re\\.png)"
+files="(usr/bin/biorhythms|usr/lib/([^/]+-linux-gnu[^/]*/)?biorhythms/biorhythms-printing\\.so|usr/share/applications/$id_re\\.desktop|usr/share/metainfo/$id_re\\.metainfo\\.xml|usr/share/man/man1/biorhythms\\.1\\.gz|usr/share/doc/biorhythms/(copyright|changelog\\.gz)|usr/share/icons/hicolor/[0-9]+x[0-9]+/apps/$id_re\\.png)"
 extra=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -Ev "^\\./($dirs|$files)?\$" || true)
 [[ -z "$extra" ]] || fail "unexpected files in the package: $extra"
 

@@ -11,8 +11,9 @@ set -euo pipefail
 packages=(
   # build
   g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libfontconfig-dev
-  # the face that stands in for "MS Sans Serif"
-  fonts-liberation2
+  # the face that stands in for "MS Sans Serif"; a face with Arabic letters,
+  # to see that a name in a joining script is shaped
+  fonts-liberation2 fonts-dejavu-core
   # the manual page's check renders it with groff and man
   groff man-db
   # end-to-end tests: a virtual X server, a window manager, a user's hands, a fixed clock

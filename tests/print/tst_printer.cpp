@@ -10,6 +10,8 @@
 #include "fakesheethost.h"
 #include "previewgeometry.h"
 #include "printer.h"
+#include "printingmodule.h"
+#include "systemprinter.h"
 #include "tform3.h"
 #include "inkbounds.h"
 
@@ -228,7 +230,8 @@ void tst_Printer::printsIntoPdfWithinMargins()
 }
 
 // With a cups-pdf queue installed, the queue is offered in the printer box,
-// and choosing it and printing brings out a one-page PDF.
+// and choosing it and printing brings out a one-page PDF; the printer is the
+// program's own, from the printing module the build made.
 void tst_Printer::printsThroughCupsPdfQueue()
 {
     int code = 0;
@@ -243,6 +246,7 @@ void tst_Printer::printsThroughCupsPdfQueue()
                               "/var/spool/cups-pdf/" + qEnvironmentVariable("USER", "root")};
     const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
 
+    PrintingModule::setDirectory(QStringLiteral(PRINTING_MODULE_DIR));
     Printer::setInstance(nullptr);
     Built built;
     TForm3 &form = *built.form;

@@ -7,22 +7,23 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
-#include <functional>
-#include <memory>
-
-class QPainter;
-class QPrinter;
 
 // The printer the whole program shares: the installed printers, the current
 // one (index -1 = the system's default), its printable area and a one-page
 // document. Everything that asks a printer for something throws EPrinterError
 // when there is no printer to ask. Tests install a fake with setInstance().
+//
+// The system's printer (SystemPrinter, on Qt's print support) lives in a
+// module loaded the first time the program asks for a printer, so that a
+// start that never prints does not load the print support at all.
 class Printer
 {
 public:
     virtual ~Printer() = default;
 
-    // The application's printer; it remembers the printer chosen last.
+    // The application's printer; it remembers the printer chosen last. When
+    // the printing module cannot be loaded, a printer with no printers whose
+    // every question fails with the reason.
     static Printer &instance();
     // Replaces the application's printer (not owned); nullptr brings back the
     // system's printer.
@@ -49,38 +50,4 @@ public:
     // One document with one page: the image stretched into target. A failure
     // after the document was begun abandons it and is passed on.
     void printPage(const QRect &target, const QImage &image);
-};
-
-// The system's printers through Qt's print support (CUPS on Linux).
-class SystemPrinter : public Printer
-{
-public:
-    SystemPrinter();
-    ~SystemPrinter() override;
-
-    // Whether the print service can be reached, asked when there is no
-    // printer to say why; PrintService::reachable() unless a test puts its own.
-    static void setServiceProbe(std::function<bool()> probe);
-
-    // Sends every document into this PDF file, on an A4 page with Qt's
-    // default margins, instead of a printer. Empty: the printer again.
-    void setPdfOutput(const QString &fileName);
-
-    QStringList printers() const override;
-    int printerIndex() const override { return m_index; }
-    void setPrinterIndex(int index) override;
-    QSize printableAreaMm() override;
-    QSize pageSizePixels() override;
-    void beginDoc() override;
-    void draw(const QRect &target, const QImage &image) override;
-    void endDoc() override;
-    void abort() override;
-
-private:
-    QPrinter &device();
-
-    int m_index = -1;
-    QString m_pdfOutput;
-    std::unique_ptr<QPrinter> m_printer;
-    std::unique_ptr<QPainter> m_painter;
 };
