@@ -9,7 +9,10 @@
 //
 // Targets: start within 1.2 times and memory within 1.25 times the minimal
 // window's, as medians of the rounds' ratios; idle below 1 % of one core.
-// Needs Xvfb and openbox (scripts/setup.sh installs them).
+// For reading the figures, each round also starts the minimal window with one
+// label in the program's typeface (bench_startup_label): what showing any
+// text costs, whoever shows it. It has no target.
+// Needs Xvfb, openbox and dbus-daemon (scripts/setup.sh installs them).
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -226,6 +229,18 @@ double median(std::vector<double> v)
     return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
+// One line from a pipe the other end of which a child writes; the pipe is
+// closed afterwards.
+std::string readLine(int fd)
+{
+    std::string line;
+    char c;
+    while (read(fd, &c, 1) == 1 && c != '\n')
+        line += c;
+    close(fd);
+    return line;
+}
+
 std::string makeTempDir()
 {
     char pattern[] = "/tmp/bench_startup.XXXXXX";
@@ -243,6 +258,7 @@ int main(int argc, char **argv)
 {
     const std::string program = argc > 1 ? argv[1] : BIORHYTHMS_PROGRAM;
     const std::string hello = argc > 2 ? argv[2] : HELLO_PROGRAM;
+    const std::string label = argc > 3 ? argv[3] : LABEL_PROGRAM;
     constexpr int Rounds = 11;
     constexpr int IdleSeconds = 10;
     // Memory is read this long after the window shows, once the start has settled.
@@ -257,11 +273,7 @@ int main(int argc, char **argv)
     const pid_t xvfb = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-dpi",
                               "96", "-nolisten", "tcp"}, {}, fds[1]);
     close(fds[1]);
-    std::string number;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n')
-        number += c;
-    close(fds[0]);
+    const std::string number = readLine(fds[0]);
     if (number.empty()) {
         std::fprintf(stderr, "Xvfb did not start (is it installed? scripts/setup.sh)\n");
         stop(xvfb);
@@ -294,22 +306,54 @@ int main(int argc, char **argv)
         }
     }
 
+    // A session bus, as a desktop has one: without it every Qt program runs
+    // dbus-launch to look for one, which made the starts vary by tens of
+    // milliseconds.
+    int busFds[2];
+    if (pipe(busFds) != 0) {
+        std::perror("pipe");
+        return 1;
+    }
+    const pid_t bus = spawn({"dbus-daemon", "--session", "--nofork", "--nopidfile",
+                             "--print-address=" + std::to_string(busFds[1])}, {}, busFds[1]);
+    close(busFds[1]);
+    const std::string busAddress = readLine(busFds[0]);
+    if (busAddress.empty()) {
+        std::fprintf(stderr, "dbus-daemon did not start (scripts/setup.sh installs it)\n");
+        stop(bus);
+        stop(wm);
+        stop(xvfb);
+        return 1;
+    }
+
     const std::vector<std::string> env = {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8",
-                                          "XDG_CONFIG_HOME=" + config};
+                                          "XDG_CONFIG_HOME=" + config, "DBUS_SESSION_BUS_ADDRESS=" + busAddress};
     // The hello window paints itself in tooltip yellow; the main window is
-    // painted once its chart shows the centre line and a red tick on it.
+    // painted once its chart shows the centre line and a red tick on it (the
+    // label window paints those two pixels too).
     const std::vector<Probe> helloProbes = {{10, 10, {255, 255, 225}}, {340, 270, {255, 255, 225}}};
     const std::vector<Probe> mainProbes = {{175, 26, {0, 0, 0}}, {173, 21, {255, 0, 0}}};
 
     std::vector<double> helloTimes, mainTimes, helloMemory, mainMemory, timeRatios, memoryRatios;
+    std::vector<double> labelTimes, labelMemory, labelTimeRatios, labelMemoryRatios;
     bool ok = true;
     for (int round = 0; round < Rounds && ok; ++round) {
-        // Alternate, so that a slow moment of the machine hits both alike.
+        // In turn, so that a slow moment of the machine hits all three alike.
         if (auto s = startAndWait(dpy, hello, env, helloProbes)) {
             helloTimes.push_back(s->seconds);
             std::this_thread::sleep_for(SettleForMemory);
             helloMemory.push_back(residentMiB(s->pid));
             stop(s->pid);
+        } else {
+            ok = false;
+        }
+        if (auto s = ok ? startAndWait(dpy, label, env, mainProbes) : std::nullopt) {
+            labelTimes.push_back(s->seconds);
+            std::this_thread::sleep_for(SettleForMemory);
+            labelMemory.push_back(residentMiB(s->pid));
+            stop(s->pid);
+            labelTimeRatios.push_back(labelTimes.back() / helloTimes.back());
+            labelMemoryRatios.push_back(labelMemory.back() / helloMemory.back());
         } else {
             ok = false;
         }
@@ -344,6 +388,7 @@ int main(int argc, char **argv)
     }
 
     XCloseDisplay(dpy);
+    stop(bus);
     stop(wm);
     stop(xvfb);
     std::string cleanup = "rm -rf '" + config + "'";
@@ -355,11 +400,15 @@ int main(int argc, char **argv)
     const double timeRatio = median(timeRatios), memoryRatio = median(memoryRatios);
     std::printf("start to first painted window, median of %d rounds:\n", Rounds);
     std::printf("  minimal Qt window  %7.1f ms\n", median(helloTimes) * 1000);
+    std::printf("  with one label     %7.1f ms   (%.2f x the minimal window; no target)\n",
+                median(labelTimes) * 1000, median(labelTimeRatios));
     std::printf("  biorhythms         %7.1f ms   (%.2f x the minimal window in the same round; target <= 1.20: %s)\n",
                 median(mainTimes) * 1000, timeRatio, timeRatio <= 1.2 ? "met" : "MISSED");
     std::printf("resident memory %.1f s after the first painted window, median of %d rounds:\n",
                 std::chrono::duration<double>(SettleForMemory).count(), Rounds);
     std::printf("  minimal Qt window  %7.1f MiB\n", median(helloMemory));
+    std::printf("  with one label     %7.1f MiB   (%.2f x the minimal window; no target)\n", median(labelMemory),
+                median(labelMemoryRatios));
     std::printf("  biorhythms         %7.1f MiB   (%.2f x the minimal window in the same round; target <= 1.25: %s)\n",
                 median(mainMemory), memoryRatio, memoryRatio <= 1.25 ? "met" : "MISSED");
     std::printf("processor time of the start and its first second: %.2f s\n", startCpu);
