@@ -7,6 +7,7 @@
 #include "chartlayout.h"
 #include "datetime.h"
 #include "rounding.h"
+#include "uifont.h"
 
 #include <QHash>
 #include <algorithm>
@@ -127,6 +128,9 @@ ChartOutput paintChart(const ChartInput &in, QImage &chart, QImage &strip, QImag
     Canvas chartCanvas(chart);
     Canvas stripCanvas(strip);
     Canvas headerCanvas(header);
+    // Day numbers, month and weekday names: the program's own words.
+    for (Canvas *canvas : {&chartCanvas, &stripCanvas, &headerCanvas})
+        canvas->setFont(UiFont::ownTextFont(8));
     chartCanvas.setFontColor(in.windowText);
     headerCanvas.setFontColor(in.windowText);
 

@@ -118,7 +118,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     TForm1Accessible::install();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString(28, u' ') + AppTitle);
-    setFont(UiFont::font(8));
+    // The window's own words need no shaping; the person box decides for the
+    // names it shows.
+    setFont(UiFont::ownTextFont(8));
     QPalette p = palette();
     p.setColor(QPalette::Window, SysColor::btnFace());
     setPalette(p);
@@ -204,7 +206,7 @@ void TForm1::createControls()
     DateTimePicker1->setToolTip(QStringLiteral("Введите дату вашего рождения"));
     setBaseColor(DateTimePicker1, SysColor::infoBk());
 
-    QFont bold = UiFont::font(8, true);
+    QFont bold = UiFont::ownTextFont(8, true);
     SB2 = makeSpeedButton(Panel1, "SB2", QStringLiteral("<"), QRect(121, 39, 23, 22));
     SB2->setFont(bold);
     SB2->setToolTip(QStringLiteral("На 1 день назад"));

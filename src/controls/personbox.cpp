@@ -3,6 +3,7 @@
 
 #include "personbox.h"
 #include "errors.h"
+#include "uifont.h"
 
 #include <QSignalBlocker>
 
@@ -27,6 +28,7 @@ void TPersonBox::appendPerson(const QString &text, std::unique_ptr<TFIO> person)
     // The combo box selects the first item put into an empty list by itself.
     if (currentIndex() != selected)
         setCurrentIndex(selected);
+    fitFontToNames();
 }
 
 TFIO &TPersonBox::person(int index) const
@@ -49,6 +51,7 @@ void TPersonBox::setItemTextAt(int index, const QString &text)
         throw EListError(index);
     const QSignalBlocker blocker(this);
     setItemText(index, text);
+    fitFontToNames();
 }
 
 void TPersonBox::deletePerson(int index)
@@ -68,6 +71,7 @@ void TPersonBox::deletePerson(int index)
     removeItem(index);
     if (currentIndex() != selected)
         setCurrentIndex(selected);
+    fitFontToNames();
 }
 
 QString TPersonBox::selectedText() const
@@ -80,4 +84,19 @@ void TPersonBox::setSelectedIndex(int index)
 {
     const QSignalBlocker blocker(this);
     setCurrentIndex(index >= 0 && index < count() ? index : -1);
+}
+
+void TPersonBox::fitFontToNames()
+{
+    bool shaping = false;
+    for (int i = 0; i < count() && !shaping; ++i)
+        shaping = UiFont::needsShaping(itemText(i));
+    QFont f = font();
+    const auto strategy = f.styleStrategy();
+    const auto wanted = QFont::StyleStrategy(shaping ? strategy & ~QFont::PreferNoShaping
+                                                     : strategy | QFont::PreferNoShaping);
+    if (wanted == strategy)
+        return;
+    f.setStyleStrategy(wanted);
+    setFont(f);
 }

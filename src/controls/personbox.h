@@ -35,5 +35,9 @@ signals:
     void personPicked();
 
 private:
+    // The box lays its text out without shaping (UiFont::ownTextFont) while
+    // no name needs shaping, and shapes as soon as one does.
+    void fitFontToNames();
+
     std::vector<std::unique_ptr<TFIO>> m_persons;
 };

@@ -60,6 +60,7 @@ private slots:
     void codeEmitsNoPick();
     void userPickEmits();
     void manyPersons();
+    void shapesOnlyWhenANameNeedsIt();
 };
 
 void tst_PersonBox::appendKeepsOrderAndSelection()
@@ -265,6 +266,26 @@ void tst_PersonBox::manyPersons()
     QCOMPARE(box.selectedPerson().BirthDate, 9999.0);
     QCOMPARE(box.itemTextAt(5000), QStringLiteral("5000"));
     QVERIFY2(timer.elapsed() < 10000, qPrintable(QStringLiteral("took %1 ms").arg(timer.elapsed())));
+}
+
+// Latin and Cyrillic names are laid out without shaping, as the window's own
+// words are; the box shapes from the moment one name needs it, and stops once
+// no name does.
+void tst_PersonBox::shapesOnlyWhenANameNeedsIt()
+{
+    const auto shaped = [](const TPersonBox &box) { return !(box.font().styleStrategy() & QFont::PreferNoShaping); };
+    const QString arabic = QStringLiteral("\u0644\u064a\u0644\u0649");
+    TPersonBox box;
+    fill(box, {QStringLiteral("Иванов Иван"), QStringLiteral("John Smith")});
+    QVERIFY(!shaped(box));
+    fill(box, {arabic});
+    QVERIFY(shaped(box));
+    box.deletePerson(2);
+    QVERIFY(!shaped(box));
+    box.setItemTextAt(1, QStringLiteral("Mu\u0308ller"));   // a combining diaeresis
+    QVERIFY(shaped(box));
+    box.setItemTextAt(1, QStringLiteral("M\u00fcller"));
+    QVERIFY(!shaped(box));
 }
 
 QTEST_MAIN(tst_PersonBox)

@@ -27,4 +27,38 @@ QFont font(int points, bool bold)
     return f;
 }
 
+QFont ownTextFont(int points, bool bold)
+{
+    QFont f = font(points, bold);
+    f.setStyleStrategy(QFont::StyleStrategy(f.styleStrategy() | QFont::PreferNoShaping));
+    return f;
+}
+
+bool needsShaping(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.isSurrogate())
+            return true;
+        switch (c.category()) {
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+        case QChar::Other_Format:
+            return true;
+        default:
+            break;
+        }
+        switch (c.script()) {
+        case QChar::Script_Common:
+        case QChar::Script_Latin:
+        case QChar::Script_Cyrillic:
+        case QChar::Script_Greek:
+            break;
+        default:
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace UiFont

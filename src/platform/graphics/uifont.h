@@ -15,6 +15,16 @@ QString family();
 // Pixel height of a font of the given point size on our 96-dpi screen:
 // Round(points * 96 / 72), i.e. 11, 16, 19 and 8 for 8, 12, 14 and 6 points.
 int pixelsForPoints(int points);
+// For any text, a person's name included, which may be in any script.
 QFont font(int points, bool bold = false);
+// For the program's own words (Russian, Latin, digits, signs): laid out
+// without shaping, which they do not need and which would load the shaping
+// engine at start. The pixels are the same as with font().
+QFont ownTextFont(int points, bool bold = false);
+// Whether text needs shaping to look right: anything but Latin, Cyrillic and
+// Greek letters and common signs, or with combining marks, joiners or
+// characters beyond the basic plane (emoji sequences). Text that does not
+// may take ownTextFont().
+bool needsShaping(QStringView text);
 
 } // namespace UiFont
