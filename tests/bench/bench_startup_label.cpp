@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A second yardstick for the start-up benchmark: the minimal window with one
-// label in the program's typeface, so that the report can tell the cost of
-// showing any text at all (the font configuration, the font database, a
-// face, its glyphs) from the program's own. It paints the pixels the
-// benchmark waits for in the main window.
+// label in the program's typeface, drawn as the main window draws its own
+// words, so that the report can tell the cost of showing any text at all
+// (the font configuration, the font database, a face, its glyphs) from the
+// program's own. It paints the pixels the benchmark waits for in the main
+// window.
 #include "uifont.h"
 
 #include <QApplication>
@@ -37,7 +38,7 @@ int main(int argc, char **argv)
     window.setWindowTitle(QStringLiteral("Label"));
     window.resize(353, 285);
     QLabel label(QStringLiteral("Ваше имя"), &window);
-    label.setFont(UiFont::font(8));
+    label.setFont(UiFont::ownTextFont(8));
     label.move(16, 200);
     label.adjustSize();
     window.show();
