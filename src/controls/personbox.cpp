@@ -28,6 +28,7 @@ void TPersonBox::appendPerson(const QString &text, std::unique_ptr<TFIO> person)
     // The combo box selects the first item put into an empty list by itself.
     if (currentIndex() != selected)
         setCurrentIndex(selected);
+    m_namesNeedingShaping += UiFont::needsShaping(text);
     fitFontToNames();
 }
 
@@ -50,6 +51,7 @@ void TPersonBox::setItemTextAt(int index, const QString &text)
     if (index < 0 || index >= count())
         throw EListError(index);
     const QSignalBlocker blocker(this);
+    m_namesNeedingShaping += UiFont::needsShaping(text) - UiFont::needsShaping(itemText(index));
     setItemText(index, text);
     fitFontToNames();
 }
@@ -67,6 +69,7 @@ void TPersonBox::deletePerson(int index)
         --selected;
 
     const QSignalBlocker blocker(this);
+    m_namesNeedingShaping -= UiFont::needsShaping(itemText(index));
     m_persons.erase(m_persons.begin() + index);
     removeItem(index);
     if (currentIndex() != selected)
@@ -88,13 +91,10 @@ void TPersonBox::setSelectedIndex(int index)
 
 void TPersonBox::fitFontToNames()
 {
-    bool shaping = false;
-    for (int i = 0; i < count() && !shaping; ++i)
-        shaping = UiFont::needsShaping(itemText(i));
     QFont f = font();
     const auto strategy = f.styleStrategy();
-    const auto wanted = QFont::StyleStrategy(shaping ? strategy & ~QFont::PreferNoShaping
-                                                     : strategy | QFont::PreferNoShaping);
+    const auto wanted = QFont::StyleStrategy(m_namesNeedingShaping > 0 ? strategy & ~QFont::PreferNoShaping
+                                                                        : strategy | QFont::PreferNoShaping);
     if (wanted == strategy)
         return;
     f.setStyleStrategy(wanted);

@@ -36,8 +36,10 @@ signals:
 
 private:
     // The box lays its text out without shaping (UiFont::ownTextFont) while
-    // no name needs shaping, and shapes as soon as one does.
+    // no name needs shaping, and shapes as soon as one does. The names that
+    // need it are counted as they come and go: a list may hold thousands.
     void fitFontToNames();
 
     std::vector<std::unique_ptr<TFIO>> m_persons;
+    int m_namesNeedingShaping = 0;
 };
