@@ -129,8 +129,9 @@ ChartOutput paintChart(const ChartInput &in, QImage &chart, QImage &strip, QImag
     Canvas stripCanvas(strip);
     Canvas headerCanvas(header);
     // Day numbers, month and weekday names: the program's own words.
+    const QFont ownText = UiFont::ownTextFont(8);
     for (Canvas *canvas : {&chartCanvas, &stripCanvas, &headerCanvas})
-        canvas->setFont(UiFont::ownTextFont(8));
+        canvas->setFont(ownText);
     chartCanvas.setFontColor(in.windowText);
     headerCanvas.setFontColor(in.windowText);
 

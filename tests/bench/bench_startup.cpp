@@ -334,40 +334,32 @@ int main(int argc, char **argv)
     const std::vector<Probe> helloProbes = {{10, 10, {255, 255, 225}}, {340, 270, {255, 255, 225}}};
     const std::vector<Probe> mainProbes = {{175, 26, {0, 0, 0}}, {173, 21, {255, 0, 0}}};
 
-    std::vector<double> helloTimes, mainTimes, helloMemory, mainMemory, timeRatios, memoryRatios;
-    std::vector<double> labelTimes, labelMemory, labelTimeRatios, labelMemoryRatios;
+    // Each program's starts; the ratios are to the minimal window's start in
+    // the same round.
+    struct Series
+    {
+        std::vector<double> times, memory, timeRatios, memoryRatios;
+    };
+    Series hellos, labels, mains;
+    // Starts one program, waits for its window and reads its memory once the
+    // start has settled; false when it showed no painted window.
+    const auto measure = [&](const std::string &which, const std::vector<Probe> &probes, Series &series) {
+        const auto s = startAndWait(dpy, which, env, probes);
+        if (!s)
+            return false;
+        series.times.push_back(s->seconds);
+        std::this_thread::sleep_for(SettleForMemory);
+        series.memory.push_back(residentMiB(s->pid));
+        stop(s->pid);
+        series.timeRatios.push_back(series.times.back() / hellos.times.back());
+        series.memoryRatios.push_back(series.memory.back() / hellos.memory.back());
+        return true;
+    };
     bool ok = true;
-    for (int round = 0; round < Rounds && ok; ++round) {
-        // In turn, so that a slow moment of the machine hits all three alike.
-        if (auto s = startAndWait(dpy, hello, env, helloProbes)) {
-            helloTimes.push_back(s->seconds);
-            std::this_thread::sleep_for(SettleForMemory);
-            helloMemory.push_back(residentMiB(s->pid));
-            stop(s->pid);
-        } else {
-            ok = false;
-        }
-        if (auto s = ok ? startAndWait(dpy, label, env, mainProbes) : std::nullopt) {
-            labelTimes.push_back(s->seconds);
-            std::this_thread::sleep_for(SettleForMemory);
-            labelMemory.push_back(residentMiB(s->pid));
-            stop(s->pid);
-            labelTimeRatios.push_back(labelTimes.back() / helloTimes.back());
-            labelMemoryRatios.push_back(labelMemory.back() / helloMemory.back());
-        } else {
-            ok = false;
-        }
-        if (auto s = ok ? startAndWait(dpy, program, env, mainProbes) : std::nullopt) {
-            mainTimes.push_back(s->seconds);
-            std::this_thread::sleep_for(SettleForMemory);
-            mainMemory.push_back(residentMiB(s->pid));
-            stop(s->pid);
-            timeRatios.push_back(mainTimes.back() / helloTimes.back());
-            memoryRatios.push_back(mainMemory.back() / helloMemory.back());
-        } else {
-            ok = false;
-        }
-    }
+    // In turn, so that a slow moment of the machine hits all three alike.
+    for (int round = 0; round < Rounds && ok; ++round)
+        ok = measure(hello, helloProbes, hellos) && measure(label, mainProbes, labels)
+             && measure(program, mainProbes, mains);
 
     double idlePercent = -1;
     double startCpu = -1;
@@ -397,20 +389,20 @@ int main(int argc, char **argv)
     if (!ok)
         return 1;
 
-    const double timeRatio = median(timeRatios), memoryRatio = median(memoryRatios);
+    const double timeRatio = median(mains.timeRatios), memoryRatio = median(mains.memoryRatios);
     std::printf("start to first painted window, median of %d rounds:\n", Rounds);
-    std::printf("  minimal Qt window  %7.1f ms\n", median(helloTimes) * 1000);
+    std::printf("  minimal Qt window  %7.1f ms\n", median(hellos.times) * 1000);
     std::printf("  with one label     %7.1f ms   (%.2f x the minimal window; no target)\n",
-                median(labelTimes) * 1000, median(labelTimeRatios));
+                median(labels.times) * 1000, median(labels.timeRatios));
     std::printf("  biorhythms         %7.1f ms   (%.2f x the minimal window in the same round; target <= 1.20: %s)\n",
-                median(mainTimes) * 1000, timeRatio, timeRatio <= 1.2 ? "met" : "MISSED");
+                median(mains.times) * 1000, timeRatio, timeRatio <= 1.2 ? "met" : "MISSED");
     std::printf("resident memory %.1f s after the first painted window, median of %d rounds:\n",
                 std::chrono::duration<double>(SettleForMemory).count(), Rounds);
-    std::printf("  minimal Qt window  %7.1f MiB\n", median(helloMemory));
-    std::printf("  with one label     %7.1f MiB   (%.2f x the minimal window; no target)\n", median(labelMemory),
-                median(labelMemoryRatios));
+    std::printf("  minimal Qt window  %7.1f MiB\n", median(hellos.memory));
+    std::printf("  with one label     %7.1f MiB   (%.2f x the minimal window; no target)\n", median(labels.memory),
+                median(labels.memoryRatios));
     std::printf("  biorhythms         %7.1f MiB   (%.2f x the minimal window in the same round; target <= 1.25: %s)\n",
-                median(mainMemory), memoryRatio, memoryRatio <= 1.25 ? "met" : "MISSED");
+                median(mains.memory), memoryRatio, memoryRatio <= 1.25 ? "met" : "MISSED");
     std::printf("processor time of the start and its first second: %.2f s\n", startCpu);
     std::printf("idle processor use over %d s: %.2f %% of one core (target < 1 %%: %s)\n", IdleSeconds, idlePercent,
                 idlePercent < 1.0 ? "met" : "MISSED");
