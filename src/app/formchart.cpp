@@ -12,8 +12,8 @@ ChartOutput FormChart::redraw(const ChartInput &in, const QColor &window, QImage
     const int H = m_surface.Image11()->height();
     const int HB = m_surface.PB2()->height();
     const int HT = m_surface.PB1()->height();
-    if (!sheet && m_shown && m_shown->in == in && m_shown->window == window && m_shown->chartSize == QSize(W, H)
-        && m_shown->headerHeight == HT && m_shown->stripHeight == HB)
+    const Scene scene{in, window, QSize(W, H), HT, HB};
+    if (!sheet && m_shown && m_shown->scene == scene)
         return m_shown->out;
 
     QImage chart(qMax(W, 1), qMax(H, 1), QImage::Format_RGB32);
@@ -47,7 +47,7 @@ ChartOutput FormChart::redraw(const ChartInput &in, const QColor &window, QImage
         onSheet.stretchDraw(QRect(QPoint(15, 50), QPoint(PW - 10 - 1, 178 - 1)), chart);
         onSheet.stretchDraw(QRect(QPoint(15, 179), QPoint(PW - 10 - 1, 195 - 1)), strip);
     }
-    m_shown = Drawn{in, window, QSize(W, H), HT, HB, out};
+    m_shown = Drawn{scene, out};
     m_surface.showNewPictures();
     return out;
 }

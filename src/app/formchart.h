@@ -29,13 +29,19 @@ public:
     ChartOutput redraw(const ChartInput &in, const QColor &window, QImage *sheet);
 
 private:
-    struct Drawn
+    // What a redraw paints from: its input, the window colour and the sizes.
+    struct Scene
     {
         ChartInput in;
         QColor window;
         QSize chartSize;
         int headerHeight;
         int stripHeight;
+        bool operator==(const Scene &) const = default;
+    };
+    struct Drawn
+    {
+        Scene scene;
         ChartOutput out;
     };
 
