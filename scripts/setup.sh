@@ -21,6 +21,9 @@ packages=(
   xclip
   # the screen reader journey: a private session bus, the accessibility bus, an AT-SPI client
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+  # critical days checked against GNU gcal; the calendar file read back by
+  # two independent iCalendar parsers
+  gcal python3-icalendar python3-vobject
   # printing tests: a CUPS server with a PDF queue, and reading the PDF back
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   # packaging and fuzzing

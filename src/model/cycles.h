@@ -41,6 +41,17 @@ struct Periods
     bool operator==(const Periods &) const = default;
 };
 
+// The period of one cycle in a set.
+constexpr double period(const Periods &periods, Cycle cycle)
+{
+    switch (cycle) {
+    case Cycle::Physical:     return periods.phys;
+    case Cycle::Emotional:    return periods.emo;
+    case Cycle::Intellectual: return periods.intel;
+    }
+    return 0.0;
+}
+
 Periods standardPeriods();   // 23, 28, 33
 Periods precisePeriods();    // 23.68843717, 28.4261246, 33.16381203
 
