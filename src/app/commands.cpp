@@ -134,14 +134,16 @@ void quietQt(QtMsgType type, const QMessageLogContext &, const QString &message)
 // The sheet is composed on the off-screen platform whatever the environment
 // names: a command never tries a display, which may be missing, unreachable
 // or another user's (Qt ends the program when the platform it is told to use
-// cannot start). Nor a platform theme, which may try one of its own. The
-// off-screen platform draws the same fonts from the same font files.
+// cannot start). Nor a platform theme, which may try one of its own; and the
+// displays are forgotten, so that nothing in the process (the off-screen
+// platform's OpenGL support among them) finds one. The off-screen platform
+// draws the same fonts from the same font files.
 void offscreenOnly()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qunsetenv("QT_QPA_PLATFORMTHEME");
-    // Its GLX support would open the X display named in DISPLAY.
-    qputenv("QT_QPA_OFFSCREEN_NO_GLX", "1");
+    qunsetenv("DISPLAY");
+    qunsetenv("WAYLAND_DISPLAY");
 }
 
 // The arguments as text. An argument that is not UTF-8 (the system's
