@@ -19,6 +19,9 @@ packages=(
   # end-to-end tests: a virtual X server, a window manager, a user's hands, a fixed clock
   xvfb xauth x11-xkb-utils openbox xdotool wmctrl x11-utils x11-apps imagemagick faketime
   xclip
+  # the commands' check that they never ask a Wayland compositor, with Qt's
+  # Wayland platform there to be tempted
+  qt6-wayland
   # the screen reader journey: a private session bus, the accessibility bus, an AT-SPI client
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   # critical days checked against GNU gcal; the calendar file read back by

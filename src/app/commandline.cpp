@@ -52,6 +52,23 @@ QString parserError(const QCommandLineParser &parser)
     return text;
 }
 
+// A value a shell would not pass by mistake: not empty, no blank or line
+// break around it (the leftover of a quote or a line read from a file), no
+// control character anywhere. Such a value names no month, date, person or
+// file the user meant, and taking it would write or rate something else.
+void checkValue(const QString &option, const QString &value)
+{
+    if (value.isEmpty())
+        throw EUsageError(QStringLiteral("у параметра %1 пустое значение").arg(quoted(option)));
+    if (value.front().isSpace() || value.back().isSpace())
+        throw EUsageError(QStringLiteral("значение параметра %1 начинается или кончается пробелом "
+                                         "или переводом строки").arg(quoted(option)));
+    for (const QChar c : value) {
+        if (c.category() == QChar::Other_Control)
+            throw EUsageError(QStringLiteral("в значении параметра %1 управляющий знак").arg(quoted(option)));
+    }
+}
+
 } // namespace
 
 CommandLine::Request CommandLine::parse(const QStringList &arguments)
@@ -69,6 +86,8 @@ CommandLine::Request CommandLine::parse(const QStringList &arguments)
         if (!option.valueName().isEmpty() && parser.values(option).size() > 1)
             throw EUsageError(QStringLiteral("параметр %1 указан больше одного раза")
                                   .arg(quoted(dashed(option.names().constLast()))));
+        if (!option.valueName().isEmpty() && parser.isSet(option))
+            checkValue(dashed(option.names().constLast()), parser.value(option));
     }
 
     Request r;

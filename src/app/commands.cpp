@@ -13,6 +13,7 @@
 #include "ratingreport.h"
 #include "sheetbuilder.h"
 #include "sheetfile.h"
+#include "standardstreams.h"
 #include "tform1.h"
 #include "uifont.h"
 
@@ -21,7 +22,7 @@
 #include <QDir>
 #include <QLocale>
 #include <QRegularExpression>
-#include <cstdio>
+#include <QStringDecoder>
 
 namespace {
 
@@ -31,11 +32,20 @@ const QString ProgramName = QStringLiteral("biorhythms");
 constexpr int FirstYear = 100;
 constexpr int LastYear = 9999;
 
-void print(FILE *stream, const QString &text)
+void printError(const QString &message)
 {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
+    StandardStreams::writeErr(ProgramName + QStringLiteral(": ") + message + u'\n');
+}
+
+// The command's result on standard output, the status it ends with: 0, or 1
+// with one line on standard error when the output could not be written.
+int printResult(const QString &text)
+{
+    if (const auto reason = StandardStreams::writeOut(text)) {
+        printError(QStringLiteral("не удалось записать в стандартный вывод: %1").arg(*reason));
+        return 1;
+    }
+    return 0;
 }
 
 // The sheet needs no printer: the printer list stays empty and nothing asks
@@ -118,20 +128,37 @@ SheetMonth sheetMonth(const QString &text)
 void quietQt(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
-        print(stderr, message + u'\n');
+        StandardStreams::writeErr(message + u'\n');
 }
 
-// The platforms to try for the sheet, in order. With a display the desktop's
-// own, so that its colours are the preview's; the off-screen one without a
-// display, and when the display named cannot be reached.
-QByteArray sheetPlatforms()
+// The sheet is composed on the off-screen platform whatever the environment
+// names: a command never tries a display, which may be missing, unreachable
+// or another user's (Qt ends the program when the platform it is told to use
+// cannot start). Nor a platform theme, which may try one of its own; and the
+// displays are forgotten, so that nothing in the process (the off-screen
+// platform's OpenGL support among them) finds one. The off-screen platform
+// draws the same fonts from the same font files.
+void offscreenOnly()
 {
-    QByteArray platforms;
-    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        platforms += "wayland;";
-    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
-        platforms += "xcb;";
-    return platforms + "offscreen";
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    qunsetenv("DISPLAY");
+    qunsetenv("WAYLAND_DISPLAY");
+}
+
+// The arguments as text. An argument that is not UTF-8 (the system's
+// encoding of names) would name another file or person than the bytes typed.
+QStringList argumentsOf(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = decoder.decode(QByteArrayView(argv[i]));
+        if (decoder.hasError())
+            throw EUsageError(QStringLiteral("аргумент %1 не в кодировке UTF-8").arg(i));
+        arguments << text;
+    }
+    return arguments;
 }
 
 // Qt's own options of a program with windows ("-style fusion", "-platform
@@ -213,9 +240,10 @@ int Commands::run(int argc, char **argv)
 
     CommandLine::Request request;
     try {
-        request = CommandLine::parse(arguments);
+        request = CommandLine::parse(argumentsOf(argc, argv));
     } catch (const EUsageError &e) {
-        print(stderr, ProgramName + QStringLiteral(": ") + e.message() + u'\n' + CommandLine::usageText());
+        StandardStreams::writeErr(ProgramName + QStringLiteral(": ") + e.message() + u'\n'
+                                  + CommandLine::usageText());
         return 2;
     }
 
@@ -224,20 +252,17 @@ int Commands::run(int argc, char **argv)
         case CommandLine::Command::Window:
             return Project1(argc, argv);
         case CommandLine::Command::Help:
-            print(stdout, CommandLine::helpText());
-            return 0;
+            return printResult(CommandLine::helpText());
         case CommandLine::Command::Version:
-            print(stdout, CommandLine::versionText());
-            return 0;
+            return printResult(CommandLine::versionText());
         case CommandLine::Command::Rating: {
             QCoreApplication app(argc, argv);
-            print(stdout, rating(request));
-            return 0;
+            return printResult(rating(request));
         }
         case CommandLine::Command::Sheet: {
+            SheetFile::setSettingsFile(Settings::filePath());
             const SheetJob job = sheetJob(request);
-            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-                qputenv("QT_QPA_PLATFORM", sheetPlatforms());
+            offscreenOnly();
             // Standard error is for the command's own message; Qt's chatter
             // about the session (no runtime folder, no printer) stays out.
             qInstallMessageHandler(quietQt);
@@ -247,15 +272,19 @@ int Commands::run(int argc, char **argv)
             QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
             QApplication::setFont(UiFont::font(8));
             writeSheet(job);
-            print(stdout, job.path + u'\n');
+            if (const auto reason = StandardStreams::writeOut(job.path + u'\n')) {
+                printError(QStringLiteral("лист записан в «%1», но его путь не удалось записать "
+                                          "в стандартный вывод: %2").arg(job.path, *reason));
+                return 1;
+            }
             return 0;
         }
         }
     } catch (const Exception &e) {
-        print(stderr, ProgramName + QStringLiteral(": ") + e.message() + u'\n');
+        printError(e.message());
         return 1;
     } catch (const std::exception &e) {
-        print(stderr, ProgramName + QStringLiteral(": ") + QString::fromUtf8(e.what()) + u'\n');
+        printError(QString::fromUtf8(e.what()));
         return 1;
     }
     return 1;

@@ -4,9 +4,12 @@
 #include "commands.h"
 #include "project1.h"
 #include "rounding.h"
+#include "standardstreams.h"
 
 int main(int argc, char **argv)
 {
+    // Before anything opens a file.
+    StandardStreams::holdClosedDescriptors();
     useHalfToEvenRounding();
     // Without arguments the window; with them a command of the command line.
     if (argc > 1)

@@ -6,6 +6,8 @@
 #include "faces.h"
 #include "fontwarmup.h"
 #include "sessionend.h"
+#include "settings.h"
+#include "sheetfile.h"
 #include "tform1.h"
 #include "uifont.h"
 
@@ -27,6 +29,8 @@ int Project1(int argc, char **argv)
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Faces::startIcon())));
 
     fonts.wait();
+    // "Файл PDF…" and "Файл PNG…" never write a sheet over the person list.
+    SheetFile::setSettingsFile(Settings::filePath());
     TForm1 form;
     SessionEnd sessionEnd([&form] { form.saveWithoutQuestions(); });
     form.show();

@@ -5,6 +5,20 @@
 #include "formdates.h"
 #include "potential.h"
 
+namespace {
+
+// The name on its one line: a control character from the settings file (a NUL,
+// a carriage return, a terminal's escape) would cut, overwrite or recolour it.
+QString oneLine(QString name)
+{
+    for (QChar &c : name) {
+        if (c.category() == QChar::Other_Control)
+            c = u' ';
+    }
+    return name;
+}
+
+} // namespace
 
 QString RatingReport::text(const QString &name, const QDate &birth, const QDate &date, bool precise)
 {
@@ -14,7 +28,7 @@ QString RatingReport::text(const QString &name, const QDate &birth, const QDate 
                      - DateTime::withDate(FormDates::BirthValue, birth);
 
     QString out;
-    out += QStringLiteral("Имя: ") + name + u'\n';
+    out += QStringLiteral("Имя: ") + oneLine(name) + u'\n';
     out += QStringLiteral("Дата рождения: ") + DateTime::shortDate(birth) + u'\n';
     out += QStringLiteral("Дата: ") + DateTime::shortDate(date) + u'\n';
     out += QStringLiteral("Алгоритм: ")

@@ -19,6 +19,7 @@
 //   Эмоциональный: фаза 24, период 28, грусть
 //   Интелектуальный: фаза 11, период 33, улыбка
 //
+// A control character in the name is shown as a blank.
 // A phase no face rates (before the birth date; with the precise periods a
 // phase one past the cycle's length) says "нет оценки" instead of a face.
 class RatingReport

@@ -6,14 +6,75 @@
 #include "safefile.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextBoundaryFinder>
+#include <sys/stat.h>
 
 namespace {
+
+// The longest file name the file systems take, in bytes.
+constexpr qsizetype NameMax = 255;
+
+QString g_settingsFile;
+
+bool breaksTheName(QChar c)
+{
+    switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        break;
+    }
+    // The marks and overrides that reorder how a name is shown.
+    const char16_t u = c.unicode();
+    return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E)
+           || (u >= 0x2066 && u <= 0x2069);
+}
+
+// The person's name as part of a file name, at most `bytes` bytes of UTF-8.
+QString nameComponent(const QString &person, qsizetype bytes)
+{
+    QString name = person;
+    for (QChar &c : name) {
+        if (c == u'/')
+            c = u'-';
+        else if (breaksTheName(c))
+            c = u' ';
+    }
+    name = name.trimmed();
+    if (name.toUtf8().size() <= bytes)
+        return name;
+    // Cut at a boundary between characters as the user sees them.
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, name);
+    qsizetype fits = 0;
+    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
+        if (QStringView(name).left(at).toUtf8().size() > bytes)
+            break;
+        fits = at;
+    }
+    return name.left(fits).trimmed();
+}
+
+// Where a write to path lands: a chain of links is followed to its end, as
+// QSaveFile follows it, even when the end does not exist yet. The folder is
+// the one the system finds, so that "a/../b" and a linked folder compare equal.
+QString landing(const QString &path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : folder + u'/' + info.fileName();
+}
 
 ESheetFileError failure(const QString &path, const QString &reason)
 {
@@ -46,13 +107,31 @@ QString SheetFile::suffix(Format format)
 
 QString SheetFile::proposedName(const QString &person, const QString &monthName, int year, Format format)
 {
-    QString name = person;
-    name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    return QStringLiteral("Биоритмы %1 %2 %3.%4").arg(name, monthName).arg(year).arg(suffix(format));
+    const QString head = QStringLiteral("Биоритмы");
+    const QString tail = QStringLiteral("%1 %2.%3").arg(monthName).arg(year).arg(suffix(format));
+    const QString name = nameComponent(person, NameMax - (head + tail).toUtf8().size() - 2);
+    return name.isEmpty() ? head + u' ' + tail : head + u' ' + name + u' ' + tail;
+}
+
+void SheetFile::setSettingsFile(const QString &path)
+{
+    g_settingsFile = path;
+}
+
+bool SheetFile::wouldReplace(const QString &path, const QString &file)
+{
+    if (landing(path) == landing(file))
+        return true;
+    struct stat a {}, b {};
+    return ::stat(QFile::encodeName(path).constData(), &a) == 0
+           && ::stat(QFile::encodeName(file).constData(), &b) == 0 && a.st_dev == b.st_dev
+           && a.st_ino == b.st_ino;
 }
 
 void SheetFile::write(const QString &path, const QImage &sheet, Format format)
 {
+    if (!g_settingsFile.isEmpty() && wouldReplace(path, g_settingsFile))
+        throw failure(path, QStringLiteral("это файл настроек «%1»").arg(g_settingsFile));
     // Composed in memory first, so that every byte reaches the disk through
     // the one checked write and a failure leaves no partial file.
     QByteArray bytes;

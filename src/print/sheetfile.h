@@ -32,12 +32,27 @@ public:
     static Format formatOf(const QString &path);
     static QString suffix(Format format);   // "pdf", "png"
 
-    // "Биоритмы <имя> <месяц> <год>.pdf": the name proposed for a sheet. A
-    // slash in the person's name would make a folder of it, so it becomes "-".
+    // "Биоритмы <имя> <месяц> <год>.pdf": the name proposed for a sheet, one
+    // file-name component whatever the person's name holds (the settings
+    // file may hold anything). A slash would make a folder of it, so it
+    // becomes "-"; a NUL would cut the name the system sees short, and line
+    // breaks and other control characters (bidirectional overrides too) would
+    // make the printed name lie, so each becomes a blank. A name too long for
+    // the file system (255 bytes for the whole file name) is cut, between
+    // characters.
     static QString proposedName(const QString &person, const QString &monthName, int year,
                                 Format format);
 
-    // Writes the sheet; throws ESheetFileError with the system's reason.
+    // The program's settings file: no sheet is ever written over it, through
+    // a link or a hard link either. Empty: none.
+    static void setSettingsFile(const QString &path);
+    // Whether writing path would replace file: the same name once links are
+    // followed as a write follows them (to their end, even to a file that
+    // does not exist yet), or the same file under another name.
+    static bool wouldReplace(const QString &path, const QString &file);
+
+    // Writes the sheet; throws ESheetFileError with the system's reason, or
+    // when path leads to the settings file.
     static void write(const QString &path, const QImage &sheet, Format format);
 
 private:

@@ -433,7 +433,9 @@ void TForm3::gridStep()
             PaintBox1->hide();
             m_canvas.setFontSize(12);
             m_canvas.setFontColor(Black);
-            const double day = m_host.currentDate() - 1;
+            // The cell's own day: on 31.12.9999 the date control cannot step
+            // on, and "the current date less one" would be the 30th.
+            const double day = m.firstDay + (i - 1);
             if (isWeekend(day))
                 m_canvas.setFontColor(Red);
             m_canvas.textOut(a->x() + 20, y - 7, DateTime::format(QStringLiteral("d"), day));

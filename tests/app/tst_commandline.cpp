@@ -21,18 +21,24 @@
 #include "tqexellipsebutton.h"
 #include "quietmasks.h"
 #include "inkbounds.h"
+#include "monthsheet.h"
+#include "uifont.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -50,6 +56,26 @@ struct Result
     QString out;
     QString err;
 };
+
+// libfaketime's library, empty when the package is not installed.
+QString fakeTimeLibrary()
+{
+    for (const QString &dir : QDir("/usr/lib").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (QFileInfo::exists("/usr/lib/" + dir + "/faketime/libfaketime.so.1"))
+            return "/usr/lib/" + dir + "/faketime/libfaketime.so.1";
+    return {};
+}
+
+// The environment that runs the program's clock at the given FAKETIME.
+QProcessEnvironment fakeClock(const QString &lib, const QString &faketime)
+{
+    QProcessEnvironment env;
+    env.insert("LD_PRELOAD", lib);
+    env.insert("FAKETIME", faketime);
+    env.insert("DONT_FAKE_MONOTONIC", "1");
+    env.insert("ASAN_OPTIONS", qEnvironmentVariable("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+    return env;
+}
 
 QString runTool(const QString &program, const QStringList &args, int *code)
 {
@@ -78,6 +104,9 @@ private slots:
     void qtWindowOptionsStartTheWindow();
     void usageErrors_data();
     void usageErrors();
+    void argumentNotUtf8();
+    void outputErrors_data();
+    void outputErrors();
     void commandErrors_data();
     void commandErrors();
     void ratingShowsWhatTheMainWindowShows_data();
@@ -86,10 +115,20 @@ private slots:
     void sheetPngIsThePreviewsSheet();
     void sheetPdfIsOnePageWithinTheMargins();
     void sheetDefaultFileInTheCurrentFolder();
+    void sheetFileNameFromAnyName_data();
+    void sheetFileNameFromAnyName();
+    void sheetNeverReplacesTheSettings_data();
+    void sheetNeverReplacesTheSettings();
+    void sheetNeverAsksADisplay_data();
+    void sheetNeverAsksADisplay();
+    void lastMonthNumbersItsDays();
 
 private:
+    // setup: what else the process gets before it starts (its standard output).
     Result run(const QStringList &args, const QString &workDir = {},
-               const QProcessEnvironment &extra = {});
+               const QProcessEnvironment &extra = {}, const std::function<void(QProcess &)> &setup = {});
+    // The process as run() starts it: its environment and folder.
+    void prepare(QProcess &p, const QString &workDir, const QProcessEnvironment &extra);
     QString settingsPath() const { return m_dir.filePath("config/biorhythms/MY11.INI"); }
     void writeSettings(const QByteArray &bytes);
     // The settings file is never written by a command.
@@ -141,11 +180,8 @@ void tst_CommandLine::checkSettingsUntouched()
     QCOMPARE(info.lastModified(), m_settingsTime);
 }
 
-// The built program, with no display and no platform chosen, in its own
-// settings folder.
-Result tst_CommandLine::run(const QStringList &args, const QString &workDir, const QProcessEnvironment &extra)
+void tst_CommandLine::prepare(QProcess &p, const QString &workDir, const QProcessEnvironment &extra)
 {
-    QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
@@ -154,6 +190,17 @@ Result tst_CommandLine::run(const QStringList &args, const QString &workDir, con
     env.insert(extra);
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(workDir.isEmpty() ? m_dir.filePath("out") : workDir);
+}
+
+// The built program, with no display and no platform chosen, in its own
+// settings folder.
+Result tst_CommandLine::run(const QStringList &args, const QString &workDir, const QProcessEnvironment &extra,
+                            const std::function<void(QProcess &)> &setup)
+{
+    QProcess p;
+    if (setup)
+        setup(p);
+    prepare(p, workDir, extra);
     p.start(QStringLiteral(BIORHYTHMS_PROGRAM), args);
     Result r;
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
@@ -235,6 +282,27 @@ void tst_CommandLine::usageErrors_data()
                                             << "«--precise» указывают только вместе с «--rating»";
     QTest::newRow("output with the rating") << QStringList{"--rating", "--output", "x.pdf"}
                                             << "«--output» указывают только вместе с «--sheet»";
+    // Values no one means: an empty one would write the default file or rate
+    // the selected person, a padded one the leftover of a quote or of a line
+    // read from a file.
+    const QString padded = "значение параметра «%1» начинается или кончается пробелом или переводом строки";
+    QTest::newRow("empty output") << QStringList{"--sheet", "2026-12", "--output", ""}
+                                  << "у параметра «--output» пустое значение";
+    QTest::newRow("empty output after =") << QStringList{"--sheet", "2026-12", "--output="}
+                                          << "у параметра «--output» пустое значение";
+    QTest::newRow("empty person") << QStringList{"--rating", "--person", ""}
+                                  << "у параметра «--person» пустое значение";
+    QTest::newRow("empty month") << QStringList{"--sheet", ""} << "у параметра «--sheet» пустое значение";
+    QTest::newRow("date and a line break") << QStringList{"--rating", "--date", "16.12.2026\n"}
+                                           << padded.arg("--date");
+    QTest::newRow("month after a blank") << QStringList{"--sheet", " 2026-12"} << padded.arg("--sheet");
+    QTest::newRow("person and a blank") << QStringList{"--rating", "--person", "Ольга "} << padded.arg("--person");
+    QTest::newRow("output and a tab") << QStringList{"--sheet", "2026-12", "--output", "лист.png\t"}
+                                      << padded.arg("--output");
+    QTest::newRow("a line break inside") << QStringList{"--sheet", "2026-12", "--output", "лист\n.png"}
+                                         << "в значении параметра «--output» управляющий знак";
+    QTest::newRow("an escape inside") << QStringList{"--rating", "--person", "Оль\x1bга"}
+                                      << "в значении параметра «--person» управляющий знак";
 }
 
 void tst_CommandLine::usageErrors()
@@ -249,6 +317,82 @@ void tst_CommandLine::usageErrors()
     QVERIFY2(lines.value(1).startsWith("Использование: biorhythms"), qPrintable(r.err));
     QVERIFY(QDir(m_dir.filePath("out")).isEmpty());
     checkSettingsUntouched();
+}
+
+// Bytes that are not UTF-8 would be read as U+FFFD and name another file.
+void tst_CommandLine::argumentNotUtf8()
+{
+    QProcess p;
+    prepare(p, {}, {});
+    p.start("/bin/sh", {"-c", R"sh(exec "$0" --sheet 2026-12 --output "$(printf 'лист\377.png')")sh",
+                        QStringLiteral(BIORHYTHMS_PROGRAM)});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 2);
+    const QStringList lines = QString::fromUtf8(p.readAllStandardError()).split('\n');
+    QCOMPARE(lines.value(0), "biorhythms: аргумент 4 не в кодировке UTF-8");
+    QVERIFY(lines.value(1).startsWith("Использование: biorhythms"));
+    QVERIFY(QDir(m_dir.filePath("out")).isEmpty());
+}
+
+// Standard output that takes nothing: a full disk, or closed by the caller.
+// The command fails with one line on standard error; a closed one is never
+// taken over by the file the sheet is written to.
+void tst_CommandLine::outputErrors_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("closed");         // else /dev/full
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    const QString full = "не удалось записать в стандартный вывод: No space left on device";
+    const QString closed = "не удалось записать в стандартный вывод: Bad file descriptor";
+    const QString sheet = "лист записан в «лист.png», но его путь не удалось записать в стандартный вывод: %1";
+    const QStringList rating{"--rating", "--date", "16.12.2026"};
+    const QStringList png{"--sheet", "2026-12", "--output", "лист.png"};
+    QTest::newRow("help, full") << QStringList{"--help"} << false << 1 << full;
+    QTest::newRow("help, closed") << QStringList{"--help"} << true << 1 << closed;
+    QTest::newRow("version, full") << QStringList{"--version"} << false << 1 << full;
+    QTest::newRow("rating, full") << rating << false << 1 << full;
+    QTest::newRow("rating, closed") << rating << true << 1 << closed;
+    QTest::newRow("sheet, full") << png << false << 1 << sheet.arg("No space left on device");
+    QTest::newRow("sheet, closed") << png << true << 1 << sheet.arg("Bad file descriptor");
+    QTest::newRow("usage error, closed") << QStringList{"--frobnicate"} << true << 2
+                                         << "неизвестный параметр «--frobnicate»";
+}
+
+void tst_CommandLine::outputErrors()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, closed);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    if (!closed && !QFileInfo::exists("/dev/full"))
+        QSKIP("no /dev/full");
+    const Result r = run(args, {}, {}, [closed](QProcess &p) {
+        if (closed)
+            p.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
+        else
+            p.setStandardOutputFile("/dev/full");
+    });
+    QCOMPARE(r.code, code);
+    const QStringList lines = r.err.split('\n');
+    QCOMPARE(lines.value(0), "biorhythms: " + message);
+    if (code == 1)
+        QCOMPARE(r.err.count('\n'), 1);
+    checkSettingsUntouched();
+    if (!args.contains("--sheet")) {
+        QVERIFY(QDir(m_dir.filePath("out")).isEmpty());
+        return;
+    }
+    // The sheet is written whole, nothing else in it: as a run with its output.
+    const Result plain = run({"--sheet", "2026-12", "--output", "как есть.png"});
+    QCOMPARE(plain.code, 0);
+    const QImage written(m_dir.filePath("out/лист.png"));
+    QVERIFY(!written.isNull());
+    const QString difference = firstDifference(written, QImage(m_dir.filePath("out/как есть.png")));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    QCOMPARE(TestFiles::readBytes(m_dir.filePath("out/лист.png")),
+             TestFiles::readBytes(m_dir.filePath("out/как есть.png")));
 }
 
 void tst_CommandLine::commandErrors_data()
@@ -314,6 +458,7 @@ void tst_CommandLine::ratingShowsWhatTheMainWindowShows_data()
     QTest::addColumn<int>("person");              // index in the list
     QTest::addColumn<QDate>("date");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("clock");           // FAKETIME when there is no --date; empty: noon of date
     const QByteArray precise = QByteArray(TwoPersons).replace("algoritm_easy=1\nalgoritm_hard=0", "algoritm_easy=0\nalgoritm_hard=1");
     QTest::newRow("9152 days lived") << QStringList{"--rating", "--date", "06.07.2001", "--person", "1"} << TwoPersons
         << 0 << QDate(2001, 7, 6)
@@ -321,34 +466,46 @@ void tst_CommandLine::ratingShowsWhatTheMainWindowShows_data()
            "Прожито дней: 9152\n"
            "Физический: фаза 21, период 23, грусть\n"
            "Эмоциональный: фаза 24, период 28, грусть\n"
-           "Интелектуальный: фаза 11, период 33, улыбка\n";
+           "Интелектуальный: фаза 11, период 33, улыбка\n" << QString();
     QTest::newRow("9152 days, precise by option") << QStringList{"--rating", "--date", "6.7.2001", "--person", "Иван Петров", "--precise"}
         << TwoPersons << 0 << QDate(2001, 7, 6)
         << "Имя: Иван Петров\nДата рождения: 15.06.1976\nДата: 06.07.2001\nАлгоритм: более точный\n"
            "Прожито дней: 9152\n"
            "Физический: фаза 8, период 23.68843717, улыбка\n"
            "Эмоциональный: фаза 27, период 28.4261246, грусть\n"
-           "Интелектуальный: фаза 32, период 33.16381203, грусть\n";
+           "Интелектуальный: фаза 32, период 33.16381203, грусть\n" << QString();
     QTest::newRow("precise from the settings, selected person") << QStringList{"--rating", "--date", "16.12.2026"}
         << precise << 1 << QDate(2026, 12, 16)
         << "Имя: Ольга\nДата рождения: 27.08.2001\nДата: 16.12.2026\nАлгоритм: более точный\n"
            "Прожито дней: 9242\n"
            "Физический: фаза 4, период 23.68843717, улыбка\n"
            "Эмоциональный: фаза 4, период 28.4261246, улыбка\n"
-           "Интелектуальный: фаза 22, период 33.16381203, грусть\n";
+           "Интелектуальный: фаза 22, период 33.16381203, грусть\n" << QString();
     QTest::newRow("before the birth date: no face") << QStringList{"--rating", "--date", "01.05.1976", "--person", "1"}
         << TwoPersons << 0 << QDate(1976, 5, 1)
         << "Имя: Иван Петров\nДата рождения: 15.06.1976\nДата: 01.05.1976\nАлгоритм: стандартный\n"
            "Прожито дней: -45\n"
            "Физический: фаза -22, период 23, нет оценки\n"
            "Эмоциональный: фаза -17, период 28, нет оценки\n"
-           "Интелектуальный: фаза -12, период 33, нет оценки\n";
+           "Интелектуальный: фаза -12, период 33, нет оценки\n" << QString();
     QTest::newRow("today by default") << QStringList{"--rating", "--person", "Ольга"} << TwoPersons << 1 << Today
         << "Имя: Ольга\nДата рождения: 27.08.2001\nДата: 16.12.2026\nАлгоритм: стандартный\n"
            "Прожито дней: 9242\n"
            "Физический: фаза 19, период 23, грусть\n"
            "Эмоциональный: фаза 2, период 28, улыбка\n"
-           "Интелектуальный: фаза 2, период 33, улыбка\n";
+           "Интелектуальный: фаза 2, период 33, улыбка\n" << QString();
+    // A clock past the last day the date controls hold (a day into the year
+    // 10000): today is 31.12.9999.
+    const qint64 pastTheEnd = QDateTime(QDate(10000, 1, 2), QTime(12, 0), Qt::UTC).toSecsSinceEpoch()
+                              - QDateTime::currentSecsSinceEpoch();
+    QTest::newRow("the clock past 31.12.9999") << QStringList{"--rating", "--person", "1"} << TwoPersons << 0
+        << QDate(9999, 12, 31)
+        << "Имя: Иван Петров\nДата рождения: 15.06.1976\nДата: 31.12.9999\nАлгоритм: стандартный\n"
+           "Прожито дней: 2930539\n"
+           "Физический: фаза 17, период 23, злость\n"
+           "Эмоциональный: фаза 3, период 28, улыбка\n"
+           "Интелектуальный: фаза 7, период 33, улыбка\n"
+        << "+" + QString::number(pastTheEnd);
 }
 
 void tst_CommandLine::ratingShowsWhatTheMainWindowShows()
@@ -359,19 +516,14 @@ void tst_CommandLine::ratingShowsWhatTheMainWindowShows()
     QFETCH(QDate, date);
     QFETCH(QString, expected);
     writeSettings(settings);
+    QFETCH(QString, clock);
     QProcessEnvironment fixedToday;
     if (!args.contains("--date")) {
         // The program's today is the machine's: fixed with libfaketime.
-        QString lib;
-        for (const QString &dir : QDir("/usr/lib").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            if (QFileInfo::exists("/usr/lib/" + dir + "/faketime/libfaketime.so.1"))
-                lib = "/usr/lib/" + dir + "/faketime/libfaketime.so.1";
+        const QString lib = fakeTimeLibrary();
         if (lib.isEmpty())
             QSKIP("libfaketime is not installed (package faketime)");
-        fixedToday.insert("LD_PRELOAD", lib);
-        fixedToday.insert("FAKETIME", "@" + date.toString(Qt::ISODate) + " 12:00:00");
-        fixedToday.insert("DONT_FAKE_MONOTONIC", "1");
-        fixedToday.insert("ASAN_OPTIONS", qEnvironmentVariable("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+        fixedToday = fakeClock(lib, clock.isEmpty() ? "@" + date.toString(Qt::ISODate) + " 12:00:00" : clock);
     }
     const Result r = run(args, {}, fixedToday);
     QCOMPARE(r.err, QString());
@@ -415,13 +567,24 @@ void tst_CommandLine::sheetPngIsThePreviewsSheet_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("person");          // the main window's person
     QTest::addColumn<int>("monthIndex");      // -1: the opening animation's build of the current month
-    QTest::addColumn<QString>("display");     // the command's DISPLAY
+    QTest::addColumn<QStringList>("environment");   // the command's, NAME=value
+    QTest::addColumn<QDate>("today");               // the preview's clock
+    const QStringList december{"--sheet", "2026-12", "--output", "лист.png"};
     QTest::newRow("current month, selected person, by the animation")
-        << QStringList{"--sheet", "2026-12", "--output", "лист.png"} << 1 << -1 << QString();
+        << december << 1 << -1 << QStringList() << Today;
     QTest::newRow("February, first person, by the button")
-        << QStringList{"--sheet", "2026-02", "--person", "1", "--output", "лист.PNG"} << 0 << 1 << QString();
+        << QStringList{"--sheet", "2026-02", "--person", "1", "--output", "лист.PNG"} << 0 << 1 << QStringList()
+        << Today;
     QTest::newRow("a display that cannot be reached")
-        << QStringList{"--sheet", "2026-12", "--output", "лист.png"} << 1 << -1 << QString(":97");
+        << december << 1 << -1 << QStringList{"DISPLAY=:97"} << Today;
+    // Qt ends a program whose platform cannot start: a command uses none.
+    QTest::newRow("told to use X, no display") << december << 1 << -1 << QStringList{"QT_QPA_PLATFORM=xcb"} << Today;
+    QTest::newRow("told to use Wayland, no compositor")
+        << december << 1 << -1 << QStringList{"QT_QPA_PLATFORM=wayland", "XDG_RUNTIME_DIR=/nonexistent"} << Today;
+    // A clock past 31.12.9999 opens the preview on the last month there is,
+    // not on a January of the year 10000.
+    QTest::newRow("the clock past the last day")
+        << QStringList{"--sheet", "9999-12", "--output", "лист.png"} << 1 << -1 << QStringList() << QDate(10000, 1, 1);
 }
 
 void tst_CommandLine::sheetPngIsThePreviewsSheet()
@@ -429,10 +592,11 @@ void tst_CommandLine::sheetPngIsThePreviewsSheet()
     QFETCH(QStringList, args);
     QFETCH(int, person);
     QFETCH(int, monthIndex);
-    QFETCH(QString, display);
+    QFETCH(QStringList, environment);
+    QFETCH(QDate, today);
     QProcessEnvironment extra;
-    if (!display.isEmpty())
-        extra.insert("DISPLAY", display);
+    for (const QString &variable : environment)
+        extra.insert(variable.section('=', 0, 0), variable.section('=', 1));
     const Result r = run(args, {}, extra);
     QCOMPARE(r.err, QString());
     QCOMPARE(r.code, 0);
@@ -443,6 +607,7 @@ void tst_CommandLine::sheetPngIsThePreviewsSheet()
     QCOMPARE(written.size(), QSize(553, 757));
 
     // The same month as the user builds it in the preview window.
+    Clock::setToday(today);
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -505,6 +670,187 @@ void tst_CommandLine::sheetDefaultFileInTheCurrentFolder()
     QVERIFY(QFileInfo(file).isFile());
     QCOMPARE(TestFiles::readBytes(file).left(5), QByteArray("%PDF-"));
     QCOMPARE(QDir(m_dir.filePath("out")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// The person's name becomes one file-name component, and the name printed is
+// the file written; the rating's line shows the name on that one line.
+void tst_CommandLine::sheetFileNameFromAnyName_data()
+{
+    QTest::addColumn<QByteArray>("name");     // FIO1 as the settings file holds it
+    QTest::addColumn<QString>("inFileName");
+    QTest::addColumn<QString>("inRating");
+    QTest::newRow("a NUL") << QByteArray("A\0B.png", 7) << "A B.png" << "A B.png";
+    QTest::newRow("slashes") << QByteArray("../../x") << "..-..-x" << "../../x";
+    QTest::newRow("a terminal's escape") << QByteArray("Иван\x1b[2J") << "Иван [2J" << "Иван [2J";
+    QTest::newRow("a tab and a bell") << QByteArray("Ива\tн\a") << "Ива н" << "Ива н ";
+    QTest::newRow("a right-to-left override") << QByteArray("Ян\u202Egnp.exe") << "Ян gnp.exe"
+                                              << "Ян\u202Egnp.exe";
+    QTest::newRow("dot dot") << QByteArray("..") << ".." << "..";
+    QTest::newRow("a dash first") << QByteArray("-rf") << "-rf" << "-rf";
+}
+
+void tst_CommandLine::sheetFileNameFromAnyName()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, inFileName);
+    QFETCH(QString, inRating);
+    writeSettings("[Kol_Vo]\ncount=1\nchecked=1\nline=0\n[Fio]\nBirth1=15.06.1976\nFIO1=" + name
+                  + "\nBirth_year1=1976\n");
+    const QString file = "Биоритмы " + inFileName + " Декабрь 2026.pdf";
+    // An older file of the name the system would see cut at a NUL.
+    TestFiles::writeBytes(m_dir.filePath("out/Биоритмы A"), "keep");
+
+    const Result r = run({"--sheet", "2026-12"});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out, m_dir.filePath("out/" + file) + '\n');
+    QStringList files = QDir(m_dir.filePath("out")).entryList(QDir::Files | QDir::Hidden);
+    files.sort();
+    QStringList expected{"Биоритмы A", file};
+    expected.sort();
+    QCOMPARE(files, expected);
+    QCOMPARE(TestFiles::readBytes(m_dir.filePath("out/" + file)).left(5), QByteArray("%PDF-"));
+    QCOMPARE(TestFiles::readBytes(m_dir.filePath("out/Биоритмы A")), QByteArray("keep"));
+
+    const Result rating = run({"--rating", "--date", "16.12.2026"});
+    QCOMPARE(rating.code, 0);
+    QCOMPARE(rating.out.section('\n', 0, 0), "Имя: " + inRating);
+    checkSettingsUntouched();
+}
+
+// An output that is, or leads to, the settings file is refused before
+// anything is written: the person list is never replaced by a sheet.
+void tst_CommandLine::sheetNeverReplacesTheSettings_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a link") << "link";
+    QTest::newRow("a relative link") << "relative";
+    QTest::newRow("a chain of links") << "chain";
+    QTest::newRow("a hard link") << "hard";
+    QTest::newRow("a link to the settings not written yet") << "not yet";
+    QTest::newRow("a link to where the settings' own link leads") << "target";
+    QTest::newRow("a link through a linked folder") << "folder";
+}
+
+void tst_CommandLine::sheetNeverReplacesTheSettings()
+{
+    QFETCH(QString, how);
+    const QString out = m_dir.filePath("out/ini.png");
+    const auto symlink = [](const QString &target, const QString &link) {
+        return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) == 0;
+    };
+    if (how == "link") {
+        QVERIFY(symlink(settingsPath(), out));
+    } else if (how == "relative") {
+        QVERIFY(symlink("../config/biorhythms/MY11.INI", out));
+    } else if (how == "chain") {
+        QVERIFY(symlink(settingsPath(), m_dir.filePath("b.png")));
+        QVERIFY(symlink("../b.png", out));
+    } else if (how == "hard") {
+        QVERIFY(::link(QFile::encodeName(settingsPath()).constData(), QFile::encodeName(out).constData()) == 0);
+    } else if (how == "not yet") {
+        QVERIFY(QFile::remove(settingsPath()));
+        QVERIFY(symlink(settingsPath(), out));
+    } else if (how == "target") {
+        const QString real = m_dir.filePath("config/biorhythms/real.ini");
+        QVERIFY(QFile::rename(settingsPath(), real));
+        QVERIFY(symlink("real.ini", settingsPath()));
+        QVERIFY(symlink(real, out));
+    } else if (how == "folder") {
+        QVERIFY(symlink(m_dir.filePath("config"), m_dir.filePath("cfg")));
+        QVERIFY(symlink("../cfg/./biorhythms/../biorhythms/MY11.INI", out));
+    }
+
+    const Result r = run({"--sheet", "2026-12", "--output", "ini.png"});
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.err, "biorhythms: Не удалось записать файл «ini.png»: это файл настроек «" + settingsPath() + "»\n");
+    if (how == "not yet")
+        QVERIFY(!QFileInfo::exists(settingsPath()) && !QFileInfo(settingsPath()).isSymLink());
+    else
+        checkSettingsUntouched();
+    QCOMPARE(QFileInfo(out).isSymLink(), how != "hard");
+    QCOMPARE(QDir(m_dir.filePath("out")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             QStringList{"ini.png"});
+}
+
+// A display that is there and listening: the sheet is composed without even
+// connecting to it.
+void tst_CommandLine::sheetNeverAsksADisplay_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::newRow("an X server") << "x11";
+    QTest::newRow("a Wayland compositor") << "wayland";
+}
+
+void tst_CommandLine::sheetNeverAsksADisplay()
+{
+    QFETCH(QString, server);
+    QLocalServer listener;
+    QProcessEnvironment extra;
+    if (server == "x11") {
+        // An X client on Linux tries the display's abstract socket first,
+        // which needs no rights on /tmp/.X11-unix.
+        listener.setSocketOptions(QLocalServer::AbstractNamespaceOption);
+        int display = 97;
+        while (display < 200 && !listener.listen(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)))
+            ++display;
+        QVERIFY2(listener.isListening(), qPrintable(listener.errorString()));
+        extra.insert("DISPLAY", ":" + QString::number(display));
+    } else {
+        QVERIFY2(listener.listen(m_dir.filePath("wayland-0")), qPrintable(listener.errorString()));
+        extra.insert("WAYLAND_DISPLAY", m_dir.filePath("wayland-0"));
+        extra.insert("XDG_RUNTIME_DIR", m_dir.path());
+    }
+    int asked = 0;
+    connect(&listener, &QLocalServer::newConnection, this, [&] {
+        while (QLocalSocket *socket = listener.nextPendingConnection()) {
+            ++asked;
+            socket->abort();
+            socket->deleteLater();
+        }
+    });
+    QProcess p;
+    prepare(p, {}, extra);
+    p.start(QStringLiteral(BIORHYTHMS_PROGRAM), {"--sheet", "2026-12", "--output", "лист.png"});
+    QVERIFY(p.waitForStarted());
+    // The event loop runs meanwhile, so that a connection would be taken and closed.
+    QTRY_VERIFY_WITH_TIMEOUT(p.state() == QProcess::NotRunning, 120000);
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(!listener.hasPendingConnections());
+    QCOMPARE(asked, 0);
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
+    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(QImage(m_dir.filePath("out/лист.png")).size(), QSize(553, 757));
+}
+
+// December 9999, the last month there is: the date cannot step past its
+// 31st, which is still numbered 31. Its day numbers are those of another
+// 31-day month that begins on the same weekday.
+void tst_CommandLine::lastMonthNumbersItsDays()
+{
+    const QDate last(9999, 12, 1);
+    QDate other = last.addMonths(-1);
+    while (other.daysInMonth() != 31 || other.dayOfWeek() != last.dayOfWeek())
+        other = other.addMonths(-1);
+    QCOMPARE(run({"--sheet", "9999-12", "--output", "last.png"}).code, 0);
+    QCOMPARE(run({"--sheet", other.toString("yyyy-MM"), "--output", "other.png"}).code, 0);
+    const QImage got(m_dir.filePath("out/last.png"));
+    const QImage expected(m_dir.filePath("out/other.png"));
+    QCOMPARE(got.size(), QSize(MonthSheet::Width, MonthSheet::Height));
+    // Each grid row's numbers stand from 7 pixels above its top to where its
+    // faces begin, 8 below it; the faces of the row above reach 61 below
+    // that row's top.
+    const int rowPitch = MonthSheet::anchorSize(UiFont::font(8)).height() + MonthSheet::RowGap;
+    const int rows = (last.dayOfWeek() - 1 + last.daysInMonth() + 6) / 7;
+    for (int row = 0; row < rows; ++row) {
+        const int top = MonthSheet::FirstRowTop + row * rowPitch;
+        const int from = row == 0 ? top - 7 : std::max(top - 7, top - rowPitch + 62);
+        const QRect numbers(1, from, MonthSheet::Width - 2, top + 8 - from);
+        const QString difference = firstDifference(got, expected, numbers);
+        QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("row %1: %2").arg(row + 1).arg(difference)));
+    }
 }
 
 QTEST_MAIN(tst_CommandLine)

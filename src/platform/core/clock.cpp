@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "clock.h"
+#include "datetime.h"
 
 namespace {
 std::optional<QDate> g_fixedToday;
@@ -9,7 +10,7 @@ std::optional<QDate> g_fixedToday;
 
 QDate Clock::today()
 {
-    return g_fixedToday ? *g_fixedToday : QDate::currentDate();
+    return DateTime::clamped(g_fixedToday ? *g_fixedToday : QDate::currentDate());
 }
 
 void Clock::setToday(std::optional<QDate> fixed)

@@ -10,6 +10,9 @@
 class Clock
 {
 public:
+    // Never past 31.12.9999 nor before 01.01.0001: a clock beyond them gives
+    // the last (first) day the date controls hold, so that no window or
+    // command ever works on a year 10000 it cannot show.
     static QDate today();
     static void setToday(std::optional<QDate> fixed);
 };

@@ -25,6 +25,23 @@ QString capitalised(QString text)
 
 namespace DateTime {
 
+QDate firstDay()
+{
+    return QDate(1, 1, 1);
+}
+
+QDate lastDay()
+{
+    return QDate(9999, 12, 31);
+}
+
+QDate clamped(const QDate &date)
+{
+    if (!date.isValid() || date > lastDay())
+        return lastDay();
+    return date < firstDay() ? firstDay() : date;
+}
+
 double fromDate(const QDate &date)
 {
     return static_cast<double>(date.toJulianDay() - EpochJulianDay);

@@ -13,6 +13,13 @@ namespace DateTime {
 
 constexpr qint64 EpochJulianDay = 2415019;   // 30 December 1899
 
+// The days the program's dates reach, those of its date controls: 1 January
+// of the year 1 to 31 December 9999. A four-digit year leaves no room for more.
+QDate firstDay();
+QDate lastDay();
+// The date itself, or the nearer end of that range (an invalid date: the last).
+QDate clamped(const QDate &date);
+
 double fromDate(const QDate &date);                 // midnight of that day
 QDate toDate(double value);                          // the whole day the value falls in
 double timeOfDay(double value);                      // the fraction, 0 <= f < 1
