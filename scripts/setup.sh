@@ -22,6 +22,8 @@ packages=(
   # the commands' check that they never ask a Wayland compositor, with Qt's
   # Wayland platform there to be tempted
   qt6-wayland
+  # Qt's own words (edit menus, file and print dialogs) in Russian
+  qt6-translations-l10n
   # the screen reader journey: a private session bus, the accessibility bus, an AT-SPI client
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   # critical days checked against GNU gcal; the calendar file read back by

@@ -5,6 +5,7 @@
 
 #include "faces.h"
 #include "fontwarmup.h"
+#include "qttranslations.h"
 #include "sessionend.h"
 #include "settings.h"
 #include "sheetfile.h"
@@ -24,7 +25,11 @@ int Project1(int argc, char **argv)
     // append a display name to every window title.
     QApplication::setApplicationName(QStringLiteral("Биоритмы"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.biorhythms"));
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    QLocale::setDefault(russian);
+    // The menus of the edit fields and the file and print dialogs in the
+    // program's language; without the package they stay English.
+    QtTranslations::install(russian);
     QApplication::setFont(UiFont::font(8));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Faces::startIcon())));
 

@@ -28,6 +28,11 @@ check_main_picture "$shot"
 colours=$(convert "$shot" -crop "79x18+11+$((PANEL_TOP + 48))" +repage -format %k info:)
 expect_ge "colours in the birth-date control" "$colours" 2
 
+# Qt's own words (the fields' context menus, the file and print dialogs) come
+# from Qt's Russian translation, which the running program has mapped.
+grep -q '/qtbase_ru\.qm$' "/proc/$APP_PID/maps" ||
+    fail "the program has not loaded Qt's Russian translation (qtbase_ru.qm)"
+
 wm_close "$MAIN"
 wait_app_exit
 expect_eq "exit status" "$APP_STATUS" 0
