@@ -5,7 +5,8 @@
 // that draws one line of text into a picture of the sheet's size and saves it:
 // both on the off-screen platform, run in turn, the process time (user and
 // system CPU) and the wall time of each run taken from the kernel. Reports the
-// medians and their ratio.
+// medians and their ratio. An argument names another build of the program to
+// measure instead.
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -33,6 +35,10 @@ Times runOnce(const std::vector<std::string> &args)
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
+        // The sheet's path on standard output, Qt's notes on standard error: not ours to show.
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
         std::vector<char *> argv;
         for (const std::string &a : args)
             argv.push_back(const_cast<char *>(a.c_str()));
@@ -61,7 +67,7 @@ double median(std::vector<double> v)
 
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
     QTemporaryDir dir;
     QDir().mkpath(dir.filePath("config/biorhythms"));
@@ -75,7 +81,8 @@ int main()
 
     const std::string sheet = dir.filePath("sheet.png").toStdString();
     const std::string line = dir.filePath("line.png").toStdString();
-    const std::vector<std::string> program{BIORHYTHMS_PROGRAM, "--sheet", "2026-12", "--output", sheet};
+    const std::string built = argc > 1 ? argv[1] : BIORHYTHMS_PROGRAM;
+    const std::vector<std::string> program{built, "--sheet", "2026-12", "--output", sheet};
     const std::vector<std::string> yardstick{YARDSTICK_PROGRAM, line};
 
     // One run each first: the page cache and the font cache warm up.
