@@ -548,7 +548,7 @@ void TForm1::Image11Paint()
     in.periods = {PhysPeriod, EmoPeriod, IntelPeriod};
     in.infoBk = SysColor::infoBk();
     in.windowText = SysColor::windowText();
-    const ChartOutput out = m_chart->redraw(in, palette().color(QPalette::Window), nullptr);
+    const ChartOutput out = m_chart->redraw(in, palette().color(QPalette::Window));
 
     DayWidth = out.dayWidth;
     Label2->setText(QString::number(out.daysLived));
