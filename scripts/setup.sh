@@ -19,6 +19,8 @@ packages=(
   # end-to-end tests: a virtual X server, a window manager, a user's hands, a fixed clock
   xvfb xauth x11-xkb-utils openbox xdotool wmctrl x11-utils x11-apps imagemagick faketime
   xclip
+  # the sheet command's check that it never constructs a widget
+  gdb
   # the commands' check that they never ask a Wayland compositor, with Qt's
   # Wayland platform there to be tempted
   qt6-wayland

@@ -4,21 +4,20 @@
 #include "clock.h"
 #include "commanderror.h"
 #include "datetime.h"
-#include "errorbox.h"
+#include "formdates.h"
 #include "monthsheet.h"
-#include "personbox.h"
 #include "personchoice.h"
-#include "printer.h"
 #include "project1.h"
 #include "ratingreport.h"
-#include "sheetbuilder.h"
+#include "sheetcomposer.h"
 #include "sheetfile.h"
 #include "standardstreams.h"
-#include "tform1.h"
+#include "syscolors.h"
+#include "tfio.h"
 #include "uifont.h"
 
-#include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QLocale>
 #include <QRegularExpression>
@@ -47,54 +46,6 @@ int printResult(const QString &text)
     }
     return 0;
 }
-
-// The sheet needs no printer: the printer list stays empty and nothing asks
-// the print system.
-class NoPrinter : public Printer
-{
-public:
-    QStringList printers() const override { return {}; }
-    int printerIndex() const override { return -1; }
-    void setPrinterIndex(int) override {}
-    QSize printableAreaMm() override { throw ECommandError(QStringLiteral("нет принтера")); }
-    QSize pageSizePixels() override { throw ECommandError(QStringLiteral("нет принтера")); }
-    void beginDoc() override { throw ECommandError(QStringLiteral("нет принтера")); }
-    void draw(const QRect &, const QImage &) override {}
-    void endDoc() override {}
-    void abort() override {}
-};
-
-// The printer the sheet's windows see while they exist.
-class PrinterInstead
-{
-public:
-    explicit PrinterInstead(Printer &printer) { Printer::setInstance(&printer); }
-    ~PrinterInstead() { Printer::setInstance(nullptr); }
-    PrinterInstead(const PrinterInstead &) = delete;
-    PrinterInstead &operator=(const PrinterInstead &) = delete;
-};
-
-// Failures the main window hands to its error box become the command's.
-class ErrorsToCommand
-{
-public:
-    ErrorsToCommand()
-    {
-        ErrorBox::setRecorder([this](const QString &message) { m_messages << message; });
-    }
-    ~ErrorsToCommand() { ErrorBox::setRecorder({}); }
-    ErrorsToCommand(const ErrorsToCommand &) = delete;
-    ErrorsToCommand &operator=(const ErrorsToCommand &) = delete;
-
-    void check() const
-    {
-        if (!m_messages.isEmpty())
-            throw ECommandError(m_messages.constFirst());
-    }
-
-private:
-    QStringList m_messages;
-};
 
 QDate ratingDate(const QString &text)
 {
@@ -207,25 +158,35 @@ Commands::SheetJob Commands::sheetJob(const CommandLine::Request &request)
             choice.person().name, MonthSheet::monthNames().value(month.month - 1), month.year,
             SheetFile::Format::Pdf));
     job.pdf = SheetFile::formatOf(job.path) == SheetFile::Format::Pdf;
+
+    // What the main window, started and given the person, composes the sheet
+    // from. Its birth-date control keeps the form's time of day through the
+    // person it starts with and then the one chosen; its current date is the
+    // form's, and each person picked is rated on it.
+    const Settings::State &state = choice.state();
+    const int count = int(state.persons.size());
+    const int first = (state.line >= 0 && state.line < count) ? state.line : 0;
+    const double firstBirth = DateTime::withDate(FormDates::BirthValue, state.persons.at(first).birth);
+    SheetRequest &r = job.request;
+    r.name = TFIO(0.0, choice.person().name).FullName();
+    r.birthDate = DateTime::withDate(firstBirth, choice.person().birth);
+    r.currentDate = FormDates::CurrentValue;
+    r.periods = Settings::standardAlgorithm(state) ? Cycles::standardPeriods() : Cycles::precisePeriods();
+    r.year = month.year;
+    r.monthIndex = month.month - 1;
+    r.levelsBefore = SheetComposer::rated(SheetComposer::rated({}, r.currentDate, firstBirth, r.periods),
+                                          r.currentDate, r.birthDate, r.periods);
     return job;
 }
 
 void Commands::writeSheet(const SheetJob &job)
 {
-    NoPrinter noPrinter;
-    const PrinterInstead printer(noPrinter);
-    ErrorsToCommand errors;
-    QImage sheet;
-    {
-        // The main window as the program starts it, never shown: the build
-        // sizes it as it needs, as it does the shown one.
-        TForm1 form;
-        errors.check();
-        form.CB_Fio->setSelectedIndex(job.person);
-        form.CB_FioChange();
-        sheet = SheetBuilder::build(form, job.year, job.month - 1, job.pdf);
-        errors.check();
-    }
+    SheetRequest request = job.request;
+    request.infoBk = SysColor::infoBk();
+    request.windowText = SysColor::windowText();
+    request.faces = SheetComposer::shippedFaces();
+    // The PDF as a print leaves the sheet, with the credit line.
+    const QImage sheet = SheetComposer(request).compose(job.pdf);
     SheetFile::write(job.path, sheet, job.pdf ? SheetFile::Format::Pdf : SheetFile::Format::Png);
 }
 
@@ -266,11 +227,12 @@ int Commands::run(int argc, char **argv)
             // Standard error is for the command's own message; Qt's chatter
             // about the session (no runtime folder, no printer) stays out.
             qInstallMessageHandler(quietQt);
-            QApplication app(argc, argv);
-            // As the program's start sets them up, so that the forms look the same.
-            QApplication::setApplicationName(QStringLiteral("Биоритмы"));
+            // No widget: the sheet is composed into a picture.
+            QGuiApplication app(argc, argv);
+            // As the program's start sets them up, so that the sheet looks the same.
+            QGuiApplication::setApplicationName(QStringLiteral("Биоритмы"));
             QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-            QApplication::setFont(UiFont::font(8));
+            QGuiApplication::setFont(UiFont::font(8));
             writeSheet(job);
             if (const auto reason = StandardStreams::writeOut(job.path + u'\n')) {
                 printError(QStringLiteral("лист записан в «%1», но его путь не удалось записать "

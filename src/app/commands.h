@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "commandline.h"
+#include "sheetcomposer.h"
 
 // The program run with arguments: help, version, the month sheet as a file,
 // the rating of a day. Picks the application object only once it knows the
-// command: none for help and version, a core one for the rating, widgets on
-// the off-screen platform (when there is no display) for the sheet, which no
-// window is shown for.
+// command: none for help and version, a core one for the rating, a GUI one
+// without widgets on the off-screen platform for the sheet.
 class Commands
 {
 public:
@@ -26,6 +26,7 @@ public:
         int person = 0;       // index in the list
         QString path;
         bool pdf = true;
+        SheetRequest request;   // its colours and faces are the application's
     };
     static SheetJob sheetJob(const CommandLine::Request &request);
     static void writeSheet(const SheetJob &job);

@@ -5,7 +5,7 @@
 #include "canvas.h"
 #include "chartsurface.h"
 
-ChartOutput FormChart::redraw(const ChartInput &in, const QColor &window, QImage *sheet)
+ChartOutput FormChart::redraw(const ChartInput &in, const QColor &window)
 {
     m_surface.placeStrips();
     const int W = m_surface.Image11()->width();
@@ -13,7 +13,7 @@ ChartOutput FormChart::redraw(const ChartInput &in, const QColor &window, QImage
     const int HB = m_surface.PB2()->height();
     const int HT = m_surface.PB1()->height();
     const Scene scene{in, window, QSize(W, H), HT, HB};
-    if (!sheet && m_shown && m_shown->scene == scene)
+    if (m_shown && m_shown->scene == scene)
         return m_shown->out;
 
     QImage chart(qMax(W, 1), qMax(H, 1), QImage::Format_RGB32);
@@ -41,12 +41,6 @@ ChartOutput FormChart::redraw(const ChartInput &in, const QColor &window, QImage
         stripCanvas.stretchDraw(QRect(0, 0, W, HB - 1), strip, QRect(0, 0, W, HB));
     }
 
-    if (sheet) {
-        Canvas onSheet(*sheet);
-        const int PW = sheet->width();
-        onSheet.stretchDraw(QRect(QPoint(15, 50), QPoint(PW - 10 - 1, 178 - 1)), chart);
-        onSheet.stretchDraw(QRect(QPoint(15, 179), QPoint(PW - 10 - 1, 195 - 1)), strip);
-    }
     m_shown = Drawn{scene, out};
     m_surface.showNewPictures();
     return out;

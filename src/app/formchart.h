@@ -14,19 +14,17 @@ class ChartSurface;
 
 // The main window's chart on screen: one redraw paints the header strip, the
 // chart and the weekday strip at the surface's present size into the
-// surface's pictures, and may copy the chart onto a month sheet as well.
+// surface's pictures.
 class FormChart
 {
 public:
     explicit FormChart(ChartSurface &surface) : m_surface(surface) {}
 
     // `window` is the colour the header and the strip start with.
-    // With a sheet, the chart goes into (15, 50)-(W - 10, 178) of it and the
-    // weekday strip into (15, 179)-(W - 10, 195).
     // A redraw that would paint the surface with what it already shows
-    // (same input, colours and sizes, no sheet) only returns what the last
-    // one computed: every repaint of the window asks for one.
-    ChartOutput redraw(const ChartInput &in, const QColor &window, QImage *sheet);
+    // (same input, colours and sizes) only returns what the last one
+    // computed: every repaint of the window asks for one.
+    ChartOutput redraw(const ChartInput &in, const QColor &window);
 
 private:
     // What a redraw paints from: its input, the window colour and the sizes.

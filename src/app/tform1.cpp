@@ -403,9 +403,6 @@ void TForm1::FormCreate()
 
 void TForm1::surfaceRepaint()
 {
-    // While the month sheet is being composed, the current date belongs to it.
-    if (m_sheetBuildRunning)
-        return;
     ErrorBox::guard([this] { Button1Click(); });
 }
 
@@ -429,8 +426,7 @@ void TForm1::SB1Click(QObject *sender)
 
 void TForm1::DateTimePicker1Change()
 {
-    setWindowTitle(AppTitle + QStringLiteral("  ") + CB_Fio->selectedText() + QStringLiteral(" (")
-                   + DateTime::format(QStringLiteral("dd/mm/yyy"), DateTimePicker1->value()) + QStringLiteral(")"));
+    setWindowTitle(SheetComposer::caption(CB_Fio->selectedText(), DateTimePicker1->value()));
     CB_Fio->selectedPerson().BirthDate = DateTimePicker1->value();
     Image11Paint();
     rateInOrder(DateChangeOrder);
@@ -552,8 +548,7 @@ void TForm1::Image11Paint()
     in.periods = {PhysPeriod, EmoPeriod, IntelPeriod};
     in.infoBk = SysColor::infoBk();
     in.windowText = SysColor::windowText();
-    QImage *sheet = ChartTarget == MonthSheet::ChartTargetSheet ? m_printSheet : nullptr;
-    const ChartOutput out = m_chart->redraw(in, palette().color(QPalette::Window), sheet);
+    const ChartOutput out = m_chart->redraw(in, palette().color(QPalette::Window));
 
     DayWidth = out.dayWidth;
     Label2->setText(QString::number(out.daysLived));
@@ -581,12 +576,16 @@ void TForm1::ShowPotential(int a, ImageBox *image, QLabel *label)
     const int v = label->text().toInt(&ok);
     if (!ok)
         throw EConvertError(label->text());
-    if (const auto level = Potential::level(a, v)) {
-        ImageBox *faces[5] = {Image1, Image2, Image3, Image4, Image5};
-        image->setPicture(faces[*level - 1]->picture());
-        image->setAccessibleName(ratingName(image) + QStringLiteral(": ")
-                                 + QString::fromUtf8(Potential::word(Potential::Level(*level))));
-    }
+    if (const auto level = Potential::level(a, v))
+        showFace(image, *level);
+}
+
+void TForm1::showFace(ImageBox *image, int level)
+{
+    ImageBox *faces[5] = {Image1, Image2, Image3, Image4, Image5};
+    image->setPicture(faces[level - 1]->picture());
+    image->setAccessibleName(ratingName(image) + QStringLiteral(": ")
+                             + QString::fromUtf8(Potential::word(Potential::Level(level))));
 }
 
 QString TForm1::ratingName(const ImageBox *image) const
@@ -685,25 +684,9 @@ void TForm1::setCurrentDate(double value)
     DateTimePicker2->setValue(value);
 }
 
-void TForm1::changeCurrentDate(double value)
-{
-    DateTimePicker2->setValue(value);
-    DateTimePicker1Change();
-}
-
 void TForm1::rate(Cycle cycle)
 {
     ShowPotential(Cycles::wholeLength(cycle), view(cycle).rating, view(cycle).phase);
-}
-
-QImage TForm1::ratingFace(Cycle cycle) const
-{
-    return view(cycle).rating->picture();
-}
-
-QString TForm1::cycleCaption(Cycle cycle) const
-{
-    return view(cycle).caption->text();
 }
 
 // Setting the spin edit from code runs its change handler when the value changes.
@@ -712,30 +695,41 @@ void TForm1::setDaysShown(int days)
     SpinEdit2->setValue(days);
 }
 
-// Two redraws, as the days-shown handler, while the chart target is the
-// sheet: each one copies the chart onto it.
-void TForm1::copyChart(QImage &sheet)
+SheetRequest TForm1::sheetRequest() const
 {
-    m_printSheet = &sheet;
-    const auto forget = qScopeGuard([this] { m_printSheet = nullptr; });
-    ChartTarget = MonthSheet::ChartTargetSheet;
-    SpinEdit1Change();
-    SpinEdit1Change();
-    ChartTarget = MonthSheet::ChartTargetScreen;
+    // With no person selected this fails as picking a date would.
+    CB_Fio->selectedPerson();
+    SheetRequest r;
+    r.name = CB_Fio->selectedText();
+    r.birthDate = DateTimePicker1->value();
+    r.currentDate = DateTimePicker2->value();
+    r.periods = {PhysPeriod, EmoPeriod, IntelPeriod};
+    r.infoBk = SysColor::infoBk();
+    r.windowText = SysColor::windowText();
+    const ImageBox *faces[5] = {Image1, Image2, Image3, Image4, Image5};
+    for (int level = 1; level <= 5; ++level)
+        r.faces[level - 1] = faces[level - 1]->picture();
+    for (const Cycle cycle : Cycles::All)
+        for (int level = 1; level <= 5; ++level)
+            if (!view(cycle).rating->picture().isNull() && view(cycle).rating->picture() == r.faces[level - 1])
+                r.levelsBefore[int(cycle)] = level;
+    return r;
 }
 
-void TForm1::setOuterWidth(int w)
+// As the build left the window when it drove it day by day: the caption, the
+// 16th, 7 days drawn, the ratings of the last day it rated.
+void TForm1::showSheetAftermath(const SheetAftermath &aftermath)
 {
-    resize(w - FrameWidth, height());
-    if (layout())
-        layout()->activate();
-}
-
-void TForm1::setOuterHeight(int h)
-{
-    resize(width(), h - FrameHeight);
-    if (layout())
-        layout()->activate();
+    setWindowTitle(aftermath.caption);
+    DateTimePicker2->setValue(aftermath.currentDate);
+    {
+        const QSignalBlocker quiet(SpinEdit2);
+        SpinEdit2->setValue(MonthSheet::DaysShownAfter);
+    }
+    SpinEdit1Change();
+    for (const Cycle cycle : Cycles::All)
+        if (const auto level = aftermath.levels[int(cycle)])
+            showFace(view(cycle).rating, *level);
 }
 
 QString TForm1::personName() const

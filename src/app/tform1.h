@@ -42,7 +42,6 @@ public:
     ~TForm1() override;
 
     // State fields, in their declared order.
-    std::int16_t ChartTarget = 0;
     std::int32_t PhysPhase = 0;
     std::int32_t EmoPhase = 0;
     std::int32_t IntelPhase = 0;
@@ -114,23 +113,18 @@ public:
     void saveWithoutQuestions();
     void SetAppIcon(ImageBox *image);
 
+    // The current date, time of day included; setting it moves nothing else.
+    double currentDate() const;
+    void setCurrentDate(double value);
+    // Rates the cycle by its phase at the last redraw.
+    void rate(Cycle cycle);
+    // The days shown either side of the chart's centre; a change redraws.
+    void setDaysShown(int days);
+
     // SheetHost
-    double currentDate() const override;
-    void setCurrentDate(double value) override;
-    void changeCurrentDate(double value) override;
-    void redraw() override { Image11Paint(); }
-    void rate(Cycle cycle) override;
-    QImage ratingFace(Cycle cycle) const override;
-    QString cycleCaption(Cycle cycle) const override;
-    void setDaysShown(int days) override;
-    void copyChart(QImage &sheet) override;
-    int outerWidth() const override { return width() + FrameWidth; }
-    int outerHeight() const override { return height() + FrameHeight; }
-    void setOuterWidth(int w) override;
-    void setOuterHeight(int h) override;
-    QString windowCaption() const override { return windowTitle(); }
+    SheetRequest sheetRequest() const override;
+    void showSheetAftermath(const SheetAftermath &aftermath) override;
     QString personName() const override;
-    void setSheetBuildRunning(bool running) override { m_sheetBuildRunning = running; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -154,6 +148,7 @@ private:
     void connectHandlers();
     void checkAlgorithmItem(QAction *item);
     void rateInOrder(const Cycle (&order)[3]);
+    void showFace(ImageBox *image, int level);
     void chooseAlgorithm(const Cycles::Periods &periods, QAction *item);
     void showBirthDate(bool visible);
     void surfaceRepaint();
@@ -163,6 +158,4 @@ private:
     CycleView m_cycles[3];
     std::unique_ptr<FormChart> m_chart;
     FormSettings m_settings;
-    QImage *m_printSheet = nullptr;   // while a month sheet takes a copy of the chart
-    bool m_sheetBuildRunning = false;
 };

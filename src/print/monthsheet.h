@@ -31,12 +31,15 @@ inline constexpr int FirstHeaderX = 85;
 inline constexpr int LaterHeaderX = 86;    // every later header lands one pixel right
 inline constexpr int ProgressStep = 3;
 
-inline constexpr int ChartTargetSheet = 3;
-inline constexpr int ChartTargetScreen = 5;
+// The sheet's chart is the main window's at an outer size of 600 x 312: less
+// the frame of 8 x 27, the panel of 117 under the chart, the header strip of
+// 21 above it and the weekday strip of 19 below it.
 inline constexpr int ChartDaysShown = 15;
+inline constexpr QSize ChartSize{600 - 8, 312 - 27 - 117 - 21 - 19};
+inline constexpr int ChartHeaderHeight = 21;
+inline constexpr int ChartStripHeight = 19;
+// The days the main window shows after a build.
 inline constexpr int DaysShownAfter = 7;
-inline constexpr int ChartOuterWidth = 600;
-inline constexpr int ChartOuterHeight = 312;
 
 inline constexpr QPoint CreditLineAt{50, Height - 20};
 

@@ -4,14 +4,13 @@
 #include "tform3.h"
 #include "canvas.h"
 #include "clock.h"
-#include "creditline.h"
 #include "datetime.h"
 #include "errorbox.h"
 #include "imagebox.h"
 #include "monthsheet.h"
 #include "previewgeometry.h"
 #include "printer.h"
-#include "savedialog.h"
+#include "sheetcomposer.h"
 #include "sheethost.h"
 #include "sheetview.h"
 #include "syscolors.h"
@@ -22,7 +21,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,31 +29,14 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
 
 namespace {
 
-// The index a classic combo box reports: the chosen entry, or -1 once text
-// has been typed into its edit field.
-int itemIndex(const QComboBox *box)
-{
-    const int index = box->currentIndex();
-    if (index >= 0 && box->isEditable() && box->currentText() != box->itemText(index))
-        return -1;
-    return index;
-}
-
 void letEventsRun()
 {
     QCoreApplication::processEvents();
-}
-
-bool isWeekend(double date)
-{
-    const int day = DateTime::dayOfWeek(date);
-    return day == 1 || day == 7;
 }
 
 // What a screen reader calls the sheet and its copy: the month they show,
@@ -72,21 +53,12 @@ QString withMonth(const QString &name, const MonthSheet::Month &m)
 
 } // namespace
 
-// Marks a build as running, for the window and for the main window, until
-// the build ends however it ends.
+// Marks a build as running until it ends however it ends.
 class TForm3::BuildScope
 {
 public:
-    explicit BuildScope(TForm3 &form) : m_form(form)
-    {
-        m_form.m_buildRunning = true;
-        m_form.m_host.setSheetBuildRunning(true);
-    }
-    ~BuildScope()
-    {
-        m_form.m_buildRunning = false;
-        m_form.m_host.setSheetBuildRunning(false);
-    }
+    explicit BuildScope(TForm3 &form) : m_form(form) { m_form.m_buildRunning = true; }
+    ~BuildScope() { m_form.m_buildRunning = false; }
     BuildScope(const BuildScope &) = delete;
     BuildScope &operator=(const BuildScope &) = delete;
 
@@ -383,91 +355,42 @@ void TForm3::SpeedButton1Click()
     if (m_buildRunning)
         return;
     BuildScope scope(*this);
-    gridStep();
+    SheetComposer composer = makeComposer();
+    gridStep(composer);
 }
 
-void TForm3::gridStep()
+// The sheet is composed from what the main window shows; the progress text
+// counts the days, and events run while the days go by.
+SheetComposer TForm3::makeComposer()
 {
-    using namespace MonthSheet;
-    const Month m = month(currentYear(), CB_Manz->currentIndex());
+    SheetRequest request = m_host.sheetRequest();
+    request.year = currentYear();
+    request.monthIndex = CB_Manz->currentIndex();
+    SheetComposer::Callbacks callbacks;
+    callbacks.yield = letEventsRun;
+    callbacks.dayDone = [this] {
+        ProgressPercent += MonthSheet::ProgressStep;
+        Label1->setText(QStringLiteral("%1 %").arg(ProgressPercent));
+        Label1->adjustSize();
+    };
+    return SheetComposer(request, callbacks);
+}
+
+void TForm3::gridStep(SheetComposer &composer)
+{
+    const MonthSheet::Month &m = composer.month();
     m_builtMonth = m;
-    m_host.changeCurrentDate(DateTime::withDate(m_host.currentDate(), DateTime::toDate(m.firstDay)));
-
-    m_canvas.rectangle(0, 0, Width, Height);
-
-    const QSize anchor = anchorSize();
-    const int wa = anchor.width();
-    const int ha = anchor.height();
-    int i = 0;
-    int startColumn = m.startColumn;
-    int cellX = FirstRowCellX;
-    int y = FirstRowTop;
-    int headerX = FirstHeaderX;
-
     for (int n = 11; n <= 62; ++n)
         delete findChild<QLabel *>(QStringLiteral("N%1").arg(n), Qt::FindDirectChildrenOnly);
 
-    bool complete = false;
-    for (int r = 1; r <= 6 && !complete; ++r) {
-        for (int c = (r == 1 ? m.startColumn : 1); c <= 7; ++c) {
-            ++i;
-            m_host.redraw();
-            for (const Cycles::Cycle cycle : Cycles::All)
-                m_host.rate(cycle);
-
-            auto *a = new QLabel(anchorCaption(), this);
-            a->setObjectName(QStringLiteral("N%1%2").arg(r).arg(c));
-            a->hide();
-            m_host.setCurrentDate(m_host.currentDate() + 1);
-            a->setGeometry((wa + ColumnGap) * startColumn + cellX, y, wa, ha);
-            cellX = a->x();
-            startColumn = 1;
-            letEventsRun();
-
-            if (i > m.dayCount) {
-                delete a;
-                complete = true;
-                break;
-            }
-
-            PaintBox1->hide();
-            m_canvas.setFontSize(12);
-            m_canvas.setFontColor(Black);
-            // The cell's own day: on 31.12.9999 the date control cannot step
-            // on, and "the current date less one" would be the 30th.
-            const double day = m.firstDay + (i - 1);
-            if (isWeekend(day))
-                m_canvas.setFontColor(Red);
-            m_canvas.textOut(a->x() + 20, y - 7, DateTime::format(QStringLiteral("d"), day));
-
-            m_canvas.drawIcon(cellX, y + 8, m_host.ratingFace(SheetHost::Cycle::Physical));
-            m_canvas.drawIcon(cellX + 12, y + 29, m_host.ratingFace(SheetHost::Cycle::Emotional));
-            m_canvas.drawIcon(cellX + 22, y + 8, m_host.ratingFace(SheetHost::Cycle::Intellectual));
-
-            if (DateTime::dayOfWeek(day) == 2) {
-                for (int k = 0; k < 7; ++k) {
-                    m_canvas.setFontSize(14);
-                    m_canvas.setFontColor(isWeekend(day + k) ? Red : Black);
-                    m_canvas.textOut(headerX, HeaderTop, DateTime::format(QStringLiteral("ddd"), day + k));
-                    headerX += HeaderStep;
-                    letEventsRun();
-                }
-                headerX = LaterHeaderX;
-                m_canvas.setFontSize(12);
-                m_canvas.setFontColor(Black);
-                letEventsRun();
-            }
-
-            ProgressPercent += ProgressStep;
-            Label1->setText(QStringLiteral("%1 %").arg(ProgressPercent));
-            Label1->adjustSize();
-        }
-        if (complete)
-            break;
-        y += ha + RowGap;
-        cellX = LaterRowCellX;
-        startColumn = 1;
-        letEventsRun();
+    PaintBox1->hide();
+    composer.paintGrid(m_canvas);
+    // The cells' anchors, hidden: where each day hangs on the sheet.
+    for (const SheetCell &cell : composer.cells()) {
+        auto *a = new QLabel(MonthSheet::anchorCaption(), this);
+        a->setObjectName(QStringLiteral("N%1%2").arg(cell.row).arg(cell.column));
+        a->hide();
+        a->setGeometry(cell.anchor);
     }
 
     PaintBox1->setAccessibleName(withMonth(SheetName, m));
@@ -478,51 +401,16 @@ void TForm3::gridStep()
 
 void TForm3::SpeedButton2Click()
 {
-    using namespace MonthSheet;
     if (m_buildRunning)
         return;
     BuildScope scope(*this);
 
     Label1->show();
-    gridStep();
-
-    const QDate sixteenth(currentYear(), CB_Manz->currentIndex() + 1, 16);
-    const auto height = static_cast<std::uint16_t>(m_host.outerHeight());
-    const auto width = static_cast<std::uint16_t>(m_host.outerWidth());
-    m_host.setOuterWidth(ChartOuterWidth);
-    m_host.setOuterHeight(ChartOuterHeight);
-    m_host.setDaysShown(ChartDaysShown);
-    m_host.setCurrentDate(DateTime::withDate(m_host.currentDate(), sixteenth));
-    m_host.copyChart(m_sheet);
-
-    m_canvas.setFontSize(14);
-    m_canvas.setFontColor(Blue);
-    const QString heading = m_host.windowCaption();
-    m_canvas.textOut(centredLeft(m_canvas.textWidth(heading)), 2, heading);
-
-    m_canvas.setFontColor(Red);
-    const QString monthLine = L_M->text() + QLatin1Char(' ') + CB_Manz->currentText();
-    m_canvas.textOut(centredLeft(m_canvas.textWidth(monthLine)), 22, monthLine);
-
-    m_canvas.setFontColor(White);
-    const auto entries = legend(m_host.cycleCaption(SheetHost::Cycle::Physical),
-                                m_host.cycleCaption(SheetHost::Cycle::Emotional),
-                                m_host.cycleCaption(SheetHost::Cycle::Intellectual));
-    for (const LegendEntry &e : entries) {
-        m_canvas.setBrushColor(e.brush);
-        m_canvas.ellipse(e.ellipse.x(), e.ellipse.y(), e.ellipse.x() + e.ellipse.width(),
-                         e.ellipse.y() + e.ellipse.height());
-        m_canvas.textOut(e.textAt.x(), e.textAt.y(), e.text);
-    }
-
-    m_canvas.setFontSize(6);
-    m_canvas.setBrushColor(White);
-    m_canvas.setFontColor(Black);
+    SheetComposer composer = makeComposer();
+    gridStep(composer);
+    composer.paintChartAndLegend(m_canvas);
     PaintBox1->update();
-
-    m_host.setOuterHeight(height);
-    m_host.setOuterWidth(width);
-    m_host.setDaysShown(DaysShownAfter);
+    m_host.showSheetAftermath(composer.aftermath());
 
     Label1->hide();
     ProgressPercent = 0;
@@ -531,8 +419,7 @@ void TForm3::SpeedButton2Click()
 
 void TForm3::writeCreditLine()
 {
-    m_canvas.textOut(MonthSheet::CreditLineAt.x(), MonthSheet::CreditLineAt.y(),
-                     PrintSettings::creditLine());
+    SheetComposer::paintCreditLine(m_canvas);
     PaintBox1->update();
 }
 
@@ -542,41 +429,6 @@ void TForm3::setSheetMonth(int year, int monthIndex)
     L_Year->setText(QString::number(year));
     L_Year->adjustSize();
     CB_Manz->setCurrentIndex(monthIndex);
-}
-
-void TForm3::SpeedButton3Click()
-{
-    if (m_output == Output::PdfFile)
-        return printToFile(SheetFile::Format::Pdf);
-    if (m_output == Output::PngFile)
-        return printToFile(SheetFile::Format::Png);
-    writeCreditLine();
-    Printer &printer = Printer::instance();
-    const QRect page = PreviewGeometry::pageRect(printer.pageSizePixels());
-    printer.printPage(page, m_sheet);
-}
-
-// The sheet as a file: the PDF like a printed page, credit line included; the
-// PNG the sheet as the window shows it. Cancelling the dialog changes nothing.
-void TForm3::printToFile(SheetFile::Format format)
-{
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    // Named after the month on the sheet (the chosen one before any build).
-    const MonthSheet::Month shown = m_builtMonth.month > 0
-        ? m_builtMonth : MonthSheet::month(currentYear(), CB_Manz->currentIndex());
-    const QString proposed = QDir(folder).filePath(SheetFile::proposedName(
-        m_host.personName(), MonthSheet::monthNames().value(shown.month - 1), shown.year, format));
-    const QString suffix = SheetFile::suffix(format);
-    const QString path = SaveDialog::ask(
-        this, QStringLiteral("Сохранить лист в файл %1").arg(suffix.toUpper()), proposed,
-        QStringLiteral("Файлы %1 (*.%2)").arg(suffix.toUpper(), suffix), suffix);
-    if (path.isEmpty())
-        return;
-    if (format == SheetFile::Format::Pdf)
-        writeCreditLine();
-    SheetFile::write(path, m_sheet, format);
 }
 
 void TForm3::SpeedButton4Click()
@@ -595,34 +447,4 @@ void TForm3::SpeedButton4Click()
     // The copy stays as made while later builds change the sheet.
     Image1->setAccessibleName(withMonth(CopyName, m_builtMonth));
     updateScrollRange();
-}
-
-void TForm3::ComboBox1Change()
-{
-    const int index = itemIndex(ComboBox1);
-    Image1->show();
-    PaintBox1->hide();
-    if (index == 0)
-        ZoomDivisor = 1;
-    if (index == 1) {
-        Image1->hide();
-        PaintBox1->show();
-    }
-    if (index == 2)
-        ZoomDivisor = 2;
-    updateScrollRange();
-    SpeedButton4Click();
-}
-
-// A file entry is no printer: the printer object goes back to the system's
-// default, as when text is typed into the box.
-void TForm3::Button1Click()
-{
-    const int index = itemIndex(ComboBox2);
-    m_output = Output::Printer;
-    if (index == m_printerCount)
-        m_output = Output::PdfFile;
-    else if (index == m_printerCount + 1)
-        m_output = Output::PngFile;
-    Printer::instance().setPrinterIndex(m_output == Output::Printer ? index : -1);
 }

@@ -17,13 +17,14 @@ class QScrollArea;
 class QTimer;
 class QToolButton;
 class ImageBox;
+class SheetComposer;
 class SheetHost;
 class SheetView;
 class TqexEllipseButton;
 class tpanel_tavo;
 
-// The preview window: composes the month sheet by driving the main window,
-// shows it in three views and prints it on one page. It opens with a growing
+// The preview window: has the month sheet composed from what the main window
+// shows, shows it in three views and prints it on one page. It opens with a growing
 // elliptic shape and builds the current month by itself on the way.
 class TForm3 : public QDialog
 {
@@ -72,8 +73,8 @@ public:
     void FormCreate();
     void Timer1Timer();
     void FormResize();
-    // The grid step: clears the sheet, drives the main window through the
-    // month and draws the day cells and the weekday header.
+    // The grid step: clears the sheet and draws the day cells and the
+    // weekday header.
     void SpeedButton1Click();
     // The preview build: the grid step, the month's chart, heading and legend.
     void SpeedButton2Click();
@@ -91,8 +92,8 @@ public:
     static QString pdfEntry() { return QStringLiteral("Файл PDF…"); }
     static QString pngEntry() { return QStringLiteral("Файл PNG…"); }
 
-    // Builds the sheet of another year than the current one (the command
-    // line's sheet); the window itself only ever builds the current year.
+    // Builds the sheet of another year than the current one; the window
+    // itself only ever builds the current year.
     void setSheetMonth(int year, int monthIndex);
     // What a print writes at the foot of the sheet, with the canvas as it is.
     void writeCreditLine();
@@ -115,7 +116,8 @@ private:
     void updateScrollRange();
     void setShape(const QRect &outerRect, bool ellipse);
     QSize outerSize() const;
-    void gridStep();
+    SheetComposer makeComposer();
+    void gridStep(SheetComposer &composer);
     int currentYear() const;
     void printToFile(SheetFile::Format format);
 

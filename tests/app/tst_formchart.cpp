@@ -3,7 +3,7 @@
 
 // The chart on screen: a redraw that would repaint the surface with what it
 // already shows keeps the pictures; any change of what the picture depends on
-// paints anew, and a month sheet always gets its copy.
+// paints anew.
 #include "chartsurface.h"
 #include "datetime.h"
 #include "formchart.h"
@@ -48,7 +48,6 @@ private slots:
     void repaintsOnlyWhatChanged_data();
     void repaintsOnlyWhatChanged();
     void sameInputAgainGivesSamePicture();
-    void sheetAlwaysGetsTheChart();
 };
 
 void tst_FormChart::repaintsOnlyWhatChanged_data()
@@ -95,11 +94,11 @@ void tst_FormChart::repaintsOnlyWhatChanged()
     ChartSurface surface;
     surface.resize(353, 200);
     FormChart chart(surface);
-    const ChartOutput first = chart.redraw(someInput(), Window, nullptr);
+    const ChartOutput first = chart.redraw(someInput(), Window);
     const Shown before = shown(surface);
 
     surface.resize(353, height);
-    const ChartOutput again = chart.redraw(next, window, nullptr);
+    const ChartOutput again = chart.redraw(next, window);
     QCOMPARE(shown(surface) != before, painted);
     if (!painted) {
         QCOMPARE(again.daysLived, first.daysLived);
@@ -115,36 +114,20 @@ void tst_FormChart::sameInputAgainGivesSamePicture()
 {
     ChartSurface fresh;
     fresh.resize(353, 200);
-    FormChart(fresh).redraw(someInput(), Window, nullptr);
+    FormChart(fresh).redraw(someInput(), Window);
 
     ChartSurface surface;
     surface.resize(353, 200);
     FormChart chart(surface);
-    chart.redraw(someInput(), Window, nullptr);
+    chart.redraw(someInput(), Window);
     ChartInput other = someInput();
     other.currentDate += 40;
-    chart.redraw(other, Window, nullptr);
-    chart.redraw(someInput(), Window, nullptr);
+    chart.redraw(other, Window);
+    chart.redraw(someInput(), Window);
 
     COMPARE_PICTURE(surface.chartImage(), fresh.chartImage());
     COMPARE_PICTURE(surface.headerImage(), fresh.headerImage());
     COMPARE_PICTURE(surface.stripImage(), fresh.stripImage());
-}
-
-void tst_FormChart::sheetAlwaysGetsTheChart()
-{
-    ChartSurface surface;
-    surface.resize(353, 200);
-    FormChart chart(surface);
-    chart.redraw(someInput(), Window, nullptr);
-
-    QImage sheet(600, 400, QImage::Format_RGB32);
-    sheet.fill(Qt::white);
-    const QImage blank = sheet;
-    chart.redraw(someInput(), Window, &sheet);
-    // The chart's border and centre line land inside the sheet's chart box.
-    QVERIFY(!firstDifference(sheet, blank, QRect(15, 50, 600 - 25, 128)).isEmpty());
-    QVERIFY(firstDifference(sheet, blank, QRect(0, 0, 600, 50)).isEmpty());
 }
 
 QTEST_MAIN(tst_FormChart)

@@ -128,8 +128,7 @@ private slots:
     void sessionEndSavesWithoutQuestions();
     void iconAnimationOrder();
     void ratingNeedsANumber();
-    void chartCopiesOntoTheSheetOnlyWhenAsked();
-    void sheetBuildKeepsTheCurrentDate();
+    void sheetRequestAndAftermath();
     void minimumSize();
     void personsEditorChangesReachTheWindowAndTheFile();
     void editorLeavingNoPersonShowsNoError();
@@ -850,54 +849,39 @@ void tst_TForm1::ratingNeedsANumber()
     QCOMPARE(form.Image6->picture(), Faces::face(5));
 }
 
-void tst_TForm1::chartCopiesOntoTheSheetOnlyWhenAsked()
+// What the window gives a sheet: its person, dates, algorithm and the faces
+// its ratings show (none before any); what it shows after a build: the
+// caption, the date, 7 days drawn, the build's last ratings.
+void tst_TForm1::sheetRequestAndAftermath()
 {
     TForm1 form;
-    form.resize(TForm1::FormClientSize);
-    form.layout()->activate();
-    QImage sheet(553, 757, QImage::Format_RGB32);
-    sheet.fill(QColor(12, 34, 56));   // not a colour of the chart, so every copied pixel shows
-    const QImage blank = sheet;
+    form.N7Click();
+    form.Image6->clear();
+    form.Image7->setPicture(form.Image4->picture());
+    form.Image8->setPicture(form.Image2->picture());
+    const SheetRequest r = form.sheetRequest();
+    QCOMPARE(r.name, form.CB_Fio->selectedText());
+    QCOMPARE(r.birthDate, form.DateTimePicker1->value());
+    QCOMPARE(r.currentDate, form.DateTimePicker2->value());
+    QCOMPARE(r.periods, Cycles::precisePeriods());
+    QCOMPARE(r.levelsBefore, (std::array<std::optional<int>, 3>{std::nullopt, 4, 2}));
+    for (int level = 1; level <= 5; ++level)
+        QCOMPARE(r.faces[level - 1], Faces::face(level));
 
-    form.Image11Paint();
-    QCOMPARE(sheet, blank);
-
-    form.copyChart(sheet);
-    QCOMPARE(form.ChartTarget, std::int16_t(5));
-    // The copies land in (15, 50)-(543, 178) and (15, 179)-(543, 195) and nowhere else.
-    QRect touched;
-    for (int y = 0; y < sheet.height(); ++y)
-        for (int x = 0; x < sheet.width(); ++x)
-            if (sheet.pixel(x, y) != blank.pixel(x, y))
-                touched |= QRect(x, y, 1, 1);
-    QCOMPARE(touched, QRect(QPoint(15, 50), QPoint(542, 194)));
-    for (int x = 0; x < sheet.width(); ++x)
-        QCOMPARE(sheet.pixel(x, 178), blank.pixel(x, 178));   // the gap between chart and strip
-    // Top-left of the chart is its black border.
-    QCOMPARE(QColor(sheet.pixel(15, 50)), QColor(Qt::black));
-
-    // Once the copy is done the window keeps no hold on the sheet, which may
-    // go with its preview: later redraws leave it alone whatever the target.
-    sheet.fill(QColor(12, 34, 56));
-    form.ChartTarget = 3;
-    form.Image11Paint();
-    QCOMPARE(sheet, blank);
-}
-
-void tst_TForm1::sheetBuildKeepsTheCurrentDate()
-{
-    TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTRY_COMPARE(currentDay(form), Today);
-    form.setSheetBuildRunning(true);
-    form.setCurrentDate(DateTime::withDate(form.currentDate(), QDate(2026, 3, 1)));
-    form.resize(form.width() + 30, form.height());
-    QTest::qWait(100);
-    QCOMPARE(currentDay(form), QDate(2026, 3, 1));
-    form.setSheetBuildRunning(false);
-    form.resize(form.width() - 30, form.height());
-    QTRY_COMPARE(currentDay(form), Today);
+    form.setDaysShown(15);
+    SheetAftermath after;
+    after.currentDate = DateTime::withDate(form.currentDate(), QDate(2026, 3, 16));
+    after.levels = {5, std::nullopt, 1};
+    after.caption = QStringLiteral("Биоритмы  Кто-то (01/01/2000)");
+    form.showSheetAftermath(after);
+    QCOMPARE(form.windowTitle(), after.caption);
+    QCOMPARE(form.currentDate(), after.currentDate);
+    QCOMPARE(form.DaysShown, 7);
+    QCOMPARE(form.SpinEdit2->value(), 7);
+    QCOMPARE(form.Image6->picture(), Faces::face(5));
+    QCOMPARE(form.Image7->picture(), Faces::face(4));   // no level: the face stays
+    QCOMPARE(form.Image8->picture(), Faces::face(1));
+    QVERIFY(m_errors.isEmpty());
 }
 
 void tst_TForm1::minimumSize()
@@ -989,9 +973,8 @@ void tst_TForm1::aboutAndPreviewOpenModallyAndGo()
     });
     form.Menu_print->trigger();
     QVERIFY(preview.isNull());
-    // The build put the main window back: 7 days, its own size, the sheet target off.
+    // The build put the main window back: 7 days, its own size.
     QCOMPARE(form.DaysShown, 7);
-    QCOMPARE(form.ChartTarget, std::int16_t(5));
     QCOMPARE(form.size(), TForm1::FormClientSize);
     QVERIFY(m_errors.isEmpty());
 }

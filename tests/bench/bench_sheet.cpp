@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Times one full preview build of a 31-day month (the grid step, the chart
-// copied onto the sheet, heading and legend), without the opening animation:
-// once driving the real main window, once a fake one that draws nothing, so
-// that the sheet's own share shows.
+// Times one full preview build of a 31-day month (the grid step, the chart,
+// heading and legend), without the opening animation: once over the real
+// main window, which then shows what the build left, once over a fake one
+// that shows nothing, so that the sheet's own share shows.
 #include "clock.h"
 #include "errorbox.h"
 #include "fakeprinter.h"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-#include "canvas.h"
+#include "cycles.h"
 #include "datetime.h"
 #include "sheethost.h"
 
@@ -13,9 +13,9 @@
 #include <QStringList>
 #include <functional>
 
-// A main window stand-in for the month sheet: keeps a current date, logs the
-// calls it gets in order, hands out faces that tell day and cycle apart, and
-// copies a plain two-colour "chart" onto the sheet when asked to.
+// A main window stand-in for the month sheet: hands out a fixed person and
+// date, faces that tell the levels apart, logs the calls it gets in order and
+// keeps what a build leaves behind.
 class FakeSheetHost : public SheetHost
 {
 public:
@@ -36,93 +36,45 @@ public:
                 icon.setPixelColor(x, y, levelColour(level));
         return icon;
     }
-    // The level the fake rates a day with, different per cycle.
-    static int levelFor(double date, Cycle cycle)
-    {
-        return (DateTime::toDate(date).day() + int(cycle)) % 5 + 1;
-    }
-    static QColor chartColour() { return QColor(10, 200, 10); }
-    static QColor stripColour() { return QColor(200, 10, 200); }
 
     double date = DateTime::fromDate(QDate(2024, 6, 15)) + 0.5;
-    int daysShown = 7;
-    int outerW = 361;
-    int outerH = 312;
-    bool buildRunning = false;
-    QString caption = QStringLiteral("Иванов Иван — 15.06.1976");
+    double birth = DateTime::fromDate(QDate(1976, 6, 15)) + 0.25;
     QString person = QStringLiteral("Иванов Иван");
-    QStringList log;
-    QList<double> paintedDates;       // the current date at each redraw
-    struct Copy { double date; int daysShown; int w, h; const QImage *sheet; };
-    QList<Copy> copies;               // the state at each chart copy onto the sheet
-    QList<bool> buildRunningSeen;     // buildRunning at each redraw
-    std::function<void()> onPaint;    // runs inside redraw
+    Cycles::Periods periods = Cycles::standardPeriods();
+    std::array<std::optional<int>, 3> levels;   // the faces the ratings show
+    int daysShown = 7;
+    QString caption;
+    mutable QStringList log;
+    std::function<void()> onRequest;            // runs when the request is asked for; may throw
+    QList<SheetAftermath> aftermaths;
 
-    double currentDate() const override { return date; }
-    void setCurrentDate(double value) override { date = value; }
-    void changeCurrentDate(double value) override
+    SheetRequest sheetRequest() const override
     {
-        log << QStringLiteral("changeCurrentDate");
-        date = value;
+        log << QStringLiteral("sheetRequest");
+        if (onRequest)
+            onRequest();
+        SheetRequest r;
+        r.name = person;
+        r.birthDate = birth;
+        r.currentDate = date;
+        r.periods = periods;
+        r.infoBk = QColor(255, 255, 225);
+        r.windowText = QColor(0, 0, 0);
+        r.levelsBefore = levels;
+        for (int level = 1; level <= 5; ++level)
+            r.faces[level - 1] = face(level);
+        return r;
     }
-    void redraw() override
+    void showSheetAftermath(const SheetAftermath &a) override
     {
-        log << QStringLiteral("redraw");
-        paintedDates << date;
-        buildRunningSeen << buildRunning;
-        if (onPaint)
-            onPaint();
+        log << QStringLiteral("aftermath");
+        aftermaths << a;
+        date = a.currentDate;
+        levels = a.levels;
+        caption = a.caption;
+        daysShown = MonthSheet::DaysShownAfter;
     }
-    void rate(Cycle cycle) override
-    {
-        log << QStringLiteral("rate%1").arg(int(cycle));
-        m_faces[int(cycle)] = face(levelFor(date, cycle));
-    }
-    QImage ratingFace(Cycle cycle) const override { return m_faces[int(cycle)]; }
-    QString cycleCaption(Cycle cycle) const override
-    {
-        switch (cycle) {
-        case Cycle::Physical: return QStringLiteral("Физический");
-        case Cycle::Emotional: return QStringLiteral("Эмоциональный");
-        case Cycle::Intellectual: return QStringLiteral("Интелектуальный");
-        }
-        return {};
-    }
-    void setDaysShown(int days) override
-    {
-        log << QStringLiteral("setDaysShown %1").arg(days);
-        daysShown = days;
-    }
-    // What the main window's copy does to the sheet: the chart and the strip
-    // in their boxes.
-    void copyChart(QImage &sheet) override
-    {
-        log << QStringLiteral("copyChart");
-        copies << Copy{date, daysShown, outerW, outerH, &sheet};
-        Canvas canvas(sheet);
-        canvas.setBrushColor(chartColour());
-        canvas.fillRect(QRect(QPoint(15, 50), QPoint(sheet.width() - 10 - 1, 178 - 1)));
-        canvas.setBrushColor(stripColour());
-        canvas.fillRect(QRect(QPoint(15, 179), QPoint(sheet.width() - 10 - 1, 195 - 1)));
-    }
-    int outerWidth() const override { return outerW; }
-    int outerHeight() const override { return outerH; }
-    void setOuterWidth(int width) override
-    {
-        log << QStringLiteral("setOuterWidth %1").arg(width);
-        outerW = width;
-    }
-    void setOuterHeight(int height) override
-    {
-        log << QStringLiteral("setOuterHeight %1").arg(height);
-        outerH = height;
-    }
-    QString windowCaption() const override { return caption; }
     QString personName() const override { return person; }
-    void setSheetBuildRunning(bool running) override { buildRunning = running; }
 
     int count(const QString &entry) const { return int(log.count(entry)); }
-
-private:
-    QImage m_faces[3];
 };

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The month sheet: which month a build covers, the day grid, the day numbers,
-// the faces, the header, the chart copy, heading, legend, and what a build
-// leaves behind in the preview window and the main window.
+// the faces, the header, the chart, heading, legend, and what a build leaves
+// behind in the preview window and the main window.
+#include "chartpainter.h"
 #include "clock.h"
 #include "datetime.h"
 #include "errorbox.h"
@@ -11,7 +12,9 @@
 #include "fakeprinter.h"
 #include "fakesheethost.h"
 #include "monthsheet.h"
+#include "pixels.h"
 #include "rounding.h"
+#include "sheetcomposer.h"
 #include "sheetview.h"
 #include "tform3.h"
 #include "uifont.h"
@@ -86,10 +89,11 @@ QSet<QRgb> coloursIn(const QImage &image, const QRect &box)
     return colours;
 }
 
-// Compares a text box on the sheet with the same text drawn alone; returns
-// the first pixel that differs, or an empty string.
+// Compares a text box on the sheet with the same text drawn alone (its first
+// columns and rows, when given); returns the first pixel that differs, or an
+// empty string.
 QString textDiff(const QImage &sheet, QPoint at, const QString &text, int points, QColor colour,
-                 QColor brush, int columns = -1)
+                 QColor brush, int columns = -1, int rows = -1)
 {
     QImage probe(1, 1, QImage::Format_RGB32);
     Canvas measure(probe);
@@ -103,7 +107,8 @@ QString textDiff(const QImage &sheet, QPoint at, const QString &text, int points
     canvas.setBrushColor(brush);
     canvas.textOut(0, 0, text);
     const int width = columns < 0 ? size.width() : qMin(columns, size.width());
-    for (int y = 0; y < size.height(); ++y)
+    const int height = rows < 0 ? size.height() : qMin(rows, size.height());
+    for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const QRgb want = expected.pixel(x, y) | 0xff000000u;
             const QRgb got = sheet.pixel(at.x() + x, at.y() + y) | 0xff000000u;
@@ -134,11 +139,11 @@ private slots:
     void anchorFont();
     void grid_data();
     void grid();
-    void drivesMainWindowDayByDay();
+    void asksMainWindowOnce();
     void dayNumbersRedOnWeekends();
     void facesAtTheirOffsets();
     void weekdayHeader();
-    void chartCopy();
+    void chartOnTheSheet();
     void headingMonthLineAndLegend();
     void buildLeavesMainWindowAndCanvas();
     void secondBuildLeavesNoTrace();
@@ -264,29 +269,21 @@ void tst_MonthSheet::grid()
     QVERIFY(p.form->PaintBox1->isVisibleTo(p.form.get()));
 }
 
-// The grid step sets the 1st, runs the date-change handler once, then for
-// every cell and the one after the month: redraw, then the three ratings, then
-// the next day.
-void tst_MonthSheet::drivesMainWindowDayByDay()
+// The grid step asks the main window once for what the sheet is composed
+// from and leaves it alone; a whole build then hands it the 16th at its own
+// time of day.
+void tst_MonthSheet::asksMainWindowOnce()
 {
     Preview p(2023, 1);
     p.host.date = DateTime::fromDate(QDate(2023, 5, 5)) + 0.25;
     p.form->SpeedButton1Click();
+    QCOMPARE(p.host.log, QStringList{"sheetRequest"});
+    QCOMPARE(p.host.date, DateTime::fromDate(QDate(2023, 5, 5)) + 0.25);
 
-    const QStringList cell{"redraw", "rate0", "rate1", "rate2"};
-    QStringList expected{"changeCurrentDate"};
-    for (int k = 0; k < 29; ++k)
-        expected << cell;
-    QCOMPARE(p.host.log, expected);
-
-    QCOMPARE(p.host.paintedDates.size(), 29);
-    for (int k = 0; k < 29; ++k) {
-        QCOMPARE(DateTime::toDate(p.host.paintedDates.at(k)), QDate(2023, 2, 1).addDays(k));
-        QCOMPARE(DateTime::timeOfDay(p.host.paintedDates.at(k)), 0.25);
-        QVERIFY(p.host.buildRunningSeen.at(k));
-    }
-    QCOMPARE(DateTime::toDate(p.host.date), QDate(2023, 3, 2));
-    QVERIFY(!p.host.buildRunning);
+    p.form->SpeedButton2Click();
+    QCOMPARE(p.host.log, (QStringList{"sheetRequest", "sheetRequest", "aftermath"}));
+    QCOMPARE(DateTime::toDate(p.host.date), QDate(2023, 2, 16));
+    QCOMPARE(DateTime::timeOfDay(p.host.date), 0.25);
 }
 
 // Pixels of every day number: red on Saturdays and Sundays, black otherwise.
@@ -311,6 +308,7 @@ void tst_MonthSheet::dayNumbersRedOnWeekends()
 // The three faces of each cell stand at their offsets from the anchor; their
 // transparent parts leave the sheet white. The fake's faces are opaque only in
 // (4, 4)-(28, 28), so an edge pixel and its outer neighbour pin each offset.
+// Each face is the rating of its day at the current date's time of day.
 void tst_MonthSheet::facesAtTheirOffsets()
 {
     Preview p(2024, 8);
@@ -320,12 +318,13 @@ void tst_MonthSheet::facesAtTheirOffsets()
     QCOMPARE(anchors.size(), 30);
     const QRgb white = 0xffffffffu;
     for (int k = 0; k < anchors.size(); ++k) {
-        const double day = DateTime::fromDate(QDate(2024, 9, k + 1));
+        const double day = DateTime::withDate(p.host.date, QDate(2024, 9, k + 1));
+        const auto levels = SheetComposer::rated({}, day, p.host.birth, p.host.periods);
         const int x = anchors.at(k)->x();
         const int y = anchors.at(k)->y();
-        const QRgb phys = rgb(FakeSheetHost::levelColour(FakeSheetHost::levelFor(day, Cycle::Physical)));
-        const QRgb emo = rgb(FakeSheetHost::levelColour(FakeSheetHost::levelFor(day, Cycle::Emotional)));
-        const QRgb intel = rgb(FakeSheetHost::levelColour(FakeSheetHost::levelFor(day, Cycle::Intellectual)));
+        const QRgb phys = rgb(FakeSheetHost::levelColour(levels[int(Cycle::Physical)].value()));
+        const QRgb emo = rgb(FakeSheetHost::levelColour(levels[int(Cycle::Emotional)].value()));
+        const QRgb intel = rgb(FakeSheetHost::levelColour(levels[int(Cycle::Intellectual)].value()));
         const QString where = QStringLiteral("day %1").arg(k + 1);
         // Physical at (x, y + 8): its top-left opaque corner.
         QVERIFY2(sheet.pixel(x + 4, y + 8 + 4) == phys, qPrintable(where));
@@ -372,25 +371,55 @@ void tst_MonthSheet::weekdayHeader()
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
 }
 
-// The build has the main window copy its chart with 15 days either side of
-// the 16th, at 600 x 312, once; the copy lands in its box.
-void tst_MonthSheet::chartCopy()
+// The sheet's chart is the main window's painter at its sheet size, 592 x 128
+// with 15 days either side of the 16th, and its weekday strip 21 high; the
+// two land in (15, 50)-(543, 178) and (15, 179)-(543, 195) and nowhere else.
+void tst_MonthSheet::chartOnTheSheet()
 {
     Preview p(2023, 1);
+    SheetRequest request = p.host.sheetRequest();
+    request.year = 2023;
+    request.monthIndex = 1;
+    QImage sheet(553, 757, QImage::Format_RGB32);
+    sheet.fill(QColor(12, 34, 56));   // not a colour of the chart, so every drawn pixel shows
+    const QImage blank = sheet;
+    Canvas canvas(sheet);
+    SheetComposer(request).paintChart(canvas);
+    QRect touched;
+    for (int y = 0; y < sheet.height(); ++y)
+        for (int x = 0; x < sheet.width(); ++x)
+            if (sheet.pixel(x, y) != blank.pixel(x, y))
+                touched |= QRect(x, y, 1, 1);
+    QCOMPARE(touched, QRect(QPoint(15, 50), QPoint(542, 194)));
+    for (int x = 0; x < sheet.width(); ++x)
+        QCOMPARE(sheet.pixel(x, 178), blank.pixel(x, 178));   // the gap between chart and strip
+    QCOMPARE(QColor(sheet.pixel(15, 50)), QColor(Qt::black));   // the chart's border
+
+    QImage chart(592, 128, QImage::Format_RGB32);
+    chart.fill(Qt::white);
+    QImage strip(592, 21, QImage::Format_RGB32);
+    strip.fill(Qt::white);
+    QImage header(592, 21, QImage::Format_RGB32);
+    ChartInput in;
+    in.birthDate = p.host.birth;
+    in.currentDate = DateTime::withDate(p.host.date, QDate(2023, 2, 16));
+    in.daysShown = 15;
+    in.periods = p.host.periods;
+    in.infoBk = request.infoBk;
+    in.windowText = request.windowText;
+    paintChart(in, chart, strip, header);
+    QImage expected = blank;
+    Canvas drawn(expected);
+    drawn.stretchDraw(QRect(QPoint(15, 50), QPoint(542, 177)), chart);
+    drawn.stretchDraw(QRect(QPoint(15, 179), QPoint(542, 194)), strip);
+    COMPARE_PICTURE(sheet, expected);
+
+    // The preview's build puts the same there.
     p.form->SpeedButton2Click();
-    QCOMPARE(p.host.copies.size(), 1);
-    for (const auto &copy : p.host.copies) {
-        QCOMPARE(DateTime::toDate(copy.date), QDate(2023, 2, 16));
-        QCOMPARE(copy.daysShown, 15);
-        QCOMPARE(copy.w, 600);
-        QCOMPARE(copy.h, 312);
+    for (const QRect &box : {QRect(QPoint(15, 50), QPoint(542, 177)), QRect(QPoint(15, 179), QPoint(542, 194))}) {
+        const QString diff = firstDifference(p.form->sheet(), expected, box);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
-    const QImage &sheet = p.form->sheet();
-    QCOMPARE(sheet.pixel(15, 50) | 0xff000000u, rgb(FakeSheetHost::chartColour()));
-    QCOMPARE(sheet.pixel(542, 177) | 0xff000000u, rgb(FakeSheetHost::chartColour()));
-    QCOMPARE(sheet.pixel(542, 194) | 0xff000000u, rgb(FakeSheetHost::stripColour()));
-    QCOMPARE(sheet.pixel(543, 100) | 0xff000000u, 0xffffffffu);
-    QCOMPARE(sheet.pixel(14, 100) | 0xff000000u, 0xffffffffu);
 }
 
 void tst_MonthSheet::headingMonthLineAndLegend()
@@ -401,9 +430,11 @@ void tst_MonthSheet::headingMonthLineAndLegend()
 
     Canvas measure(p.form->sheet());
     measure.setFontSize(14);
-    const QString heading = p.host.caption;
+    const QString heading = QStringLiteral("Биоритмы  Иванов Иван (15.06.1976)");
     const int headingLeft = 276 - int(Round(measure.textWidth(heading) / 2.0));
-    QString diff = textDiff(sheet, QPoint(headingLeft, 2), heading, 14, MonthSheet::Blue, Qt::white);
+    // The month line's cell, drawn later from row 22, covers the heading's
+    // lowest rows.
+    QString diff = textDiff(sheet, QPoint(headingLeft, 2), heading, 14, MonthSheet::Blue, Qt::white, -1, 20);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
     const QString monthLine = QStringLiteral("Месяц Февраль");
     const int monthLeft = 276 - int(Round(measure.textWidth(monthLine) / 2.0));
@@ -455,33 +486,26 @@ void tst_MonthSheet::headingMonthLineAndLegend()
 }
 
 // After a build: the canvas is left at 6 points, black on white; the main
-// window gets its size back (height first), 7 days shown and the 16th; the
+// window is asked for nothing else and shows 7 days, the 16th, its caption
+// and the ratings of the last day rated, the one after the month; the
 // progress is reset and hidden.
 void tst_MonthSheet::buildLeavesMainWindowAndCanvas()
 {
     Preview p(2023, 1);
-    p.host.outerW = 420;
-    p.host.outerH = 333;
     p.host.daysShown = 9;
     p.form->SpeedButton2Click();
-    QCOMPARE(p.host.copies.size(), 1);
-    QCOMPARE(p.host.copies.first().sheet, &p.form->sheet());
 
     const Canvas &canvas = p.form->sheetCanvas();
     QCOMPARE(canvas.fontSize(), 6);
     QCOMPARE(canvas.fontColor(), MonthSheet::Black);
     QCOMPARE(canvas.brushColor(), MonthSheet::White);
 
-    const QStringList &log = p.host.log;
-    const qsizetype width600 = log.indexOf("setOuterWidth 600");
-    QVERIFY(width600 > 0);
-    QCOMPARE(log.mid(width600, 3), (QStringList{"setOuterWidth 600", "setOuterHeight 312", "setDaysShown 15"}));
-    QCOMPARE(log.mid(width600 + 3), (QStringList{"copyChart", "setOuterHeight 333", "setOuterWidth 420", "setDaysShown 7"}));
-    QCOMPARE(p.host.outerW, 420);
-    QCOMPARE(p.host.outerH, 333);
+    QCOMPARE(p.host.log, (QStringList{"sheetRequest", "aftermath"}));
     QCOMPARE(p.host.daysShown, 7);
     QCOMPARE(DateTime::toDate(p.host.date), QDate(2023, 2, 16));
-    QVERIFY(!p.host.buildRunning);
+    QCOMPARE(p.host.caption, QStringLiteral("Биоритмы  Иванов Иван (15.06.1976)"));
+    const double march1 = DateTime::withDate(p.host.date, QDate(2023, 3, 1));
+    QCOMPARE(p.host.levels, SheetComposer::rated({}, march1, p.host.birth, p.host.periods));
 
     QCOMPARE(p.form->ProgressPercent, 0);
     QVERIFY(p.form->Label1->isHidden());
@@ -516,34 +540,34 @@ void tst_MonthSheet::secondBuildLeavesNoTrace()
                                      .arg(x).arg(y).arg(colourName(a.pixel(x, y)), colourName(b.pixel(x, y)))));
 }
 
-// A build requested from inside a running build does nothing.
+// A build requested from inside a running build (an event run while the
+// days go by) does nothing.
 void tst_MonthSheet::secondBuildDuringBuildIsIgnored()
 {
     Preview p(2023, 1);
     bool nestedRan = false;
-    p.host.onPaint = [&] {
-        if (nestedRan)
-            return;
+    QTimer::singleShot(0, p.form.get(), [&] {
         nestedRan = true;
         QVERIFY(p.form->buildRunning());
         p.form->SpeedButton2Click();
         p.form->SpeedButton1Click();
-    };
+    });
     p.form->SpeedButton2Click();
     QVERIFY(nestedRan);
-    QCOMPARE(p.host.count("changeCurrentDate"), 1);
-    QCOMPARE(p.host.count("redraw"), 29);
+    QCOMPARE(p.host.count("sheetRequest"), 1);
+    QCOMPARE(p.host.count("aftermath"), 1);
     QCOMPARE(p.anchors().size(), 28);
     QVERIFY(!p.form->buildRunning());
 }
 
-// A failure in the main window ends the build; the next one runs in full.
+// A failure in the main window (no person selected) ends the build; the next
+// one runs in full.
 void tst_MonthSheet::failedBuildCanBeRepeated()
 {
     Preview p(2023, 1);
-    int paints = 0;
-    p.host.onPaint = [&] {
-        if (++paints == 5)
+    int requests = 0;
+    p.host.onRequest = [&] {
+        if (++requests == 1)
             throw EListError(7);
     };
     QStringList shown;
@@ -551,11 +575,11 @@ void tst_MonthSheet::failedBuildCanBeRepeated()
     QVERIFY(!ErrorBox::guard([&] { p.form->SpeedButton2Click(); }));
     QCOMPARE(shown, QStringList{"List index out of bounds (7)"});
     QVERIFY(!p.form->buildRunning());
-    QVERIFY(!p.host.buildRunning);
+    QCOMPARE(p.host.count("aftermath"), 0);
 
     p.form->SpeedButton2Click();
     QCOMPARE(p.anchors().size(), 28);
-    QCOMPARE(p.host.count("copyChart"), 1);
+    QCOMPARE(p.host.count("aftermath"), 1);
 }
 
 QTEST_MAIN(tst_MonthSheet)

@@ -223,12 +223,13 @@ void tst_TForm3::animationBuildsOnceAtTheSeventhTick()
         QCOMPARE(p.form->RegionHalfWidth, 10 + 4 * tick);
         QCOMPARE(p.shape(), PreviewGeometry::toClient(PreviewGeometry::shapeEllipse(QSize(378, 439),
                                                                                   10 + 4 * tick, 10 + 4 * tick)));
-        if (builtAt == 0 && p.host.count("changeCurrentDate") > 0)
+        if (builtAt == 0 && p.host.count("sheetRequest") > 0)
             builtAt = tick;
     }
     QCOMPARE(builtAt, 7);
-    QCOMPARE(p.host.count("changeCurrentDate"), 1);
-    QCOMPARE(p.host.count("redraw"), 30);   // February 2024 and the day after
+    QCOMPARE(p.host.count("sheetRequest"), 1);
+    QCOMPARE(p.host.count("aftermath"), 1);   // February 2024, built in full
+    QCOMPARE(DateTime::toDate(p.host.date), QDate(2024, 2, 16));
     QVERIFY(p.errors.isEmpty());
 }
 
@@ -257,10 +258,9 @@ void tst_TForm3::animationWithRealTimer()
     p.form->show();
     QTRY_VERIFY_WITH_TIMEOUT(!p.form->Timer1->isActive(), 20000);
     QCOMPARE(p.form->RegionHalfWidth, 442);
-    QCOMPARE(p.host.count("changeCurrentDate"), 1);
-    QCOMPARE(p.host.count("redraw"), 30);
+    QCOMPARE(p.host.count("sheetRequest"), 1);
+    QCOMPARE(p.host.count("aftermath"), 1);
     QVERIFY(!p.form->buildRunning());
-    QVERIFY(!p.host.buildRunning);
     QVERIFY(p.form->Label1->isHidden());
     QVERIFY(!p.form->PaintBox1->isHidden());
     QVERIFY(p.errors.isEmpty());
@@ -353,9 +353,11 @@ void tst_TForm3::scaledCopyShowsTheSheet()
     QCOMPARE(copy.pixel(811, 1147) | 0xff000000u, 0xff000000u);
     QCOMPARE(copy.pixel(5, 5) | 0xff000000u, 0xffffffffu);
     // (100, 100) of the sheet is in the chart; 812 / 553 and 1148 / 757 apart.
-    QCOMPARE(copy.pixel(147, 152) | 0xff000000u, FakeSheetHost::chartColour().rgb() | 0xff000000u);
+    const QRgb inChart = p.form->sheet().pixel(100, 100) | 0xff000000u;
+    QVERIFY(inChart != 0xffffffffu);
+    QCOMPARE(copy.pixel(147, 152) | 0xff000000u, inChart);
     // A later build does not remake the copy.
-    p.host.caption = QStringLiteral("Другой");
+    p.host.person = QStringLiteral("Другой");
     p.form->SpeedButton2Click();
     QCOMPARE(p.form->Image1->picture(), copy);
 }

@@ -1,0 +1,241 @@
+// SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "sheetcomposer.h"
+#include "canvas.h"
+#include "chartpainter.h"
+#include "creditline.h"
+#include "datetime.h"
+#include "faces.h"
+#include "potential.h"
+#include "uifont.h"
+
+namespace {
+
+const QString AppTitle = QStringLiteral("Биоритмы");
+
+// The names under the main window's chart, which the legend shows.
+const QString CycleCaptions[3] = {QStringLiteral("Физический"), QStringLiteral("Эмоциональный"),
+                                  QStringLiteral("Интелектуальный")};
+
+// The last day the date controls hold: they refuse to step past it.
+const QDate LastDay(9999, 12, 31);
+
+bool isWeekend(double date)
+{
+    const int day = DateTime::dayOfWeek(date);
+    return day == 1 || day == 7;
+}
+
+} // namespace
+
+SheetComposer::SheetComposer(const SheetRequest &request, Callbacks callbacks)
+    : m_request(request),
+      m_callbacks(std::move(callbacks)),
+      m_month(MonthSheet::month(request.year, request.monthIndex)),
+      m_current(request.currentDate),
+      m_levels(request.levelsBefore)
+{
+}
+
+QString SheetComposer::caption(const QString &name, double birthDate)
+{
+    return AppTitle + QStringLiteral("  ") + name + QStringLiteral(" (")
+           + DateTime::format(QStringLiteral("dd/mm/yyy"), birthDate) + QStringLiteral(")");
+}
+
+QSize SheetComposer::anchorSize()
+{
+    return MonthSheet::anchorSize(UiFont::font(8));
+}
+
+std::array<QImage, 5> SheetComposer::shippedFaces()
+{
+    std::array<QImage, 5> faces;
+    for (int level = 1; level <= 5; ++level)
+        faces[level - 1] = Faces::face(level);
+    return faces;
+}
+
+std::array<std::optional<int>, 3> SheetComposer::rated(std::array<std::optional<int>, 3> before, double date,
+                                                       double birthDate, const Cycles::Periods &periods)
+{
+    for (const Cycles::Cycle cycle : Cycles::All) {
+        const int phase = Cycles::phase(date - birthDate, Cycles::period(periods, cycle));
+        if (const auto level = Potential::level(Cycles::wholeLength(cycle), phase))
+            before[int(cycle)] = *level;
+    }
+    return before;
+}
+
+QImage SheetComposer::face(Cycles::Cycle cycle) const
+{
+    const auto level = m_levels[int(cycle)];
+    return level ? m_request.faces[*level - 1] : QImage();
+}
+
+void SheetComposer::yield() const
+{
+    if (m_callbacks.yield)
+        m_callbacks.yield();
+}
+
+// The main window's rating of the current day: a phase with no level leaves
+// the face as it was.
+void SheetComposer::rate()
+{
+    m_levels = rated(m_levels, m_current, m_request.birthDate, m_request.periods);
+}
+
+void SheetComposer::paintGrid(Canvas &canvas)
+{
+    using namespace MonthSheet;
+    const Month &m = m_month;
+    m_levels = m_request.levelsBefore;
+    m_cells.clear();
+    // The days are counted as the main window steps its date control: from
+    // the 1st at the current date's time of day, one day on after each cell.
+    m_current = DateTime::withDate(m_request.currentDate, DateTime::toDate(m.firstDay));
+
+    canvas.rectangle(0, 0, Width, Height);
+
+    const QSize anchor = anchorSize();
+    const int wa = anchor.width();
+    const int ha = anchor.height();
+    int i = 0;
+    int startColumn = m.startColumn;
+    int cellX = FirstRowCellX;
+    int y = FirstRowTop;
+    int headerX = FirstHeaderX;
+
+    bool complete = false;
+    for (int r = 1; r <= 6 && !complete; ++r) {
+        for (int c = (r == 1 ? m.startColumn : 1); c <= 7; ++c) {
+            ++i;
+            // Every cell and the day after the month are rated in turn.
+            rate();
+            if (DateTime::toDate(m_current + 1) <= LastDay)
+                m_current += 1;
+            const QRect box((wa + ColumnGap) * startColumn + cellX, y, wa, ha);
+            cellX = box.x();
+            startColumn = 1;
+            yield();
+
+            if (i > m.dayCount) {
+                complete = true;
+                break;
+            }
+            m_cells.append({r, c, box});
+
+            canvas.setFontSize(12);
+            canvas.setFontColor(Black);
+            const double day = m.firstDay + (i - 1);
+            if (isWeekend(day))
+                canvas.setFontColor(Red);
+            canvas.textOut(box.x() + 20, y - 7, DateTime::format(QStringLiteral("d"), day));
+
+            canvas.drawIcon(cellX, y + 8, face(Cycles::Cycle::Physical));
+            canvas.drawIcon(cellX + 12, y + 29, face(Cycles::Cycle::Emotional));
+            canvas.drawIcon(cellX + 22, y + 8, face(Cycles::Cycle::Intellectual));
+
+            if (DateTime::dayOfWeek(day) == 2) {
+                for (int k = 0; k < 7; ++k) {
+                    canvas.setFontSize(14);
+                    canvas.setFontColor(isWeekend(day + k) ? Red : Black);
+                    canvas.textOut(headerX, HeaderTop, DateTime::format(QStringLiteral("ddd"), day + k));
+                    headerX += HeaderStep;
+                    yield();
+                }
+                headerX = LaterHeaderX;
+                canvas.setFontSize(12);
+                canvas.setFontColor(Black);
+                yield();
+            }
+
+            if (m_callbacks.dayDone)
+                m_callbacks.dayDone();
+        }
+        if (complete)
+            break;
+        y += ha + RowGap;
+        cellX = LaterRowCellX;
+        startColumn = 1;
+        yield();
+    }
+}
+
+void SheetComposer::paintChart(Canvas &canvas) const
+{
+    using namespace MonthSheet;
+    // The chart as the main window draws it at its sheet size, the weekday
+    // strip two rows taller than it shows, both squeezed into their boxes.
+    QImage chart(ChartSize, QImage::Format_RGB32);
+    chart.fill(Qt::white);
+    QImage strip(ChartSize.width(), ChartStripHeight + 2, QImage::Format_RGB32);
+    strip.fill(Qt::white);
+    QImage header(ChartSize.width(), ChartHeaderHeight, QImage::Format_RGB32);
+    header.fill(Qt::white);
+    ChartInput in;
+    in.birthDate = m_request.birthDate;
+    in.currentDate = aftermath().currentDate;
+    in.daysShown = ChartDaysShown;
+    in.periods = m_request.periods;
+    in.infoBk = m_request.infoBk;
+    in.windowText = m_request.windowText;
+    ::paintChart(in, chart, strip, header);
+    canvas.stretchDraw(QRect(QPoint(15, 50), QPoint(Width - 10 - 1, 178 - 1)), chart);
+    canvas.stretchDraw(QRect(QPoint(15, 179), QPoint(Width - 10 - 1, 195 - 1)), strip);
+}
+
+void SheetComposer::paintChartAndLegend(Canvas &canvas)
+{
+    using namespace MonthSheet;
+    paintChart(canvas);
+
+    canvas.setFontSize(14);
+    canvas.setFontColor(Blue);
+    const QString heading = caption(m_request.name, m_request.birthDate);
+    canvas.textOut(centredLeft(canvas.textWidth(heading)), 2, heading);
+
+    canvas.setFontColor(Red);
+    const QString monthLine = QStringLiteral("Месяц ") + monthNames().value(m_month.month - 1);
+    canvas.textOut(centredLeft(canvas.textWidth(monthLine)), 22, monthLine);
+
+    canvas.setFontColor(White);
+    for (const LegendEntry &e : legend(CycleCaptions[0], CycleCaptions[1], CycleCaptions[2])) {
+        canvas.setBrushColor(e.brush);
+        canvas.ellipse(e.ellipse.x(), e.ellipse.y(), e.ellipse.x() + e.ellipse.width(),
+                       e.ellipse.y() + e.ellipse.height());
+        canvas.textOut(e.textAt.x(), e.textAt.y(), e.text);
+    }
+
+    canvas.setFontSize(6);
+    canvas.setBrushColor(White);
+    canvas.setFontColor(Black);
+}
+
+void SheetComposer::paintCreditLine(Canvas &canvas)
+{
+    canvas.textOut(MonthSheet::CreditLineAt.x(), MonthSheet::CreditLineAt.y(), PrintSettings::creditLine());
+}
+
+QImage SheetComposer::compose(bool withCreditLine)
+{
+    QImage sheet(MonthSheet::Width, MonthSheet::Height, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    Canvas canvas(sheet);
+    paintGrid(canvas);
+    paintChartAndLegend(canvas);
+    if (withCreditLine)
+        paintCreditLine(canvas);
+    return sheet;
+}
+
+SheetAftermath SheetComposer::aftermath() const
+{
+    SheetAftermath a;
+    a.currentDate = DateTime::withDate(m_current, QDate(m_month.year, m_month.month, 16));
+    a.levels = m_levels;
+    a.caption = caption(m_request.name, m_request.birthDate);
+    return a;
+}
