@@ -17,7 +17,7 @@ struct Options
     QCommandLineOption person{QStringLiteral("person"), QString(), QStringLiteral("N|ИМЯ")};
     QCommandLineOption output{QStringLiteral("output"), QString(), QStringLiteral("ФАЙЛ")};
     QCommandLineOption rating{QStringLiteral("rating")};
-    QCommandLineOption date{QStringLiteral("date"), QString(), QStringLiteral("ДД.ММ.ГГГГ")};
+    QCommandLineOption date{QStringLiteral("date"), QString(), QStringLiteral("ДАТА")};
     QCommandLineOption precise{QStringLiteral("precise")};
 
     QList<QCommandLineOption> all() const
@@ -134,7 +134,7 @@ QString CommandLine::usageText()
 {
     return QStringLiteral(
         "Использование: biorhythms [--sheet ГГГГ-ММ [--person N|ИМЯ] [--output ФАЙЛ]]\n"
-        "               biorhythms [--rating [--date ДД.ММ.ГГГГ] [--person N|ИМЯ] [--precise]]\n"
+        "               biorhythms [--rating [--date ДАТА] [--person N|ИМЯ] [--precise]]\n"
         "Подробнее: biorhythms --help\n");
 }
 
@@ -143,7 +143,7 @@ QString CommandLine::helpText()
     return QStringLiteral(
         "Использование: biorhythms\n"
         "               biorhythms --sheet ГГГГ-ММ [--person N|ИМЯ] [--output ФАЙЛ]\n"
-        "               biorhythms --rating [--date ДД.ММ.ГГГГ] [--person N|ИМЯ] [--precise]\n"
+        "               biorhythms --rating [--date ДАТА] [--person N|ИМЯ] [--precise]\n"
         "\n"
         "Биоритмы: физический, эмоциональный и интеллектуальный циклы человека.\n"
         "Без параметров открывает окно программы.\n"
@@ -157,11 +157,14 @@ QString CommandLine::helpText()
         "                         без него «Биоритмы <имя> <месяц> <год>.pdf»\n"
         "                         в текущей папке\n"
         "  --rating               напечатать оценку дня: дни жизни, фазы, лица\n"
-        "  --date ДД.ММ.ГГГГ      день оценки (без него сегодня)\n"
+        "  --date ДАТА            день оценки (без него сегодня)\n"
         "  --precise              более точный алгоритм (без него алгоритм\n"
         "                         из настроек)\n"
         "  --person N|ИМЯ         человек: номер в списке (с 1) или точное имя;\n"
         "                         без него выбранный в настройках\n"
+        "\n"
+        "ДАТА: ДД.ММ.ГГГГ или ГГГГ-ММ-ДД, например 16.12.2026 или 2026-12-16;\n"
+        "годы от 0100 до 9999.\n"
         "\n"
         "Настройки: $XDG_CONFIG_HOME/biorhythms/MY11.INI (без XDG_CONFIG_HOME\n"
         "~/.config/biorhythms/MY11.INI); --sheet и --rating только читают их.\n"

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands.h"
 #include "clock.h"
+#include "commanddates.h"
 #include "commanderror.h"
 #include "datetime.h"
 #include "errorbox.h"
@@ -27,10 +28,6 @@
 namespace {
 
 const QString ProgramName = QStringLiteral("biorhythms");
-
-// The years the date controls accept.
-constexpr int FirstYear = 100;
-constexpr int LastYear = 9999;
 
 void printError(const QString &message)
 {
@@ -98,15 +95,7 @@ private:
 
 QDate ratingDate(const QString &text)
 {
-    if (text.isEmpty())
-        return Clock::today();
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})$"));
-    const QRegularExpressionMatch m = pattern.match(text);
-    const QDate date = m.hasMatch() ? QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt())
-                                    : QDate();
-    if (!date.isValid() || date.year() < FirstYear || date.year() > LastYear)
-        throw ECommandError(QStringLiteral("нет такой даты «%1»: нужна ДД.ММ.ГГГГ, например 16.12.2026").arg(text));
-    return date;
+    return text.isEmpty() ? Clock::today() : CommandDates::day(text);
 }
 
 struct SheetMonth
@@ -120,7 +109,8 @@ SheetMonth sheetMonth(const QString &text)
     static const QRegularExpression pattern(QStringLiteral("^(\\d{4})-(\\d{2})$"));
     const QRegularExpressionMatch m = pattern.match(text);
     const SheetMonth s{m.captured(1).toInt(), m.captured(2).toInt()};
-    if (!m.hasMatch() || s.month < 1 || s.month > 12 || s.year < FirstYear || s.year > LastYear)
+    if (!m.hasMatch() || s.month < 1 || s.month > 12 || s.year < CommandDates::FirstYear
+        || s.year > CommandDates::LastYear)
         throw ECommandError(QStringLiteral("нет такого месяца «%1»: нужен ГГГГ-ММ, например 2026-12").arg(text));
     return s;
 }
