@@ -4,6 +4,7 @@
 #include "clock.h"
 #include "commanddates.h"
 #include "commanderror.h"
+#include "cyclecommands.h"
 #include "datetime.h"
 #include "errorbox.h"
 #include "monthsheet.h"
@@ -248,6 +249,12 @@ int Commands::run(int argc, char **argv)
         case CommandLine::Command::Rating: {
             QCoreApplication app(argc, argv);
             return printResult(rating(request));
+        }
+        case CommandLine::Command::Critical:
+        case CommandLine::Command::Compare: {
+            QCoreApplication app(argc, argv);
+            return printResult(request.command == CommandLine::Command::Critical ? CycleCommands::critical(request)
+                                                                                 : CycleCommands::compare(request));
         }
         case CommandLine::Command::Sheet: {
             SheetFile::setSettingsFile(Settings::filePath());
