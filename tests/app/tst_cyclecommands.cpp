@@ -3,7 +3,8 @@
 //
 // The command line's --critical and --compare, run as the built program with
 // a settings folder of its own: the days and shares against values worked
-// out apart from the program, the default range under a fixed clock, and the
+// out apart from the program, the rule --help and the manual page state
+// against the days listed, the default range under a fixed clock, and the
 // command lines and values refused.
 #include "comparisonreport.h"
 #include "testfiles.h"
@@ -52,6 +53,7 @@ private slots:
 
     void criticalDays_data();
     void criticalDays();
+    void theStatedRuleIsTheOneListed();
     void criticalDefaultRange_data();
     void criticalDefaultRange();
     void compare_data();
@@ -150,6 +152,46 @@ void tst_CycleCommands::criticalDays()
     QCOMPARE(r.code, 0);
     QCOMPARE(r.out, expected);
     QCOMPARE(TestFiles::readBytes(settingsPath()), settings);
+}
+
+// --help and the manual page say which days are critical; the list is
+// exactly those days, over three years from before the birth.
+void tst_CycleCommands::theStatedRuleIsTheOneListed()
+{
+    const QRegularExpression rule("фазы (\\d+) и (\\d+) физического цикла, (\\d+) и (\\d+) эмоционального, "
+                                  "(\\d+) и (\\d+) интеллектуального");
+    const Result help = run({"--help"});
+    QCOMPARE(help.code, 0);
+    const QRegularExpressionMatch inHelp = rule.match(help.out.simplified());
+    QVERIFY2(inHelp.hasMatch(), qPrintable(help.out));
+    QVERIFY(help.out.simplified().contains("День рождения критический во всех трёх циклах; до него критических дней нет"));
+    // The page's source, its minus signs as typed.
+    const QString page = QString::fromUtf8(TestFiles::readBytes(QStringLiteral(MANUAL_PAGE))).replace("\\-", "-");
+    const QRegularExpressionMatch inPage = rule.match(page.simplified());
+    QVERIFY2(inPage.hasMatch(), "the manual page does not state the phases");
+    QCOMPARE(inPage.capturedTexts(), inHelp.capturedTexts());
+    QVERIFY(page.simplified().contains("День рождения критический во всех трёх циклах; до него критических дней нет"));
+
+    const QDate birth(2001, 8, 27);
+    const QDate from(2001, 6, 1);
+    const QDate to(2004, 6, 1);
+    const Result r = run({"--critical", "--person", "Ольга", "--from", from.toString(Qt::ISODate), "--to", to.toString(Qt::ISODate)});
+    QCOMPARE(r.code, 0);
+    const struct { int period; const char *name; int capture; } cycles[3] = {
+        {23, "физический", 1}, {28, "эмоциональный", 3}, {33, "интеллектуальный", 5}};
+    QString expected;
+    for (QDate day = from; day <= to; day = day.addDays(1)) {
+        const qint64 n = birth.daysTo(day);
+        QStringList names;
+        for (const auto &c : cycles) {
+            const qint64 phase = n % c.period;
+            if (n >= 0 && (phase == inHelp.captured(c.capture).toInt() || phase == inHelp.captured(c.capture + 1).toInt()))
+                names << c.name;
+        }
+        if (!names.isEmpty())
+            expected += day.toString("dd.MM.yyyy") + ": " + names.join(", ") + '\n';
+    }
+    QCOMPARE(r.out, expected);
 }
 
 // Without --from and --to: from today to the day before the same date twelve
