@@ -35,15 +35,20 @@ void printError(const QString &message)
     StandardStreams::writeErr(ProgramName + QStringLiteral(": ") + message + u'\n');
 }
 
-// The command's result on standard output, the status it ends with: 0, or 1
-// with one line on standard error when the output could not be written.
-int printResult(const QString &text)
+// The status a command ends with once its result is on standard output: 0,
+// or 1 with one line on standard error when the output could not be written.
+int outputStatus(const std::optional<QString> &reason)
 {
-    if (const auto reason = StandardStreams::writeOut(text)) {
+    if (reason) {
         printError(QStringLiteral("не удалось записать в стандартный вывод: %1").arg(*reason));
         return 1;
     }
     return 0;
+}
+
+int printResult(const QString &text)
+{
+    return outputStatus(StandardStreams::writeOut(text));
 }
 
 // The sheet needs no printer: the printer list stays empty and nothing asks
@@ -250,12 +255,12 @@ int Commands::run(int argc, char **argv)
             QCoreApplication app(argc, argv);
             return printResult(rating(request));
         }
+        // No application object: nothing in them needs one, and making one
+        // costs more than listing a century of critical days.
         case CommandLine::Command::Critical:
-        case CommandLine::Command::Compare: {
-            QCoreApplication app(argc, argv);
-            return printResult(request.command == CommandLine::Command::Critical ? CycleCommands::critical(request)
-                                                                                 : CycleCommands::compare(request));
-        }
+            return outputStatus(CycleCommands::critical(request, StandardStreams::writeOut));
+        case CommandLine::Command::Compare:
+            return printResult(CycleCommands::compare(request));
         case CommandLine::Command::Sheet: {
             SheetFile::setSettingsFile(Settings::filePath());
             const SheetJob job = sheetJob(request);

@@ -9,6 +9,8 @@
 #include "datetime.h"
 #include "personchoice.h"
 
+#include <algorithm>
+
 namespace CycleCommands {
 
 namespace {
@@ -38,12 +40,27 @@ Range criticalRange(const QString &from, const QString &to)
     return range;
 }
 
-QString critical(const CommandLine::Request &request)
+std::optional<QString> critical(const CommandLine::Request &request, const Output &output)
 {
     const Range range = criticalRange(request.from, request.to);
     const PersonChoice choice(request.person);
-    return CriticalReport::text(CriticalCalendar::criticalDates(choice.person().birth, range.from, range.to,
-                                                                algorithmOf(request, choice)));
+    const CriticalCalendar::Algorithm algorithm = algorithmOf(request, choice);
+    // About 60 lines a stretch: small enough that each piece's memory is
+    // taken again for the next, not fresh pages from the system.
+    constexpr qint64 StretchDays = 1000;
+    for (QDate first = range.from; first <= range.to;) {
+        const QDate last = std::min(first.addDays(StretchDays - 1), range.to);
+        const QString text = CriticalReport::text(
+            CriticalCalendar::criticalDates(choice.person().birth, first, last, algorithm));
+        if (!text.isEmpty()) {
+            if (auto reason = output(text))
+                return reason;
+        }
+        if (last == range.to)
+            break;
+        first = last.addDays(1);
+    }
+    return std::nullopt;
 }
 
 QString compare(const CommandLine::Request &request)

@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -62,9 +64,13 @@ private slots:
     void percentRoundsHalfToEven();
     void refused_data();
     void refused();
+    void outputFails_data();
+    void outputFails();
 
 private:
-    Result run(const QStringList &args, const QProcessEnvironment &extra = {});
+    // setup: what else the process gets before it starts (its standard output).
+    Result run(const QStringList &args, const QProcessEnvironment &extra = {},
+               const std::function<void(QProcess &)> &setup = {});
     QString settingsPath() const { return m_dir.filePath("config/biorhythms/MY11.INI"); }
 
     QTemporaryDir m_dir;
@@ -79,9 +85,12 @@ void tst_CycleCommands::init()
 }
 
 // The built program, with no display, in its own settings folder.
-Result tst_CycleCommands::run(const QStringList &args, const QProcessEnvironment &extra)
+Result tst_CycleCommands::run(const QStringList &args, const QProcessEnvironment &extra,
+                              const std::function<void(QProcess &)> &setup)
 {
     QProcess p;
+    if (setup)
+        setup(p);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
@@ -351,6 +360,36 @@ void tst_CycleCommands::refused()
     else
         QCOMPARE(r.err.count('\n'), 1);
     QCOMPARE(TestFiles::readBytes(settingsPath()), TwoPersons);
+}
+
+// Standard output that takes nothing: one line on standard error, status 1,
+// also when the list goes out a piece at a time.
+void tst_CycleCommands::outputFails_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("closed");         // else /dev/full
+    QTest::addColumn<QString>("reason");
+    const QStringList century{"--critical", "--from", "2000-01-01", "--to", "2099-12-31"};
+    QTest::newRow("critical, full") << century << false << "No space left on device";
+    QTest::newRow("critical, closed") << century << true << "Bad file descriptor";
+    QTest::newRow("compare, full") << QStringList{"--compare", "1", "2"} << false << "No space left on device";
+}
+
+void tst_CycleCommands::outputFails()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, closed);
+    QFETCH(QString, reason);
+    if (!closed && !QFileInfo::exists("/dev/full"))
+        QSKIP("no /dev/full");
+    const Result r = run(args, {}, [closed](QProcess &p) {
+        if (closed)
+            p.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
+        else
+            p.setStandardOutputFile("/dev/full");
+    });
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.err, "biorhythms: не удалось записать в стандартный вывод: " + reason + '\n');
 }
 
 QTEST_GUILESS_MAIN(tst_CycleCommands)
