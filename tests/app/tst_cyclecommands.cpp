@@ -66,6 +66,7 @@ private slots:
     void refused();
     void outputFails_data();
     void outputFails();
+    void readmeExamplesAreTrue();
 
 private:
     // setup: what else the process gets before it starts (its standard output).
@@ -390,6 +391,31 @@ void tst_CycleCommands::outputFails()
     });
     QCOMPARE(r.code, 1);
     QCOMPARE(r.err, "biorhythms: не удалось записать в стандартный вывод: " + reason + '\n');
+}
+
+// Each "$ biorhythms …" block of the README, run on the list it names,
+// prints what the block shows.
+void tst_CycleCommands::readmeExamplesAreTrue()
+{
+    const QString readme = QString::fromUtf8(TestFiles::readBytes(QStringLiteral(README_FILE)));
+    static const QRegularExpression block("```\\n\\$ biorhythms ([^\\n]*)\\n((?:(?!```)[^\\n]*\\n)*)```");
+    static const QRegularExpression word("\"([^\"]*)\"|(\\S+)");
+    QStringList commands;
+    for (auto blocks = block.globalMatch(readme); blocks.hasNext();) {
+        const QRegularExpressionMatch m = blocks.next();
+        QStringList args;
+        for (auto words = word.globalMatch(m.captured(1)); words.hasNext();) {
+            const QRegularExpressionMatch w = words.next();
+            args << (w.capturedStart(1) >= 0 ? w.captured(1) : w.captured(2));
+        }
+        const Result r = run(args);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, m.captured(2));
+        commands << args.constFirst();
+    }
+    commands.sort();
+    QCOMPARE(commands, (QStringList{"--compare", "--critical", "--rating"}));
 }
 
 QTEST_GUILESS_MAIN(tst_CycleCommands)
