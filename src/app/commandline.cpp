@@ -6,6 +6,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QRegularExpression>
+#include <utility>
 
 namespace {
 
@@ -17,12 +18,16 @@ struct Options
     QCommandLineOption person{QStringLiteral("person"), QString(), QStringLiteral("N|ИМЯ")};
     QCommandLineOption output{QStringLiteral("output"), QString(), QStringLiteral("ФАЙЛ")};
     QCommandLineOption rating{QStringLiteral("rating")};
-    QCommandLineOption date{QStringLiteral("date"), QString(), QStringLiteral("ДД.ММ.ГГГГ")};
+    QCommandLineOption date{QStringLiteral("date"), QString(), QStringLiteral("ДАТА")};
     QCommandLineOption precise{QStringLiteral("precise")};
+    QCommandLineOption critical{QStringLiteral("critical")};
+    QCommandLineOption from{QStringLiteral("from"), QString(), QStringLiteral("ДАТА")};
+    QCommandLineOption to{QStringLiteral("to"), QString(), QStringLiteral("ДАТА")};
+    QCommandLineOption compare{QStringLiteral("compare")};
 
     QList<QCommandLineOption> all() const
     {
-        return {help, version, sheet, person, output, rating, date, precise};
+        return {help, version, sheet, person, output, rating, date, precise, critical, from, to, compare};
     }
 };
 
@@ -80,8 +85,6 @@ CommandLine::Request CommandLine::parse(const QStringList &arguments)
     // The parser takes the first argument for the program's name.
     if (!parser.parse(QStringList{QStringLiteral("biorhythms")} + arguments))
         throw EUsageError(parserError(parser));
-    if (!parser.positionalArguments().isEmpty())
-        throw EUsageError(QStringLiteral("лишний аргумент %1").arg(quoted(parser.positionalArguments().constFirst())));
     for (const QCommandLineOption &option : o.all()) {
         if (!option.valueName().isEmpty() && parser.values(option).size() > 1)
             throw EUsageError(QStringLiteral("параметр %1 указан больше одного раза")
@@ -99,34 +102,64 @@ CommandLine::Request CommandLine::parse(const QStringList &arguments)
         r.command = Command::Version;
         return r;
     }
-    const bool sheet = parser.isSet(o.sheet);
-    const bool rating = parser.isSet(o.rating);
-    if (sheet && rating)
-        throw EUsageError(QStringLiteral("«--sheet» и «--rating» вместе не указывают"));
+    // The commands, each with the options it takes.
+    const struct { Command command; const QCommandLineOption &option; } commands[] = {
+        {Command::Sheet, o.sheet}, {Command::Rating, o.rating},
+        {Command::Critical, o.critical}, {Command::Compare, o.compare}};
+    const struct { const QCommandLineOption &option; QList<Command> takers; } takes[] = {
+        {o.person, {Command::Sheet, Command::Rating, Command::Critical}},
+        {o.output, {Command::Sheet}},
+        {o.date, {Command::Rating}},
+        {o.precise, {Command::Rating, Command::Critical, Command::Compare}},
+        {o.from, {Command::Critical}},
+        {o.to, {Command::Critical}}};
+    const auto name = [](const QCommandLineOption &option) { return dashed(option.names().constLast()); };
+
+    QStringList given;
+    for (const auto &c : commands) {
+        if (parser.isSet(c.option)) {
+            given << quoted(name(c.option));
+            if (given.size() == 1)
+                r.command = c.command;
+        }
+    }
+    if (given.size() > 1)
+        throw EUsageError(QStringLiteral("%1 и %2 вместе не указывают").arg(given.at(0), given.at(1)));
+    for (const auto &t : takes) {
+        if (!parser.isSet(t.option) || t.takers.contains(r.command))
+            continue;
+        QStringList names;
+        for (const auto &c : commands) {
+            if (t.takers.contains(c.command))
+                names << quoted(name(c.option));
+        }
+        const QString last = names.takeLast();
+        const QString which = names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" или ") + last;
+        throw EUsageError(QStringLiteral("%1 указывают только вместе с %2").arg(quoted(name(t.option)), which));
+    }
+
+    // --compare takes its two persons as the arguments that follow; nothing
+    // else takes an argument.
+    QStringList positional = parser.positionalArguments();
+    if (r.command == Command::Compare) {
+        if (positional.size() < 2)
+            throw EUsageError(QStringLiteral("%1 сравнивает двух человек: нужны A и B")
+                                  .arg(quoted(name(o.compare))));
+        r.compared = positional.mid(0, 2);
+        for (const QString &person : std::as_const(r.compared))
+            checkValue(name(o.compare), person);
+        positional.remove(0, 2);
+    }
+    if (!positional.isEmpty())
+        throw EUsageError(QStringLiteral("лишний аргумент %1").arg(quoted(positional.constFirst())));
+
     r.month = parser.value(o.sheet);
     r.person = parser.value(o.person);
     r.output = parser.value(o.output);
     r.date = parser.value(o.date);
     r.precise = parser.isSet(o.precise);
-
-    const auto onlyWith = [&](const QCommandLineOption &option, const QString &command) {
-        if (parser.isSet(option))
-            throw EUsageError(QStringLiteral("%1 указывают только вместе с %2")
-                                  .arg(quoted(dashed(option.names().constLast())), quoted(command)));
-    };
-    if (sheet) {
-        r.command = Command::Sheet;
-        onlyWith(o.date, QStringLiteral("--rating"));
-        onlyWith(o.precise, QStringLiteral("--rating"));
-    } else if (rating) {
-        r.command = Command::Rating;
-        onlyWith(o.output, QStringLiteral("--sheet"));
-    } else {
-        onlyWith(o.person, QStringLiteral("--sheet или --rating"));
-        onlyWith(o.output, QStringLiteral("--sheet"));
-        onlyWith(o.date, QStringLiteral("--rating"));
-        onlyWith(o.precise, QStringLiteral("--rating"));
-    }
+    r.from = parser.value(o.from);
+    r.to = parser.value(o.to);
     return r;
 }
 
@@ -134,7 +167,9 @@ QString CommandLine::usageText()
 {
     return QStringLiteral(
         "Использование: biorhythms [--sheet ГГГГ-ММ [--person N|ИМЯ] [--output ФАЙЛ]]\n"
-        "               biorhythms [--rating [--date ДД.ММ.ГГГГ] [--person N|ИМЯ] [--precise]]\n"
+        "               biorhythms [--rating [--date ДАТА] [--person N|ИМЯ] [--precise]]\n"
+        "               biorhythms [--critical [--from ДАТА] [--to ДАТА] [--person N|ИМЯ] [--precise]]\n"
+        "               biorhythms [--compare A B [--precise]]\n"
         "Подробнее: biorhythms --help\n");
 }
 
@@ -143,7 +178,10 @@ QString CommandLine::helpText()
     return QStringLiteral(
         "Использование: biorhythms\n"
         "               biorhythms --sheet ГГГГ-ММ [--person N|ИМЯ] [--output ФАЙЛ]\n"
-        "               biorhythms --rating [--date ДД.ММ.ГГГГ] [--person N|ИМЯ] [--precise]\n"
+        "               biorhythms --rating [--date ДАТА] [--person N|ИМЯ] [--precise]\n"
+        "               biorhythms --critical [--from ДАТА] [--to ДАТА] [--person N|ИМЯ]\n"
+        "                          [--precise]\n"
+        "               biorhythms --compare A B [--precise]\n"
         "\n"
         "Биоритмы: физический, эмоциональный и интеллектуальный циклы человека.\n"
         "Без параметров открывает окно программы.\n"
@@ -157,14 +195,36 @@ QString CommandLine::helpText()
         "                         без него «Биоритмы <имя> <месяц> <год>.pdf»\n"
         "                         в текущей папке\n"
         "  --rating               напечатать оценку дня: дни жизни, фазы, лица\n"
-        "  --date ДД.ММ.ГГГГ      день оценки (без него сегодня)\n"
+        "  --date ДАТА            день оценки (без него сегодня)\n"
+        "  --critical             напечатать критические дни: по строке на день,\n"
+        "                         «ДД.ММ.ГГГГ: циклы»\n"
+        "  --from ДАТА            первый день для --critical (без него сегодня)\n"
+        "  --to ДАТА              последний день для --critical (без него день\n"
+        "                         перед той же датой через 12 месяцев)\n"
+        "  --compare A B          сравнить двух человек (A и B как у --person):\n"
+        "                         доля совпадения фаз каждого цикла,\n"
+        "                         100 × |cos(π × Δ / T)|, где Δ — разница дат\n"
+        "                         рождения в днях, T — период, и их среднее;\n"
+        "                         проценты с одним знаком после точки, половина\n"
+        "                         округляется к чётной цифре\n"
         "  --precise              более точный алгоритм (без него алгоритм\n"
         "                         из настроек)\n"
         "  --person N|ИМЯ         человек: номер в списке (с 1) или точное имя;\n"
         "                         без него выбранный в настройках\n"
         "\n"
+        "ДАТА: ДД.ММ.ГГГГ или ГГГГ-ММ-ДД, например 16.12.2026 или 2026-12-16;\n"
+        "годы от 0100 до 9999.\n"
+        "\n"
+        "Критический день цикла — день, в котором его синусоида sin(2π × t / P)\n"
+        "проходит через ноль (t — время в днях от начала дня рождения, P — период):\n"
+        "день, номер которого — целая часть k × P / 2 (k = 0, 1, 2 …; день\n"
+        "рождения — день 0).\n"
+        "При стандартных периодах это фазы 0 и 11 физического цикла, 0 и 14\n"
+        "эмоционального, 0 и 16 интеллектуального. День рождения критический\n"
+        "во всех трёх циклах; до него критических дней нет.\n"
+        "\n"
         "Настройки: $XDG_CONFIG_HOME/biorhythms/MY11.INI (без XDG_CONFIG_HOME\n"
-        "~/.config/biorhythms/MY11.INI); --sheet и --rating только читают их.\n"
+        "~/.config/biorhythms/MY11.INI); команды только читают их.\n"
         "\n"
         "Код выхода: 0 — готово, 1 — ошибка, 2 — неверная командная строка.\n");
 }

@@ -10,7 +10,7 @@
 class CommandLine
 {
 public:
-    enum class Command { Window, Help, Version, Sheet, Rating };
+    enum class Command { Window, Help, Version, Sheet, Rating, Critical, Compare };
 
     struct Request
     {
@@ -18,8 +18,11 @@ public:
         QString month;        // --sheet ГГГГ-ММ
         QString person;       // --person N|ИМЯ, empty: the person selected in the settings
         QString output;       // --output ФАЙЛ, empty: the proposed name in the current folder
-        QString date;         // --date ДД.ММ.ГГГГ, empty: today
+        QString date;         // --date ДАТА, empty: today
         bool precise = false; // --precise
+        QString from;         // --from ДАТА, empty: today
+        QString to;           // --to ДАТА, empty: twelve months on
+        QStringList compared; // --compare A B: the two persons as --person takes them
     };
 
     // The arguments after the program's name. Throws EUsageError.

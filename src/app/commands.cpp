@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands.h"
 #include "clock.h"
+#include "commanddates.h"
 #include "commanderror.h"
+#include "cyclecommands.h"
 #include "datetime.h"
 #include "formdates.h"
 #include "monthsheet.h"
@@ -27,37 +29,30 @@ namespace {
 
 const QString ProgramName = QStringLiteral("biorhythms");
 
-// The years the date controls accept.
-constexpr int FirstYear = 100;
-constexpr int LastYear = 9999;
-
 void printError(const QString &message)
 {
     StandardStreams::writeErr(ProgramName + QStringLiteral(": ") + message + u'\n');
 }
 
-// The command's result on standard output, the status it ends with: 0, or 1
-// with one line on standard error when the output could not be written.
-int printResult(const QString &text)
+// The status a command ends with once its result is on standard output: 0,
+// or 1 with one line on standard error when the output could not be written.
+int outputStatus(const std::optional<QString> &reason)
 {
-    if (const auto reason = StandardStreams::writeOut(text)) {
+    if (reason) {
         printError(QStringLiteral("не удалось записать в стандартный вывод: %1").arg(*reason));
         return 1;
     }
     return 0;
 }
 
+int printResult(const QString &text)
+{
+    return outputStatus(StandardStreams::writeOut(text));
+}
+
 QDate ratingDate(const QString &text)
 {
-    if (text.isEmpty())
-        return Clock::today();
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})$"));
-    const QRegularExpressionMatch m = pattern.match(text);
-    const QDate date = m.hasMatch() ? QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt())
-                                    : QDate();
-    if (!date.isValid() || date.year() < FirstYear || date.year() > LastYear)
-        throw ECommandError(QStringLiteral("нет такой даты «%1»: нужна ДД.ММ.ГГГГ, например 16.12.2026").arg(text));
-    return date;
+    return text.isEmpty() ? Clock::today() : CommandDates::day(text);
 }
 
 struct SheetMonth
@@ -71,7 +66,8 @@ SheetMonth sheetMonth(const QString &text)
     static const QRegularExpression pattern(QStringLiteral("^(\\d{4})-(\\d{2})$"));
     const QRegularExpressionMatch m = pattern.match(text);
     const SheetMonth s{m.captured(1).toInt(), m.captured(2).toInt()};
-    if (!m.hasMatch() || s.month < 1 || s.month > 12 || s.year < FirstYear || s.year > LastYear)
+    if (!m.hasMatch() || s.month < 1 || s.month > 12 || s.year < CommandDates::FirstYear
+        || s.year > CommandDates::LastYear)
         throw ECommandError(QStringLiteral("нет такого месяца «%1»: нужен ГГГГ-ММ, например 2026-12").arg(text));
     return s;
 }
@@ -220,6 +216,12 @@ int Commands::run(int argc, char **argv)
             QCoreApplication app(argc, argv);
             return printResult(rating(request));
         }
+        // No application object: nothing in them needs one, and making one
+        // costs more than listing a century of critical days.
+        case CommandLine::Command::Critical:
+            return outputStatus(CycleCommands::critical(request, StandardStreams::writeOut));
+        case CommandLine::Command::Compare:
+            return printResult(CycleCommands::compare(request));
         case CommandLine::Command::Sheet: {
             SheetFile::setSettingsFile(Settings::filePath());
             const SheetJob job = sheetJob(request);

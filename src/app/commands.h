@@ -5,8 +5,9 @@
 #include "sheetcomposer.h"
 
 // The program run with arguments: help, version, the month sheet as a file,
-// the rating of a day. Picks the application object only once it knows the
-// command: none for help and version, a core one for the rating, a GUI one
+// the rating of a day, the critical days, two persons compared. Picks the
+// application object only once it knows the command: none for help, version,
+// the critical days and the comparison, a core one for the rating, a GUI one
 // without widgets on the off-screen platform for the sheet.
 class Commands
 {

@@ -5,11 +5,9 @@
 #include "formdates.h"
 #include "potential.h"
 
-namespace {
-
-// The name on its one line: a control character from the settings file (a NUL,
-// a carriage return, a terminal's escape) would cut, overwrite or recolour it.
-QString oneLine(QString name)
+// A control character from the settings file (a NUL, a carriage return, a
+// terminal's escape) would cut, overwrite or recolour the name's line.
+QString RatingReport::oneLine(QString name)
 {
     for (QChar &c : name) {
         if (c.category() == QChar::Other_Control)
@@ -17,8 +15,6 @@ QString oneLine(QString name)
     }
     return name;
 }
-
-} // namespace
 
 QString RatingReport::text(const QString &name, const QDate &birth, const QDate &date, bool precise)
 {

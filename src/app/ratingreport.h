@@ -27,4 +27,6 @@ class RatingReport
 public:
     static QString text(const QString &name, const QDate &birth, const QDate &date, bool precise);
     static QString noFace() { return QStringLiteral("нет оценки"); }
+    // The name with each control character as a blank, for one line of any report.
+    static QString oneLine(QString name);
 };

@@ -216,7 +216,8 @@ void tst_CommandLine::helpAndVersionWithoutDisplay_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QStringList>("expected");
     const QStringList help{"Использование: biorhythms", "-h, --help", "-v, --version", "--sheet ГГГГ-ММ",
-                           "--person N|ИМЯ", "--output ФАЙЛ", "--rating", "--date ДД.ММ.ГГГГ",
+                           "--person N|ИМЯ", "--output ФАЙЛ", "--rating", "--date ДАТА",
+                           "ДАТА: ДД.ММ.ГГГГ или ГГГГ-ММ-ДД",
                            "--precise", "MY11.INI"};
     const QStringList version{"Биоритмы 1.0.0\n", "GPL-3.0-or-later"};
     QTest::newRow("-h") << QStringList{"-h"} << help;
@@ -275,11 +276,11 @@ void tst_CommandLine::usageErrors_data()
     QTest::newRow("twice the same") << QStringList{"--sheet", "2026-12", "--sheet", "2026-11"}
                                     << "параметр «--sheet» указан больше одного раза";
     QTest::newRow("person without a command") << QStringList{"--person", "1"}
-                                              << "«--person» указывают только вместе с «--sheet или --rating»";
+                                              << "«--person» указывают только вместе с «--sheet», «--rating» или «--critical»";
     QTest::newRow("date with the sheet") << QStringList{"--sheet", "2026-12", "--date", "01.12.2026"}
                                          << "«--date» указывают только вместе с «--rating»";
     QTest::newRow("precise with the sheet") << QStringList{"--sheet", "2026-12", "--precise"}
-                                            << "«--precise» указывают только вместе с «--rating»";
+                                            << "«--precise» указывают только вместе с «--rating», «--critical» или «--compare»";
     QTest::newRow("output with the rating") << QStringList{"--rating", "--output", "x.pdf"}
                                             << "«--output» указывают только вместе с «--sheet»";
     // Values no one means: an empty one would write the default file or rate
@@ -295,6 +296,9 @@ void tst_CommandLine::usageErrors_data()
     QTest::newRow("empty month") << QStringList{"--sheet", ""} << "у параметра «--sheet» пустое значение";
     QTest::newRow("date and a line break") << QStringList{"--rating", "--date", "16.12.2026\n"}
                                            << padded.arg("--date");
+    QTest::newRow("ISO date after a blank") << QStringList{"--rating", "--date", " 2026-12-16"}
+                                            << padded.arg("--date");
+    QTest::newRow("empty date") << QStringList{"--rating", "--date", ""} << "у параметра «--date» пустое значение";
     QTest::newRow("month after a blank") << QStringList{"--sheet", " 2026-12"} << padded.arg("--sheet");
     QTest::newRow("person and a blank") << QStringList{"--rating", "--person", "Ольга "} << padded.arg("--person");
     QTest::newRow("output and a tab") << QStringList{"--sheet", "2026-12", "--output", "лист.png\t"}
@@ -405,8 +409,20 @@ void tst_CommandLine::commandErrors_data()
     QTest::newRow("month in words") << QStringList{"--sheet", "декабрь"} << TwoPersons << "нет такого месяца «декабрь»";
     QTest::newRow("31 February") << QStringList{"--rating", "--date", "31.02.2026"} << TwoPersons
                                  << "нет такой даты «31.02.2026»";
-    QTest::newRow("date in the other order") << QStringList{"--rating", "--date", "2026-12-16"} << TwoPersons
-                                             << "нет такой даты «2026-12-16»";
+    // A date as ГГГГ-ММ-ДД is strict: two digits for the month and the day,
+    // four for the year, nothing around.
+    QTest::newRow("ISO, 30 February") << QStringList{"--rating", "--date", "2026-02-30"} << TwoPersons
+                                      << "нет такой даты «2026-02-30»";
+    QTest::newRow("ISO, one-digit month") << QStringList{"--rating", "--date", "2026-1-16"} << TwoPersons
+                                          << "нет такой даты «2026-1-16»";
+    QTest::newRow("ISO, five-digit year") << QStringList{"--rating", "--date", "02026-12-16"} << TwoPersons
+                                          << "нет такой даты «02026-12-16»";
+    QTest::newRow("ISO, year 99") << QStringList{"--rating", "--date", "0099-12-31"} << TwoPersons
+                                  << "нет такой даты «0099-12-31»";
+    QTest::newRow("day first with dashes") << QStringList{"--rating", "--date", "16-12-2026"} << TwoPersons
+                                           << "нет такой даты «16-12-2026»";
+    QTest::newRow("ISO with a time") << QStringList{"--rating", "--date", "2026-12-16T12:00"} << TwoPersons
+                                     << "нет такой даты «2026-12-16T12:00»";
     QTest::newRow("person 3 of 2") << QStringList{"--rating", "--person", "3"} << TwoPersons
                                    << "в списке нет человека «3»";
     QTest::newRow("person 0") << QStringList{"--sheet", "2026-12", "--person", "0"} << TwoPersons
@@ -467,6 +483,20 @@ void tst_CommandLine::ratingShowsWhatTheMainWindowShows_data()
            "Физический: фаза 21, период 23, грусть\n"
            "Эмоциональный: фаза 24, период 28, грусть\n"
            "Интелектуальный: фаза 11, период 33, улыбка\n" << QString();
+    QTest::newRow("9152 days, the date as ГГГГ-ММ-ДД") << QStringList{"--rating", "--date", "2001-07-06", "--person", "1"}
+        << TwoPersons << 0 << QDate(2001, 7, 6)
+        << "Имя: Иван Петров\nДата рождения: 15.06.1976\nДата: 06.07.2001\nАлгоритм: стандартный\n"
+           "Прожито дней: 9152\n"
+           "Физический: фаза 21, период 23, грусть\n"
+           "Эмоциональный: фаза 24, период 28, грусть\n"
+           "Интелектуальный: фаза 11, период 33, улыбка\n" << QString();
+    QTest::newRow("the first day as ГГГГ-ММ-ДД") << QStringList{"--rating", "--date", "0100-01-01", "--person", "1"}
+        << TwoPersons << 0 << QDate(100, 1, 1)
+        << "Имя: Иван Петров\nДата рождения: 15.06.1976\nДата: 01.01.0100\nАлгоритм: стандартный\n"
+           "Прожито дней: -685360\n"
+           "Физический: фаза -6, период 23, нет оценки\n"
+           "Эмоциональный: фаза -4, период 28, нет оценки\n"
+           "Интелектуальный: фаза -16, период 33, нет оценки\n" << QString();
     QTest::newRow("9152 days, precise by option") << QStringList{"--rating", "--date", "6.7.2001", "--person", "Иван Петров", "--precise"}
         << TwoPersons << 0 << QDate(2001, 7, 6)
         << "Имя: Иван Петров\nДата рождения: 15.06.1976\nДата: 06.07.2001\nАлгоритм: более точный\n"

@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cyclecommands.h"
+#include "clock.h"
+#include "commanddates.h"
+#include "commanderror.h"
+#include "comparisonreport.h"
+#include "criticalreport.h"
+#include "datetime.h"
+#include "personchoice.h"
+
+#include <algorithm>
+
+namespace CycleCommands {
+
+namespace {
+
+// As the rating: --precise, or the algorithm the settings choose.
+CriticalCalendar::Algorithm algorithmOf(const CommandLine::Request &request, const PersonChoice &choice)
+{
+    return request.precise || !Settings::standardAlgorithm(choice.state()) ? CriticalCalendar::Algorithm::Precise
+                                                                           : CriticalCalendar::Algorithm::Standard;
+}
+
+} // namespace
+
+Range criticalRange(const QString &from, const QString &to)
+{
+    Range range;
+    range.from = from.isEmpty() ? Clock::today() : CommandDates::day(from);
+    if (to.isEmpty()) {
+        range.to = std::min(CriticalCalendar::nextTwelveMonths(range.from).to,
+                            QDate(CommandDates::LastYear, 12, 31));
+    } else {
+        range.to = CommandDates::day(to);
+    }
+    if (range.from > range.to)
+        throw ECommandError(QStringLiteral("первый день %1 позже последнего %2")
+                                .arg(DateTime::shortDate(range.from), DateTime::shortDate(range.to)));
+    return range;
+}
+
+std::optional<QString> critical(const CommandLine::Request &request, const Output &output)
+{
+    const Range range = criticalRange(request.from, request.to);
+    const PersonChoice choice(request.person);
+    const CriticalCalendar::Algorithm algorithm = algorithmOf(request, choice);
+    // About 60 lines a stretch: small enough that each piece's memory is
+    // taken again for the next, not fresh pages from the system.
+    constexpr qint64 StretchDays = 1000;
+    for (QDate first = range.from; first <= range.to;) {
+        const QDate last = std::min(first.addDays(StretchDays - 1), range.to);
+        const QString text = CriticalReport::text(
+            CriticalCalendar::criticalDates(choice.person().birth, first, last, algorithm));
+        if (!text.isEmpty()) {
+            if (auto reason = output(text))
+                return reason;
+        }
+        if (last == range.to)
+            break;
+        first = last.addDays(1);
+    }
+    return std::nullopt;
+}
+
+QString compare(const CommandLine::Request &request)
+{
+    const PersonChoice first(request.compared.value(0));
+    const PersonChoice second(request.compared.value(1));
+    return ComparisonReport::text({first.person().name, first.person().birth},
+                                  {second.person().name, second.person().birth},
+                                  algorithmOf(request, first) == CriticalCalendar::Algorithm::Precise);
+}
+
+} // namespace CycleCommands

@@ -1,0 +1,422 @@
+// SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The command line's --critical and --compare, run as the built program with
+// a settings folder of its own: the days and shares against values worked
+// out apart from the program, the rule --help and the manual page state
+// against the days listed, the default range under a fixed clock, and the
+// command lines and values refused.
+#include "comparisonreport.h"
+#include "testfiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+#include <unistd.h>
+
+namespace {
+
+// Ивана in line 1, Ольга in line 2 and selected; the standard periods.
+const QByteArray TwoPersons =
+    "[Kol_Vo]\ncount=2\nchecked=1\nline=1\n[alg]\nalgoritm_easy=1\nalgoritm_hard=0\n"
+    "[Fio]\nBirth1=15.06.1976\nFIO1=Иван Петров\nBirth_year1=1976\n"
+    "Birth2=27.08.2001\nFIO2=Ольга\nBirth_year2=2001\n";
+const QByteArray TwoPersonsPrecise =
+    QByteArray(TwoPersons).replace("algoritm_easy=1\nalgoritm_hard=0", "algoritm_easy=0\nalgoritm_hard=1");
+
+struct Result
+{
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+// libfaketime's library, empty when the package is not installed.
+QString fakeTimeLibrary()
+{
+    for (const QString &dir : QDir("/usr/lib").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (QFileInfo::exists("/usr/lib/" + dir + "/faketime/libfaketime.so.1"))
+            return "/usr/lib/" + dir + "/faketime/libfaketime.so.1";
+    return {};
+}
+
+} // namespace
+
+class tst_CycleCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void criticalDays_data();
+    void criticalDays();
+    void theStatedRuleIsTheOneListed();
+    void criticalDefaultRange_data();
+    void criticalDefaultRange();
+    void compare_data();
+    void compare();
+    void percentRoundsHalfToEven_data();
+    void percentRoundsHalfToEven();
+    void refused_data();
+    void refused();
+    void outputFails_data();
+    void outputFails();
+    void readmeExamplesAreTrue();
+
+private:
+    // setup: what else the process gets before it starts (its standard output).
+    Result run(const QStringList &args, const QProcessEnvironment &extra = {},
+               const std::function<void(QProcess &)> &setup = {});
+    QString settingsPath() const { return m_dir.filePath("config/biorhythms/MY11.INI"); }
+
+    QTemporaryDir m_dir;
+};
+
+void tst_CycleCommands::init()
+{
+    QVERIFY(m_dir.isValid());
+    QDir(m_dir.path()).removeRecursively();
+    QVERIFY(QDir().mkpath(m_dir.filePath("config/biorhythms")));
+    TestFiles::writeBytes(settingsPath(), TwoPersons);
+}
+
+// The built program, with no display, in its own settings folder.
+Result tst_CycleCommands::run(const QStringList &args, const QProcessEnvironment &extra,
+                              const std::function<void(QProcess &)> &setup)
+{
+    QProcess p;
+    if (setup)
+        setup(p);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.insert("XDG_CONFIG_HOME", m_dir.filePath("config"));
+    env.insert(extra);
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(m_dir.path());
+    p.start(QStringLiteral(BIORHYTHMS_PROGRAM), args);
+    Result r;
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+        return r;
+    r.code = p.exitCode();
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+// The expected days are those on which k × P / 2 falls, worked out by hand
+// and by a separate sign test of the sine.
+void tst_CycleCommands::criticalDays_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("the first days of a life, by number") << QStringList{"--critical", "--person", "1", "--from", "1976-06-01", "--to", "1976-07-20"}
+        << TwoPersons
+        << "15.06.1976: физический, эмоциональный, интеллектуальный\n"
+           "26.06.1976: физический\n"
+           "29.06.1976: эмоциональный\n"
+           "01.07.1976: интеллектуальный\n"
+           "08.07.1976: физический\n"
+           "13.07.1976: эмоциональный\n"
+           "18.07.1976: интеллектуальный\n"
+           "19.07.1976: физический\n";
+    QTest::newRow("a double day, by name, dates as ДД.ММ.ГГГГ")
+        << QStringList{"--critical", "--person", "Иван Петров", "--from", "26.4.1977", "--to", "11.05.1977"}
+        << TwoPersons
+        << "03.05.1977: физический, эмоциональный\n"
+           "11.05.1977: интеллектуальный\n";
+    QTest::newRow("the selected person") << QStringList{"--critical", "--from", "2026-12-16", "--to", "2027-01-31"}
+        << TwoPersons
+        << "20.12.2026: физический\n28.12.2026: эмоциональный\n30.12.2026: интеллектуальный\n"
+           "31.12.2026: физический\n11.01.2027: эмоциональный\n12.01.2027: физический\n"
+           "16.01.2027: интеллектуальный\n23.01.2027: физический\n25.01.2027: эмоциональный\n";
+    const QString precise = "24.12.2026: физический\n26.12.2026: эмоциональный, интеллектуальный\n"
+                            "05.01.2027: физический\n09.01.2027: эмоциональный\n12.01.2027: интеллектуальный\n"
+                            "17.01.2027: физический\n24.01.2027: эмоциональный\n28.01.2027: физический, интеллектуальный\n";
+    QTest::newRow("precise by option") << QStringList{"--critical", "--precise", "--from", "2026-12-16", "--to", "2027-01-31"}
+        << TwoPersons << precise;
+    QTest::newRow("precise from the settings") << QStringList{"--critical", "--from", "2026-12-16", "--to", "2027-01-31"}
+        << TwoPersonsPrecise << precise;
+    QTest::newRow("one day, the birth day") << QStringList{"--critical", "--person", "2", "--from", "2001-08-27", "--to", "2001-08-27"}
+        << TwoPersons << "27.08.2001: физический, эмоциональный, интеллектуальный\n";
+    QTest::newRow("before the birth: none") << QStringList{"--critical", "--person", "2", "--from", "0100-01-01", "--to", "2001-08-26"}
+        << TwoPersons << QString();
+    QTest::newRow("a day that is none") << QStringList{"--critical", "--person", "2", "--from", "2001-08-28", "--to", "2001-09-06"}
+        << TwoPersons << QString();
+}
+
+void tst_CycleCommands::criticalDays()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, expected);
+    TestFiles::writeBytes(settingsPath(), settings);
+    const Result r = run(args);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out, expected);
+    QCOMPARE(TestFiles::readBytes(settingsPath()), settings);
+}
+
+// --help and the manual page say which days are critical; the list is
+// exactly those days, over three years from before the birth.
+void tst_CycleCommands::theStatedRuleIsTheOneListed()
+{
+    const QRegularExpression rule("фазы (\\d+) и (\\d+) физического цикла, (\\d+) и (\\d+) эмоционального, "
+                                  "(\\d+) и (\\d+) интеллектуального");
+    const Result help = run({"--help"});
+    QCOMPARE(help.code, 0);
+    const QRegularExpressionMatch inHelp = rule.match(help.out.simplified());
+    QVERIFY2(inHelp.hasMatch(), qPrintable(help.out));
+    QVERIFY(help.out.simplified().contains("День рождения критический во всех трёх циклах; до него критических дней нет"));
+    // The page's source, its minus signs as typed.
+    const QString page = QString::fromUtf8(TestFiles::readBytes(QStringLiteral(MANUAL_PAGE))).replace("\\-", "-");
+    const QRegularExpressionMatch inPage = rule.match(page.simplified());
+    QVERIFY2(inPage.hasMatch(), "the manual page does not state the phases");
+    QCOMPARE(inPage.capturedTexts(), inHelp.capturedTexts());
+    QVERIFY(page.simplified().contains("День рождения критический во всех трёх циклах; до него критических дней нет"));
+
+    const QDate birth(2001, 8, 27);
+    const QDate from(2001, 6, 1);
+    const QDate to(2004, 6, 1);
+    const Result r = run({"--critical", "--person", "Ольга", "--from", from.toString(Qt::ISODate), "--to", to.toString(Qt::ISODate)});
+    QCOMPARE(r.code, 0);
+    const struct { int period; const char *name; int capture; } cycles[3] = {
+        {23, "физический", 1}, {28, "эмоциональный", 3}, {33, "интеллектуальный", 5}};
+    QString expected;
+    for (QDate day = from; day <= to; day = day.addDays(1)) {
+        const qint64 n = birth.daysTo(day);
+        QStringList names;
+        for (const auto &c : cycles) {
+            const qint64 phase = n % c.period;
+            if (n >= 0 && (phase == inHelp.captured(c.capture).toInt() || phase == inHelp.captured(c.capture + 1).toInt()))
+                names << c.name;
+        }
+        if (!names.isEmpty())
+            expected += day.toString("dd.MM.yyyy") + ": " + names.join(", ") + '\n';
+    }
+    QCOMPARE(r.out, expected);
+}
+
+// Without --from and --to: from today to the day before the same date twelve
+// months on, never past 31.12.9999.
+void tst_CycleCommands::criticalDefaultRange_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QStringList>("given");       // the options in the run without today's clock
+    QTest::addColumn<QStringList>("same");        // what they mean
+    QTest::newRow("nothing") << QDate(2026, 12, 16) << QStringList()
+                             << QStringList{"--from", "2026-12-16", "--to", "2027-12-15"};
+    QTest::newRow("only the first day") << QDate(2026, 12, 16) << QStringList{"--from", "2020-02-29"}
+                                        << QStringList{"--from", "2020-02-29", "--to", "2021-02-27"};
+    QTest::newRow("only the last day") << QDate(2026, 12, 16) << QStringList{"--to", "2027-01-31"}
+                                       << QStringList{"--from", "2026-12-16", "--to", "2027-01-31"};
+    QTest::newRow("near the end of the dates") << QDate(9999, 6, 1) << QStringList()
+                                               << QStringList{"--from", "9999-06-01", "--to", "9999-12-31"};
+}
+
+void tst_CycleCommands::criticalDefaultRange()
+{
+    QFETCH(QDate, today);
+    QFETCH(QStringList, given);
+    QFETCH(QStringList, same);
+    const QString lib = fakeTimeLibrary();
+    if (lib.isEmpty())
+        QSKIP("libfaketime is not installed (package faketime)");
+    QProcessEnvironment clock;
+    clock.insert("LD_PRELOAD", lib);
+    clock.insert("FAKETIME", "@" + today.toString(Qt::ISODate) + " 12:00:00");
+    clock.insert("DONT_FAKE_MONOTONIC", "1");
+    clock.insert("ASAN_OPTIONS", qEnvironmentVariable("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+    const Result r = run(QStringList{"--critical"} + given, clock);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.code, 0);
+    const Result expected = run(QStringList{"--critical"} + same);
+    QCOMPARE(expected.code, 0);
+    QVERIFY(expected.out.count('\n') > 5);
+    QCOMPARE(r.out, expected.out);
+}
+
+// 100 × |cos(π × Δ / T)| worked out apart (Python's math), one decimal.
+void tst_CycleCommands::compare_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("expected");
+    const QString standard = "Первый: Иван Петров, 15.06.1976\nВторой: Ольга, 27.08.2001\n"
+                             "Разница дат рождения, дней: 9204\nАлгоритм: стандартный\n"
+                             "Физический: 85.4 %\nЭмоциональный: 62.3 %\nИнтеллектуальный: 95.9 %\n"
+                             "В среднем: 81.2 %\n";
+    QTest::newRow("by number") << QStringList{"--compare", "1", "2"} << standard;
+    QTest::newRow("by name, options after") << QStringList{"--compare", "Иван Петров", "Ольга"} << standard;
+    QTest::newRow("the other way round")
+        << QStringList{"--compare", "Ольга", "1"}
+        << "Первый: Ольга, 27.08.2001\nВторой: Иван Петров, 15.06.1976\n"
+           "Разница дат рождения, дней: 9204\nАлгоритм: стандартный\n"
+           "Физический: 85.4 %\nЭмоциональный: 62.3 %\nИнтеллектуальный: 95.9 %\nВ среднем: 81.2 %\n";
+    QTest::newRow("precise") << QStringList{"--precise", "--compare", "1", "2"}
+        << "Первый: Иван Петров, 15.06.1976\nВторой: Ольга, 27.08.2001\n"
+           "Разница дат рождения, дней: 9204\nАлгоритм: более точный\n"
+           "Физический: 13.8 %\nЭмоциональный: 78.4 %\nИнтеллектуальный: 9.9 %\nВ среднем: 34.0 %\n";
+    QTest::newRow("with oneself") << QStringList{"--compare", "2", "2"}
+        << "Первый: Ольга, 27.08.2001\nВторой: Ольга, 27.08.2001\n"
+           "Разница дат рождения, дней: 0\nАлгоритм: стандартный\n"
+           "Физический: 100.0 %\nЭмоциональный: 100.0 %\nИнтеллектуальный: 100.0 %\nВ среднем: 100.0 %\n";
+}
+
+void tst_CycleCommands::compare()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, expected);
+    const Result r = run(args);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out, expected);
+}
+
+// Halves that a double holds exactly: rounding half away from zero would
+// print 0.3, 0.8 and 12.3.
+void tst_CycleCommands::percentRoundsHalfToEven_data()
+{
+    QTest::addColumn<double>("share");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0.25") << 0.25 << "0.2 %";
+    QTest::newRow("0.75") << 0.75 << "0.8 %";
+    QTest::newRow("12.25") << 12.25 << "12.2 %";
+    QTest::newRow("12.75") << 12.75 << "12.8 %";
+    QTest::newRow("cos of a right angle") << 6.123233995736766e-15 << "0.0 %";
+    QTest::newRow("all but in step") << 99.96 << "100.0 %";
+    QTest::newRow("in step") << 100.0 << "100.0 %";
+}
+
+void tst_CycleCommands::percentRoundsHalfToEven()
+{
+    QFETCH(double, share);
+    QFETCH(QString, text);
+    QCOMPARE(ComparisonReport::percent(share), text);
+}
+
+void tst_CycleCommands::refused_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");       // the first line after "biorhythms: "
+    QTest::newRow("compare one person") << QStringList{"--compare", "1"} << 2
+                                        << "«--compare» сравнивает двух человек: нужны A и B";
+    QTest::newRow("compare three persons") << QStringList{"--compare", "1", "2", "1"} << 2 << "лишний аргумент «1»";
+    QTest::newRow("compare and person") << QStringList{"--compare", "1", "2", "--person", "1"} << 2
+                                        << "«--person» указывают только вместе с «--sheet», «--rating» или «--critical»";
+    QTest::newRow("compare, an empty name") << QStringList{"--compare", "1", ""} << 2
+                                            << "у параметра «--compare» пустое значение";
+    QTest::newRow("compare, a padded name") << QStringList{"--compare", "Ольга ", "1"} << 2
+                                            << "значение параметра «--compare» начинается или кончается пробелом "
+                                               "или переводом строки";
+    QTest::newRow("critical and compare") << QStringList{"--compare", "1", "2", "--critical"} << 2
+                                          << "«--critical» и «--compare» вместе не указывают";
+    QTest::newRow("critical and rating") << QStringList{"--critical", "--rating"} << 2
+                                         << "«--rating» и «--critical» вместе не указывают";
+    QTest::newRow("an argument to critical") << QStringList{"--critical", "2"} << 2 << "лишний аргумент «2»";
+    QTest::newRow("from with the rating") << QStringList{"--rating", "--from", "2026-12-16"} << 2
+                                          << "«--from» указывают только вместе с «--critical»";
+    QTest::newRow("to alone") << QStringList{"--to", "2026-12-16"} << 2
+                              << "«--to» указывают только вместе с «--critical»";
+    QTest::newRow("date with critical") << QStringList{"--critical", "--date", "2026-12-16"} << 2
+                                        << "«--date» указывают только вместе с «--rating»";
+    QTest::newRow("an empty first day") << QStringList{"--critical", "--from", ""} << 2
+                                        << "у параметра «--from» пустое значение";
+    QTest::newRow("a last day and a line break") << QStringList{"--critical", "--to", "2027-01-01\n"} << 2
+                                                 << "значение параметра «--to» начинается или кончается пробелом "
+                                                    "или переводом строки";
+    QTest::newRow("the first day after the last") << QStringList{"--critical", "--from", "2027-01-02", "--to", "01.01.2027"}
+                                                  << 1 << "первый день 02.01.2027 позже последнего 01.01.2027";
+    QTest::newRow("no 30 February") << QStringList{"--critical", "--from", "2027-02-30"} << 1
+                                    << "нет такой даты «2027-02-30»: нужна ДД.ММ.ГГГГ или ГГГГ-ММ-ДД, "
+                                       "например 16.12.2026 или 2026-12-16";
+    QTest::newRow("no year 10000") << QStringList{"--critical", "--to", "10000-01-01"} << 1
+                                   << "нет такой даты «10000-01-01»: нужна ДД.ММ.ГГГГ или ГГГГ-ММ-ДД, "
+                                      "например 16.12.2026 или 2026-12-16";
+    QTest::newRow("no person 3") << QStringList{"--compare", "1", "3"} << 1
+                                 << "в списке нет человека «3»: укажите номер от 1 до 2 или точное имя";
+    QTest::newRow("no such name") << QStringList{"--critical", "--person", "Ольг", "--from", "2026-01-01"} << 1
+                                  << "в списке нет человека «Ольг»: укажите номер от 1 до 2 или точное имя";
+}
+
+void tst_CycleCommands::refused()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    const Result r = run(args);
+    QCOMPARE(r.code, code);
+    QCOMPARE(r.out, QString());
+    const QStringList lines = r.err.split('\n');
+    QCOMPARE(lines.value(0), "biorhythms: " + message);
+    if (code == 2)
+        QVERIFY2(lines.value(1).startsWith("Использование: biorhythms"), qPrintable(r.err));
+    else
+        QCOMPARE(r.err.count('\n'), 1);
+    QCOMPARE(TestFiles::readBytes(settingsPath()), TwoPersons);
+}
+
+// Standard output that takes nothing: one line on standard error, status 1,
+// also when the list goes out a piece at a time.
+void tst_CycleCommands::outputFails_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("closed");         // else /dev/full
+    QTest::addColumn<QString>("reason");
+    const QStringList century{"--critical", "--from", "2000-01-01", "--to", "2099-12-31"};
+    QTest::newRow("critical, full") << century << false << "No space left on device";
+    QTest::newRow("critical, closed") << century << true << "Bad file descriptor";
+    QTest::newRow("compare, full") << QStringList{"--compare", "1", "2"} << false << "No space left on device";
+}
+
+void tst_CycleCommands::outputFails()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, closed);
+    QFETCH(QString, reason);
+    if (!closed && !QFileInfo::exists("/dev/full"))
+        QSKIP("no /dev/full");
+    const Result r = run(args, {}, [closed](QProcess &p) {
+        if (closed)
+            p.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
+        else
+            p.setStandardOutputFile("/dev/full");
+    });
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.err, "biorhythms: не удалось записать в стандартный вывод: " + reason + '\n');
+}
+
+// Each "$ biorhythms …" block of the README, run on the list it names,
+// prints what the block shows.
+void tst_CycleCommands::readmeExamplesAreTrue()
+{
+    const QString readme = QString::fromUtf8(TestFiles::readBytes(QStringLiteral(README_FILE)));
+    static const QRegularExpression block("```\\n\\$ biorhythms ([^\\n]*)\\n((?:(?!```)[^\\n]*\\n)*)```");
+    static const QRegularExpression word("\"([^\"]*)\"|(\\S+)");
+    QStringList commands;
+    for (auto blocks = block.globalMatch(readme); blocks.hasNext();) {
+        const QRegularExpressionMatch m = blocks.next();
+        QStringList args;
+        for (auto words = word.globalMatch(m.captured(1)); words.hasNext();) {
+            const QRegularExpressionMatch w = words.next();
+            args << (w.capturedStart(1) >= 0 ? w.captured(1) : w.captured(2));
+        }
+        const Result r = run(args);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, m.captured(2));
+        commands << args.constFirst();
+    }
+    commands.sort();
+    QCOMPARE(commands, (QStringList{"--compare", "--critical", "--rating"}));
+}
+
+QTEST_GUILESS_MAIN(tst_CycleCommands)
+#include "tst_cyclecommands.moc"
