@@ -27,6 +27,7 @@
 #include "tqexellipsebutton.h"
 #include "uifont.h"
 #include "windowframe.h"
+#include "windowsystem.h"
 
 #include <QAction>
 #include <QApplication>
@@ -270,6 +271,8 @@ void TForm1::Timer1Timer()
 void TForm1::SetAppIcon(ImageBox *image)
 {
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image->picture())));
+    // The title bar shows each face when it is due, not at the next input.
+    WindowSystem::flush();
 }
 
 // ------------------------------------------------------------ the chart
