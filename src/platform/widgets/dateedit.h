@@ -8,7 +8,8 @@
 // setting its date replaces only the whole day, and value() gives the whole
 // date-time value (days from 30 December 1899, time of day included).
 // Setting it from code emits nothing; userChanged() fires only when the user
-// picks or types another date.
+// picks or types another date. The mouse wheel steps it only while it has the
+// keyboard focus, and a click on its frame does nothing.
 class DateEdit : public QDateEdit
 {
     Q_OBJECT
@@ -23,6 +24,10 @@ public:
 
 signals:
     void userChanged();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void onDateChanged(const QDate &date);

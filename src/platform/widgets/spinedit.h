@@ -7,7 +7,8 @@
 // A spin edit whose value is the number its text spells. The range is imposed
 // only when the value is stepped (buttons, arrow keys) and when the field
 // loses the focus; while the user types, any number reaches changed(). A text
-// that spells no number ("", "-") counts as the minimum. Unlike the other
+// that spells no number ("", "-") counts as the minimum. The mouse wheel
+// steps it only while it has the keyboard focus. Unlike the other
 // controls, setting a new value from code emits changed() as a user's change does.
 class SpinEdit : public QAbstractSpinBox
 {
@@ -29,6 +30,7 @@ protected:
     QValidator::State validate(QString &input, int &pos) const override;
     StepEnabled stepEnabled() const override;
     void focusOutEvent(QFocusEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void onTextEdited(const QString &text);
