@@ -44,6 +44,25 @@ void ignoringFailure(Step step)
     }
 }
 
+// The persons' list: one line is always selected once there is one. A Ctrl+
+// click or Ctrl+Space on the selected line would otherwise clear the
+// highlight while the line stays current, and "Изм" and "--" act on it.
+class SingleChoiceList : public QListWidget
+{
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override
+    {
+        const auto command = QListWidget::selectionCommand(index, event);
+        if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+            return QItemSelectionModel::NoUpdate;
+        return command;
+    }
+};
+
 QFrame *makePanel(QWidget *parent, int height)
 {
     auto *panel = new QFrame(parent);
@@ -107,7 +126,7 @@ TF_add::~TF_add()
 
 void TF_add::buildControls()
 {
-    LB_FIO = new QListWidget(this);
+    LB_FIO = new SingleChoiceList(this);
     LB_FIO->setSelectionMode(QAbstractItemView::SingleSelection);
     LB_FIO->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LB_FIO->setUniformItemSizes(true);

@@ -73,6 +73,8 @@ private slots:
     void confirm();
     void listClickReplacesTyping();
     void keysMoveTheSelectionAndLoad();
+    void selectionCannotBeEmptied_data();
+    void selectionCannotBeEmptied();
     void cancelChangesNothing();
     void deletePerson_data();
     void deletePerson();
@@ -329,6 +331,37 @@ void tst_TF_add::keysMoveTheSelectionAndLoad()
     QCOMPARE(dialog.LB_FIO->currentRow(), 1);
     QCOMPARE(dialog.F_Add->text(), QStringLiteral("Мария"));
     QCOMPARE(dialog.DateTimePicker1->date(), QDate(1980, 2, 1));
+}
+
+void tst_TF_add::selectionCannotBeEmptied_data()
+{
+    QTest::addColumn<bool>("byKey");   // Ctrl+Space instead of a Ctrl+click
+    QTest::newRow("ctrl+click") << false;
+    QTest::newRow("ctrl+space") << true;
+}
+
+// The highlight is what "Изм" and "--" act on: the user cannot take it away
+// from the current line, so neither ever acts on a line that shows none.
+void tst_TF_add::selectionCannotBeEmptied()
+{
+    QFETCH(bool, byKey);
+    TF_add dialog(*m_box);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    clickLine(dialog, 1);
+    QListWidgetItem *line = dialog.LB_FIO->item(1);
+    if (byKey) {
+        dialog.LB_FIO->setFocus();
+        QTest::keyClick(dialog.LB_FIO, Qt::Key_Space, Qt::ControlModifier);
+    } else {
+        QTest::mouseClick(dialog.LB_FIO->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          dialog.LB_FIO->visualItemRect(line).center());
+    }
+    QCOMPARE(dialog.LB_FIO->selectedItems(), QList<QListWidgetItem *>{line});
+    QCOMPARE(dialog.LB_FIO->currentRow(), 1);
+    click(dialog.SB_Delete);
+    QCOMPARE(itemTexts(*m_box), (QStringList{QStringLiteral("Иван"), QStringLiteral("Пётр")}));
+    QCOMPARE(dialog.LB_FIO->selectedItems().size(), 1);
 }
 
 void tst_TF_add::cancelChangesNothing()
