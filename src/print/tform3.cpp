@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegion>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -461,6 +462,7 @@ void TForm3::gridStep()
             ProgressPercent += ProgressStep;
             Label1->setText(QStringLiteral("%1 %").arg(ProgressPercent));
             Label1->adjustSize();
+            updateScrollRange();   // the scrolled area holds the whole text
         }
         if (complete)
             break;
@@ -484,6 +486,13 @@ void TForm3::SpeedButton2Click()
     BuildScope scope(*this);
 
     Label1->show();
+    updateScrollRange();
+    // The progress text goes when the build ends, even when it fails half-way.
+    const auto progressDone = qScopeGuard([this] {
+        Label1->hide();
+        ProgressPercent = 0;
+        updateScrollRange();
+    });
     gridStep();
 
     const QDate sixteenth(currentYear(), CB_Manz->currentIndex() + 1, 16);
@@ -523,10 +532,6 @@ void TForm3::SpeedButton2Click()
     m_host.setOuterHeight(height);
     m_host.setOuterWidth(width);
     m_host.setDaysShown(DaysShownAfter);
-
-    Label1->hide();
-    ProgressPercent = 0;
-    updateScrollRange();
 }
 
 void TForm3::writeCreditLine()

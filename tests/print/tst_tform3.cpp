@@ -7,6 +7,7 @@
 #include "clock.h"
 #include "creditline.h"
 #include "errorbox.h"
+#include "errors.h"
 #include "fakeprinter.h"
 #include "fakesheethost.h"
 #include "imagebox.h"
@@ -119,6 +120,8 @@ private slots:
     void noReachableControlIsUnnamed_data();
     void noReachableControlIsUnnamed();
     void sheetAndCopyAreNamedByTheirMonth();
+    void progressTextShowsWholeAndGoesWithTheBuild_data();
+    void progressTextShowsWholeAndGoesWithTheBuild();
 };
 
 void tst_TForm3::controls_data()
@@ -701,6 +704,45 @@ void tst_TForm3::sheetAndCopyAreNamedByTheirMonth()
     p.form->SpeedButton2Click();
     QCOMPARE(accessible(p.form->PaintBox1)->text(QAccessible::Name), QStringLiteral("Лист месяца: Январь 2019"));
     QVERIFY(p.errors.isEmpty());
+}
+
+void tst_TForm3::progressTextShowsWholeAndGoesWithTheBuild_data()
+{
+    QTest::addColumn<int>("failAtRedraw");   // 0: the build completes
+    QTest::newRow("completed build") << 0;
+    QTest::newRow("build failing half-way") << 12;
+}
+
+// While "Предпросмотр" builds, "Wait" and then "N %" show whole in the view,
+// and the text goes when the build ends, however it ends.
+void tst_TForm3::progressTextShowsWholeAndGoesWithTheBuild()
+{
+    QFETCH(int, failAtRedraw);
+    Preview p;
+    p.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.form.get()));
+    QLabel *progress = p.form->Label1;
+    QStringList texts, cut;
+    int redraws = 0;
+    p.host.onPaint = [&] {
+        if (++redraws == failAtRedraw)
+            throw EConvertError(QStringLiteral("x"));
+        texts << progress->text();
+        // Whole inside the scrolled area and inside the view's window on it.
+        const QRect onArea = progress->geometry();
+        const QRect inView(progress->mapTo(p.form->ScrollBox1->viewport(), QPoint(0, 0)), progress->size());
+        if (progress->isHidden() || !progress->parentWidget()->rect().contains(onArea)
+            || !p.form->ScrollBox1->viewport()->rect().contains(inView))
+            cut << progress->text();
+    };
+    p.form->qexEllipseButton1->Click();
+    QVERIFY(!texts.isEmpty());
+    QCOMPARE(texts.first(), QStringLiteral("Wait"));
+    QCOMPARE(cut, QStringList());
+    QCOMPARE(p.errors.size(), failAtRedraw ? 1 : 0);
+    QVERIFY(progress->isHidden());
+    QCOMPARE(p.form->ProgressPercent, 0);
+    QVERIFY(!p.form->buildRunning());
 }
 
 QTEST_MAIN(tst_TForm3)
