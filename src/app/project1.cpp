@@ -10,6 +10,7 @@
 #include "sheetfile.h"
 #include "tform1.h"
 #include "uifont.h"
+#include "windowsystem.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -24,6 +25,8 @@ int Project1(int argc, char **argv)
     // append a display name to every window title.
     QApplication::setApplicationName(QStringLiteral("Биоритмы"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.biorhythms"));
+    // The name the desktop entry's StartupWMClass gives.
+    WindowSystem::setWindowClass("biorhythms");
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     QApplication::setFont(UiFont::font(8));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Faces::startIcon())));

@@ -107,6 +107,7 @@ void TForm1::createControls()
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(PanelHeight);
+    Panel1->setAccessibleName(QStringLiteral("Личность, даты и оценки"));
     layout->addWidget(Panel1);
 
     // The bevels come first so that everything else lies in front of them.
@@ -162,6 +163,9 @@ void TForm1::createControls()
     SB1 = makeSpeedButton(Panel1, "SB1", QStringLiteral(">"), QRect(219, 39, 23, 22));
     SB1->setFont(bold);
     SB1->setToolTip(QStringLiteral("На 1 день в перед"));
+    // The captions are mere signs: a screen reader names each by its hint.
+    for (QToolButton *sign : {SB1, SB2})
+        sign->setAccessibleName(sign->toolTip());
 
     Label8 = makeLabel(Panel1, "Label8", QStringLiteral("Масштаб"), 248, 36);
     Label8->hide();

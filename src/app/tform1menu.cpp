@@ -60,6 +60,7 @@ void TForm1::createMenuAndActions()
     qexEllipseButton1->setAction(Menu_print);
     qexEllipseButton2->setAction(Menu_about);
     SpeedButton2->setToolTip(Add_Name->toolTip());
+    SpeedButton2->setAccessibleName(SpeedButton2->toolTip());   // not "+"
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The window's outer size with the frame the layout was made for (4 pixels
@@ -78,6 +80,11 @@ QToolButton *makeSpeedButton(QWidget *parent, const QString &text, const QRect &
     button->setText(text);
     button->setGeometry(place);
     button->setToolTip(hint);
+    // A caption such as "+" or "--" is a mere sign: a screen reader names
+    // the button by its hint.
+    const bool sign = std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+    if (sign && !hint.isEmpty())
+        button->setAccessibleName(hint.trimmed());
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
@@ -136,6 +143,7 @@ void TF_add::buildControls()
     LB_FIO->setMinimumSize(1, 1);
 
     Panel2 = makePanel(this, 83);
+    Panel2->setAccessibleName(QStringLiteral("Данные личности"));
     Label2 = makeNavyLabel(Panel2, QStringLiteral("Дата вашего рождения"), QRect(8, 0, 119, 13));
     DateTimePicker1 = new DateEdit(Panel2);
     DateTimePicker1->setGeometry(24, 12, 81, 21);
@@ -152,6 +160,7 @@ void TF_add::buildControls()
     LB_FIO->setAccessibleName(QStringLiteral("Личности"));
 
     Panel1 = makePanel(this, 27);
+    Panel1->setAccessibleName(QStringLiteral("Кнопки списка"));
     SB_Add = makeSpeedButton(Panel1, QStringLiteral("+"), QRect(0, 3, 23, 22),
                              QStringLiteral("Добавить личность "));
     SB_Delete = makeSpeedButton(Panel1, QStringLiteral("--"), QRect(24, 3, 23, 22),

@@ -545,8 +545,10 @@ void tst_TF_add::controlsSayWhatTheyAre_data()
 
     QTest::newRow("window") << "" << int(QAccessible::Dialog) << " Личности" << "";
     QTest::newRow("list") << "LB_FIO" << int(QAccessible::List) << "Личности" << "";
-    QTest::newRow("add") << "SB_Add" << int(QAccessible::Button) << "+" << "Добавить личность ";
-    QTest::newRow("delete") << "SB_Delete" << int(QAccessible::Button) << "--" << "Удалить личность из списка";
+    QTest::newRow("add, by its hint") << "SB_Add" << int(QAccessible::Button) << "Добавить личность"
+                                      << "Добавить личность ";
+    QTest::newRow("delete, by its hint") << "SB_Delete" << int(QAccessible::Button) << "Удалить личность из списка"
+                                         << "Удалить личность из списка";
     QTest::newRow("change") << "SB_izm" << int(QAccessible::Button) << "Изм" << "Сделать изменение в данных";
     QTest::newRow("close") << "SpeedButton2" << int(QAccessible::Button) << "выход" << "";
     QTest::newRow("birth date, by its label") << "DateTimePicker1" << int(QAccessible::SpinBox)

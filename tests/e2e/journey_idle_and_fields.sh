@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # What the user meets on a real desktop without touching the program, and
-# with the mouse over its fields. Left alone, the title bar's icon shows a
+# with the mouse over its fields. The window's class is the desktop entry's
+# "biorhythms". Left alone, the title bar's icon shows a
 # new face every 700 ms, in its order. A wheel turned over a date or number
 # field that has no keyboard focus changes nothing, and a click on a date
 # field's frame steps no date: neither the chart nor the saved birth date
@@ -20,6 +21,8 @@ start_app "$APP"
 wait_window MAIN find_window_titled "Биоритмы  Иван (15.06.1976)"
 wait_picture today "$MAIN" today chart_painted
 expect_eq "Sundays in view today" "$(sunday_slots "$today")" "4 11"
+# The window class that the desktop entry's StartupWMClass names.
+expect_eq_later "window class" "$(xprop -id "$MAIN" WM_CLASS)" 'WM_CLASS(STRING) = "biorhythms", "biorhythms"'
 
 # --- The icon, with nobody touching anything: the property on the window as
 # the window manager reads it, sampled every 50 ms for 4.5 s.

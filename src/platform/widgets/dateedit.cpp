@@ -22,6 +22,16 @@ DateEdit::DateEdit(QWidget *parent) : QDateEdit(parent)
     connect(this, &QDateEdit::dateChanged, this, &DateEdit::onDateChanged);
 }
 
+double DateEdit::minimumValue() const
+{
+    return DateTime::fromDate(minimumDate());
+}
+
+double DateEdit::maximumValue() const
+{
+    return DateTime::fromDate(maximumDate());
+}
+
 void DateEdit::setValue(double value)
 {
     // A day the control cannot show is refused, as the platform's date

@@ -13,10 +13,19 @@
 class DateEdit : public QDateEdit
 {
     Q_OBJECT
+    // What a screen reader reads as the field's value and its range: the
+    // date values of the day shown, the first and the last day.
+    Q_PROPERTY(double value READ value)
+    Q_PROPERTY(double minimum READ minimumValue)
+    Q_PROPERTY(double maximum READ maximumValue)
+    Q_PROPERTY(double stepSize READ stepSize CONSTANT)
 public:
     explicit DateEdit(QWidget *parent = nullptr);
 
     double value() const { return m_value; }
+    double minimumValue() const;
+    double maximumValue() const;
+    static constexpr double stepSize() { return 1.0; }
     // From code: no signal. A day outside the range (01.01.0001 to
     // 31.12.9999) is refused and the control keeps its value.
     void setValue(double value);

@@ -13,10 +13,19 @@
 class SpinEdit : public QAbstractSpinBox
 {
     Q_OBJECT
+    // What a screen reader reads as the field's value and its range.
+    Q_PROPERTY(int value READ value WRITE setValue)
+    Q_PROPERTY(int minimum READ minimum)
+    Q_PROPERTY(int maximum READ maximum)
+    Q_PROPERTY(int stepSize READ stepSize CONSTANT)
 public:
     explicit SpinEdit(QWidget *parent = nullptr);
 
     void setRange(int minimum, int maximum);
+
+    int minimum() const { return m_min; }
+    int maximum() const { return m_max; }
+    static constexpr int stepSize() { return 1; }
 
     int value() const;          // the number the text spells, or the minimum
     void setValue(int value);   // brought into the range; emits changed() when the value differs
