@@ -118,6 +118,7 @@ private slots:
     void algorithmItemsLookLikeOneRadioGroup();
     void hidingBirthDateKeepsCaptionAndChart();
     void pickingAPersonChangesDateCaptionAndFaces();
+    void currentDateChangeStoresBirthDate_data();
     void currentDateChangeStoresBirthDate();
     void daysShownSpinRedraws();
     void emptyListReportsTheIndexError();
@@ -663,15 +664,35 @@ void tst_TForm1::pickingAPersonChangesDateCaptionAndFaces()
     QCOMPARE(form.Image8->picture(), Faces::face(2));
 }
 
+void tst_TForm1::currentDateChangeStoresBirthDate_data()
+{
+    QTest::addColumn<bool>("byUser");   // the user's key on the current date, or the handler called
+    QTest::newRow("handler") << false;
+    QTest::newRow("user steps the current date") << true;
+}
+
 void tst_TForm1::currentDateChangeStoresBirthDate()
 {
+    QFETCH(bool, byUser);
     writeIni(m_path, TwoPersons);
     TForm1 form;
     // Someone moved the birth-date control without a handler running (as after the editor).
     form.DateTimePicker1->setDateKeepingTime(QDate(1980, 1, 2));
-    form.DateTimePicker1Change();
+    if (byUser) {
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.DateTimePicker2->setFocus();
+        form.DateTimePicker2->setCurrentSection(QDateTimeEdit::DaySection);
+        const QDate before = currentDay(form);
+        QTest::keyClick(form.DateTimePicker2, Qt::Key_Up);
+        QCOMPARE(currentDay(form), before.addDays(1));
+    } else {
+        form.DateTimePicker1Change();
+    }
     QCOMPARE(DateTime::toDate(form.CB_Fio->person(0).BirthDate), QDate(1980, 1, 2));
     QCOMPARE(form.windowTitle(), QStringLiteral("Биоритмы  Иван (02.01.1980)"));
+    form.close();
 }
 
 void tst_TForm1::daysShownSpinRedraws()

@@ -6,6 +6,7 @@
 #include "accessibletree.h"
 #include "clock.h"
 #include "creditline.h"
+#include "datetime.h"
 #include "errorbox.h"
 #include "errors.h"
 #include "fakeprinter.h"
@@ -122,6 +123,8 @@ private slots:
     void sheetAndCopyAreNamedByTheirMonth();
     void progressTextShowsWholeAndGoesWithTheBuild_data();
     void progressTextShowsWholeAndGoesWithTheBuild();
+    void choosingAMonthBuildsNothingUntilPreview_data();
+    void choosingAMonthBuildsNothingUntilPreview();
 };
 
 void tst_TForm3::controls_data()
@@ -743,6 +746,42 @@ void tst_TForm3::progressTextShowsWholeAndGoesWithTheBuild()
     QVERIFY(progress->isHidden());
     QCOMPARE(p.form->ProgressPercent, 0);
     QVERIFY(!p.form->buildRunning());
+}
+
+void tst_TForm3::choosingAMonthBuildsNothingUntilPreview_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<int>("month");       // index in the month box
+    QTest::addColumn<QDate>("firstDay");  // the first day the build shows
+    QTest::newRow("January in December: this year's") << QDate(2024, 12, 10) << 0 << QDate(2024, 1, 1);
+    QTest::newRow("November in February") << QDate(2024, 2, 10) << 10 << QDate(2024, 11, 1);
+}
+
+// The user picks a month: nothing is built until "Предпросмотр", which then
+// builds that month of the current year, even when it has passed.
+void tst_TForm3::choosingAMonthBuildsNothingUntilPreview()
+{
+    QFETCH(QDate, today);
+    QFETCH(int, month);
+    QFETCH(QDate, firstDay);
+    Preview p;
+    Clock::setToday(today);
+    p.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.form.get()));
+    const QStringList before = p.host.log;
+    p.form->CB_Manz->setFocus();
+    QTest::keyClick(p.form->CB_Manz, Qt::Key_Home);
+    for (int i = 0; i < month; ++i)
+        QTest::keyClick(p.form->CB_Manz, Qt::Key_Down);
+    QCOMPARE(p.form->CB_Manz->currentIndex(), month);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(p.host.log, before);
+
+    p.form->qexEllipseButton1->Click();
+    QVERIFY(!p.host.paintedDates.isEmpty());
+    QCOMPARE(DateTime::toDate(p.host.paintedDates.first()), firstDay);
+    QVERIFY(p.errors.isEmpty());
 }
 
 QTEST_MAIN(tst_TForm3)
