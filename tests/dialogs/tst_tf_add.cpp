@@ -556,6 +556,8 @@ void tst_TF_add::controlsSayWhatTheyAre_data()
     QTest::newRow("name, by its label") << "F_Add" << int(QAccessible::EditableText) << "Ваше Имя" << "";
     QTest::newRow("confirm") << "SB_Ok" << int(QAccessible::Button) << "Ок" << "";
     QTest::newRow("cancel") << "SpeedButton1" << int(QAccessible::Button) << "Отмена" << "";
+    QTest::newRow("button bar") << "Panel1" << int(QAccessible::Border) << "Кнопки списка" << "";
+    QTest::newRow("edit panel") << "Panel2" << int(QAccessible::Border) << "Данные личности" << "";
 }
 
 void tst_TF_add::controlsSayWhatTheyAre()
@@ -571,7 +573,8 @@ void tst_TF_add::controlsSayWhatTheyAre()
         {QStringLiteral("SB_Add"), dialog.SB_Add}, {QStringLiteral("SB_Delete"), dialog.SB_Delete},
         {QStringLiteral("SB_izm"), dialog.SB_izm}, {QStringLiteral("SpeedButton2"), dialog.SpeedButton2},
         {QStringLiteral("DateTimePicker1"), dialog.DateTimePicker1}, {QStringLiteral("F_Add"), dialog.F_Add},
-        {QStringLiteral("SB_Ok"), dialog.SB_Ok}, {QStringLiteral("SpeedButton1"), dialog.SpeedButton1}};
+        {QStringLiteral("SB_Ok"), dialog.SB_Ok}, {QStringLiteral("SpeedButton1"), dialog.SpeedButton1},
+        {QStringLiteral("Panel1"), dialog.Panel1}, {QStringLiteral("Panel2"), dialog.Panel2}};
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(controls.value(control));
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Role(role));
