@@ -11,6 +11,7 @@
 #include "sheetfile.h"
 #include "tform1.h"
 #include "uifont.h"
+#include "windowsystem.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -25,6 +26,8 @@ int Project1(int argc, char **argv)
     // append a display name to every window title.
     QApplication::setApplicationName(QStringLiteral("Биоритмы"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.biorhythms"));
+    // The name the desktop entry's StartupWMClass gives.
+    WindowSystem::setWindowClass("biorhythms");
     const QLocale russian(QLocale::Russian, QLocale::Russia);
     QLocale::setDefault(russian);
     // The menus of the edit fields and the file and print dialogs in the

@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The window's outer size with the frame the layout was made for (4 pixels
@@ -44,6 +46,25 @@ void ignoringFailure(Step step)
     }
 }
 
+// The persons' list: one line is always selected once there is one. A Ctrl+
+// click or Ctrl+Space on the selected line would otherwise clear the
+// highlight while the line stays current, and "Изм" and "--" act on it.
+class SingleChoiceList : public QListWidget
+{
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override
+    {
+        const auto command = QListWidget::selectionCommand(index, event);
+        if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+            return QItemSelectionModel::NoUpdate;
+        return command;
+    }
+};
+
 QFrame *makePanel(QWidget *parent, int height)
 {
     auto *panel = new QFrame(parent);
@@ -59,6 +80,11 @@ QToolButton *makeSpeedButton(QWidget *parent, const QString &text, const QRect &
     button->setText(text);
     button->setGeometry(place);
     button->setToolTip(hint);
+    // A caption such as "+" or "--" is a mere sign: a screen reader names
+    // the button by its hint.
+    const bool sign = std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+    if (sign && !hint.isEmpty())
+        button->setAccessibleName(hint.trimmed());
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
@@ -107,7 +133,7 @@ TF_add::~TF_add()
 
 void TF_add::buildControls()
 {
-    LB_FIO = new QListWidget(this);
+    LB_FIO = new SingleChoiceList(this);
     LB_FIO->setSelectionMode(QAbstractItemView::SingleSelection);
     LB_FIO->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LB_FIO->setUniformItemSizes(true);
@@ -117,6 +143,7 @@ void TF_add::buildControls()
     LB_FIO->setMinimumSize(1, 1);
 
     Panel2 = makePanel(this, 83);
+    Panel2->setAccessibleName(QStringLiteral("Данные личности"));
     Label2 = makeNavyLabel(Panel2, QStringLiteral("Дата вашего рождения"), QRect(8, 0, 119, 13));
     DateTimePicker1 = new DateEdit(Panel2);
     DateTimePicker1->setGeometry(24, 12, 81, 21);
@@ -133,6 +160,7 @@ void TF_add::buildControls()
     LB_FIO->setAccessibleName(QStringLiteral("Личности"));
 
     Panel1 = makePanel(this, 27);
+    Panel1->setAccessibleName(QStringLiteral("Кнопки списка"));
     SB_Add = makeSpeedButton(Panel1, QStringLiteral("+"), QRect(0, 3, 23, 22),
                              QStringLiteral("Добавить личность "));
     SB_Delete = makeSpeedButton(Panel1, QStringLiteral("--"), QRect(24, 3, 23, 22),

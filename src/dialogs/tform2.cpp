@@ -98,8 +98,8 @@ TForm2::TForm2(QWidget *mainWindow)
     SpeedButton1->setFont(UiFont::font(8, true));
     SpeedButton1->setGeometry(112, 132, 20, 18);
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
-    // The caption is a mere sign; a screen reader says what it does.
-    SpeedButton1->setAccessibleDescription(QStringLiteral("Закрыть"));
+    // The caption is a mere sign; a screen reader names it by what it does.
+    SpeedButton1->setAccessibleName(QStringLiteral("Закрыть"));
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm2::SpeedButton1Click);
 
     Timer1 = new QTimer(this);

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegion>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -372,6 +373,7 @@ SheetComposer TForm3::makeComposer()
         ProgressPercent += MonthSheet::ProgressStep;
         Label1->setText(QStringLiteral("%1 %").arg(ProgressPercent));
         Label1->adjustSize();
+        updateScrollRange();   // the scrolled area holds the whole text
     };
     return SheetComposer(request, callbacks);
 }
@@ -406,15 +408,18 @@ void TForm3::SpeedButton2Click()
     BuildScope scope(*this);
 
     Label1->show();
+    updateScrollRange();
+    // The progress text goes when the build ends, even when it fails half-way.
+    const auto progressDone = qScopeGuard([this] {
+        Label1->hide();
+        ProgressPercent = 0;
+        updateScrollRange();
+    });
     SheetComposer composer = makeComposer();
     gridStep(composer);
     composer.paintChartAndLegend(m_canvas);
     PaintBox1->update();
     m_host.showSheetAftermath(composer.aftermath());
-
-    Label1->hide();
-    ProgressPercent = 0;
-    updateScrollRange();
 }
 
 void TForm3::writeCreditLine()

@@ -21,6 +21,7 @@
 #include "tqexellipsebutton.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -114,8 +115,10 @@ private slots:
     void algorithmSwitchKeepsDaysLivedAndFaces();
     void algorithmFlagsSelectTheRightItem_data();
     void algorithmFlagsSelectTheRightItem();
+    void algorithmItemsLookLikeOneRadioGroup();
     void hidingBirthDateKeepsCaptionAndChart();
     void pickingAPersonChangesDateCaptionAndFaces();
+    void currentDateChangeStoresBirthDate_data();
     void currentDateChangeStoresBirthDate();
     void daysShownSpinRedraws();
     void emptyListReportsTheIndexError();
@@ -572,6 +575,43 @@ void tst_TForm1::algorithmFlagsSelectTheRightItem()
     QVERIFY2(saved.contains(QStringLiteral("algoritm_hard=%1\n").arg(standard ? 0 : 1)), qPrintable(saved));
 }
 
+// The menu as the user sees it: the checked algorithm's mark is a radio
+// item's, as a menu draws one, not the check box of "Показывать дату рождения".
+void tst_TForm1::algorithmItemsLookLikeOneRadioGroup()
+{
+    // The left end of an item's row, where its mark stands.
+    const auto mark = [](QMenu &menu, QAction *item) {
+        menu.popup(QPoint(0, 0));
+        const QRect row = menu.actionGeometry(item);
+        const QImage picture = menu.grab().toImage();
+        menu.hide();
+        // Clear of the menu's own frame, which touches the first row.
+        return picture.copy(row.x() + 2, row.y() + 2, row.height(), row.height() - 4);
+    };
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QMenu reference;
+    reference.setFont(form.PopupMenu1->font());
+    reference.setPalette(form.PopupMenu1->palette());
+    QAction *checkBox = reference.addAction(QStringLiteral("a"));
+    checkBox->setCheckable(true);
+    checkBox->setChecked(true);
+    QAction *radio = reference.addAction(QStringLiteral("b"));
+    radio->setCheckable(true);
+    (new QActionGroup(&reference))->addAction(radio);
+    radio->setChecked(true);
+    QVERIFY2(mark(reference, checkBox) != mark(reference, radio), "the style draws both marks alike");
+
+    QVERIFY(form.N4->isChecked());
+    QCOMPARE(mark(*form.PopupMenu1, form.N4), mark(reference, checkBox));
+    QCOMPARE(mark(*form.PopupMenu1, form.N6), mark(reference, radio));
+    form.N7->trigger();
+    QVERIFY(form.N7->isChecked() && !form.N6->isChecked());
+    QCOMPARE(mark(*form.PopupMenu1, form.N7), mark(reference, radio));
+    form.close();
+}
+
 void tst_TForm1::hidingBirthDateKeepsCaptionAndChart()
 {
     writeIni(m_path, TwoPersons);
@@ -623,15 +663,35 @@ void tst_TForm1::pickingAPersonChangesDateCaptionAndFaces()
     QCOMPARE(form.Image8->picture(), Faces::face(2));
 }
 
+void tst_TForm1::currentDateChangeStoresBirthDate_data()
+{
+    QTest::addColumn<bool>("byUser");   // the user's key on the current date, or the handler called
+    QTest::newRow("handler") << false;
+    QTest::newRow("user steps the current date") << true;
+}
+
 void tst_TForm1::currentDateChangeStoresBirthDate()
 {
+    QFETCH(bool, byUser);
     writeIni(m_path, TwoPersons);
     TForm1 form;
     // Someone moved the birth-date control without a handler running (as after the editor).
     form.DateTimePicker1->setDateKeepingTime(QDate(1980, 1, 2));
-    form.DateTimePicker1Change();
+    if (byUser) {
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.DateTimePicker2->setFocus();
+        form.DateTimePicker2->setCurrentSection(QDateTimeEdit::DaySection);
+        const QDate before = currentDay(form);
+        QTest::keyClick(form.DateTimePicker2, Qt::Key_Up);
+        QCOMPARE(currentDay(form), before.addDays(1));
+    } else {
+        form.DateTimePicker1Change();
+    }
     QCOMPARE(DateTime::toDate(form.CB_Fio->person(0).BirthDate), QDate(1980, 1, 2));
     QCOMPARE(form.windowTitle(), QStringLiteral("Биоритмы  Иван (02.01.1980)"));
+    form.close();
 }
 
 void tst_TForm1::daysShownSpinRedraws()

@@ -5,6 +5,8 @@
 #include "chartsurface.h"
 #include "clock.h"
 #include "dateedit.h"
+#include "datetime.h"
+#include "formdates.h"
 #include "errorbox.h"
 #include "imagebox.h"
 #include "personbox.h"
@@ -57,6 +59,8 @@ private slots:
     void ratingNamesFollowTheFace();
     void ratingsWithoutAFaceYetSayWhatTheyRate();
     void chartFollowsEveryRedraw();
+    void fieldsReportTheValueTheyShow_data();
+    void fieldsReportTheValueTheyShow();
     void mainWindowIsAWindowNamedByItsTitle();
 
 private:
@@ -110,6 +114,13 @@ void tst_TForm1Accessibility::controlsSayWhatTheyAre_data()
     QTest::newRow("emotional rating") << "Image7" << int(QAccessible::Graphic) << "Эмоциональный потенциал: грусть" << "";
     QTest::newRow("intellectual rating") << "Image8" << int(QAccessible::Graphic)
                                          << "Интелектуальный потенциал: улыбка" << "";
+    QTest::newRow("add person, by its hint") << "SpeedButton2" << int(QAccessible::Button) << "Добавить личность"
+                                             << "Добавить личность";
+    QTest::newRow("day back, by its hint") << "SB2" << int(QAccessible::Button) << "На 1 день назад"
+                                           << "На 1 день назад";
+    QTest::newRow("day ahead, by its hint") << "SB1" << int(QAccessible::Button) << "На 1 день в перед"
+                                            << "На 1 день в перед";
+    QTest::newRow("panel") << "Panel1" << int(QAccessible::Client) << "Личность, даты и оценки" << "";
     QTest::newRow("chart") << "ChartSurface" << int(QAccessible::Chart) << "График биоритмов на 06.07.2001"
                            << "Дней показа: 7; фазы: физический 21, эмоциональный 24, интелектуальный 11";
 }
@@ -283,6 +294,43 @@ void tst_TForm1Accessibility::mainWindowIsAWindowNamedByItsTitle()
     QVERIFY2(window->text(QAccessible::Name).contains(QStringLiteral("Ольга")), qPrintable(form.windowTitle()));
     QCOMPARE(window->text(QAccessible::Name), form.windowTitle());
     QVERIFY(m_errors.isEmpty());
+}
+
+void tst_TForm1Accessibility::fieldsReportTheValueTheyShow_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<QString>("text");
+    // Dates as the program counts them: days from 30.12.1899, the time of day
+    // the control keeps included.
+    const double first = DateTime::fromDate(QDate(1, 1, 1));
+    const double last = DateTime::fromDate(QDate(9999, 12, 31));
+    QTest::newRow("days shown") << "SpinEdit2" << 7.0 << 2.0 << 30.0 << "7";
+    QTest::newRow("current date") << "DateTimePicker2" << FormDates::CurrentValue << first << last << "06.07.2001";
+    QTest::newRow("birth date") << "DateTimePicker1" << DateTime::withDate(FormDates::BirthValue, QDate(1976, 6, 15))
+                                << first << last << "15.06.1976";
+}
+
+// What a screen reader reads of a field: the value it shows and its range.
+void tst_TForm1Accessibility::fieldsReportTheValueTheyShow()
+{
+    QFETCH(QString, control);
+    QFETCH(double, value);
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+    QFETCH(QString, text);
+    writeSettings(0);
+    TForm1 form;
+    QAccessibleInterface *field = accessible(form.findChild<QObject *>(control));
+    QVERIFY(field);
+    QAccessibleValueInterface *number = field->valueInterface();
+    QVERIFY(number);
+    QCOMPARE(number->currentValue().toDouble(), value);
+    QCOMPARE(number->minimumValue().toDouble(), minimum);
+    QCOMPARE(number->maximumValue().toDouble(), maximum);
+    QCOMPARE(field->text(QAccessible::Value), text);
 }
 
 QTEST_MAIN(tst_TForm1Accessibility)

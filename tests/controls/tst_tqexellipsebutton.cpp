@@ -126,6 +126,7 @@ private slots:
     void leavingDrawsReleased();
     void uncoveringRepaintsUnpressed();
     void enterAndLeaveSignals();
+    void onlyClickEnterAndLeaveAreSignalled();
     void keys_data();
     void keys();
     void pressedCaptionMovesBy2();
@@ -479,6 +480,41 @@ void tst_TqexEllipseButton::enterAndLeaveSignals()
     QApplication::sendEvent(&button, &leave);
     QCOMPARE(left.count(), 1);
     QCOMPARE(entered.count(), 1);
+}
+
+// What a window using the button can listen to: the click and the pointer
+// entering and leaving; a press, a release or a key let go is the button's
+// own business and reaches no one, the window holding it included.
+void tst_TqexEllipseButton::onlyClickEnterAndLeaveAreSignalled()
+{
+    TqexEllipseButton button(m_host);
+    button.resize(57, 31);
+    QStringList signalNames;
+    const QMetaObject *meta = button.metaObject();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+        if (meta->method(i).methodType() == QMetaMethod::Signal)
+            signalNames << QString::fromLatin1(meta->method(i).name());
+    QCOMPARE(signalNames, (QStringList{"clicked", "mouseEntered", "mouseLeft"}));
+
+    // The holder sees none of the button's mouse and key events.
+    struct Seen : QObject
+    {
+        QList<QEvent::Type> types;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease
+                || event->type() == QEvent::KeyRelease || event->type() == QEvent::KeyPress)
+                types << event->type();
+            return false;
+        }
+    } seen;
+    m_host->installEventFilter(&seen);
+    QSignalSpy clicked(&button, &TqexEllipseButton::clicked);
+    play(&button, "press L 28,15; release L 28,15");
+    QTest::keyRelease(&button, Qt::Key_A);
+    m_host->removeEventFilter(&seen);
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(seen.types, QList<QEvent::Type>{});
 }
 
 void tst_TqexEllipseButton::keys_data()

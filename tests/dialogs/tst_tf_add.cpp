@@ -73,6 +73,8 @@ private slots:
     void confirm();
     void listClickReplacesTyping();
     void keysMoveTheSelectionAndLoad();
+    void selectionCannotBeEmptied_data();
+    void selectionCannotBeEmptied();
     void cancelChangesNothing();
     void deletePerson_data();
     void deletePerson();
@@ -331,6 +333,37 @@ void tst_TF_add::keysMoveTheSelectionAndLoad()
     QCOMPARE(dialog.DateTimePicker1->date(), QDate(1980, 2, 1));
 }
 
+void tst_TF_add::selectionCannotBeEmptied_data()
+{
+    QTest::addColumn<bool>("byKey");   // Ctrl+Space instead of a Ctrl+click
+    QTest::newRow("ctrl+click") << false;
+    QTest::newRow("ctrl+space") << true;
+}
+
+// The highlight is what "Изм" and "--" act on: the user cannot take it away
+// from the current line, so neither ever acts on a line that shows none.
+void tst_TF_add::selectionCannotBeEmptied()
+{
+    QFETCH(bool, byKey);
+    TF_add dialog(*m_box);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    clickLine(dialog, 1);
+    QListWidgetItem *line = dialog.LB_FIO->item(1);
+    if (byKey) {
+        dialog.LB_FIO->setFocus();
+        QTest::keyClick(dialog.LB_FIO, Qt::Key_Space, Qt::ControlModifier);
+    } else {
+        QTest::mouseClick(dialog.LB_FIO->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          dialog.LB_FIO->visualItemRect(line).center());
+    }
+    QCOMPARE(dialog.LB_FIO->selectedItems(), QList<QListWidgetItem *>{line});
+    QCOMPARE(dialog.LB_FIO->currentRow(), 1);
+    click(dialog.SB_Delete);
+    QCOMPARE(itemTexts(*m_box), (QStringList{QStringLiteral("Иван"), QStringLiteral("Пётр")}));
+    QCOMPARE(dialog.LB_FIO->selectedItems().size(), 1);
+}
+
 void tst_TF_add::cancelChangesNothing()
 {
     TF_add dialog(*m_box);
@@ -512,8 +545,10 @@ void tst_TF_add::controlsSayWhatTheyAre_data()
 
     QTest::newRow("window") << "" << int(QAccessible::Dialog) << " Личности" << "";
     QTest::newRow("list") << "LB_FIO" << int(QAccessible::List) << "Личности" << "";
-    QTest::newRow("add") << "SB_Add" << int(QAccessible::Button) << "+" << "Добавить личность ";
-    QTest::newRow("delete") << "SB_Delete" << int(QAccessible::Button) << "--" << "Удалить личность из списка";
+    QTest::newRow("add, by its hint") << "SB_Add" << int(QAccessible::Button) << "Добавить личность"
+                                      << "Добавить личность ";
+    QTest::newRow("delete, by its hint") << "SB_Delete" << int(QAccessible::Button) << "Удалить личность из списка"
+                                         << "Удалить личность из списка";
     QTest::newRow("change") << "SB_izm" << int(QAccessible::Button) << "Изм" << "Сделать изменение в данных";
     QTest::newRow("close") << "SpeedButton2" << int(QAccessible::Button) << "выход" << "";
     QTest::newRow("birth date, by its label") << "DateTimePicker1" << int(QAccessible::SpinBox)
@@ -521,6 +556,8 @@ void tst_TF_add::controlsSayWhatTheyAre_data()
     QTest::newRow("name, by its label") << "F_Add" << int(QAccessible::EditableText) << "Ваше Имя" << "";
     QTest::newRow("confirm") << "SB_Ok" << int(QAccessible::Button) << "Ок" << "";
     QTest::newRow("cancel") << "SpeedButton1" << int(QAccessible::Button) << "Отмена" << "";
+    QTest::newRow("button bar") << "Panel1" << int(QAccessible::Border) << "Кнопки списка" << "";
+    QTest::newRow("edit panel") << "Panel2" << int(QAccessible::Border) << "Данные личности" << "";
 }
 
 void tst_TF_add::controlsSayWhatTheyAre()
@@ -536,7 +573,8 @@ void tst_TF_add::controlsSayWhatTheyAre()
         {QStringLiteral("SB_Add"), dialog.SB_Add}, {QStringLiteral("SB_Delete"), dialog.SB_Delete},
         {QStringLiteral("SB_izm"), dialog.SB_izm}, {QStringLiteral("SpeedButton2"), dialog.SpeedButton2},
         {QStringLiteral("DateTimePicker1"), dialog.DateTimePicker1}, {QStringLiteral("F_Add"), dialog.F_Add},
-        {QStringLiteral("SB_Ok"), dialog.SB_Ok}, {QStringLiteral("SpeedButton1"), dialog.SpeedButton1}};
+        {QStringLiteral("SB_Ok"), dialog.SB_Ok}, {QStringLiteral("SpeedButton1"), dialog.SpeedButton1},
+        {QStringLiteral("Panel1"), dialog.Panel1}, {QStringLiteral("Panel2"), dialog.Panel2}};
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(controls.value(control));
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Role(role));

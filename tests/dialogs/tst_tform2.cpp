@@ -344,8 +344,7 @@ void tst_TForm2::noReachableControlIsUnnamed()
         QVERIFY2(walk.reached.contains(control), control->metaObject()->className());
     QAccessibleInterface *close = QAccessible::queryAccessibleInterface(about.SpeedButton1);
     QCOMPARE(close->role(), QAccessible::Button);
-    QCOMPARE(close->text(QAccessible::Name), QStringLiteral("X"));
-    QCOMPARE(close->text(QAccessible::Description), QStringLiteral("Закрыть"));
+    QCOMPARE(close->text(QAccessible::Name), QStringLiteral("Закрыть"));
 }
 
 QTEST_MAIN(tst_TForm2)

@@ -7,7 +7,8 @@
       Every object a screen reader can reach (showing) in the program's
       windows, one a line, fields separated by tabs: role, name, description,
       actions (comma-separated), the names of the labels it is labelled by
-      (comma-separated), and its number of children.
+      (comma-separated), its number of children, and the value and range it
+      reports as "current minimum maximum" (empty without a Value interface).
   atspi_tree.py PID press ROLE NAME
       Runs the "Press" action of the showing object of that role and name,
       as a screen reader user's command would.
@@ -68,6 +69,15 @@ def labelled_by(obj):
     return names
 
 
+def value(obj):
+    """The value and range a Value interface reports, as "current min max"."""
+    try:
+        v = obj.queryValue()
+    except NotImplementedError:
+        return ""
+    return " ".join("%g" % x for x in (v.currentValue, v.minimumValue, v.maximumValue))
+
+
 def reachable(app):
     return [obj for obj in walk(app) if obj is not app and showing(obj)]
 
@@ -83,7 +93,7 @@ def main():
     if command == "dump":
         for obj in reachable(app):
             print("\t".join([obj.getRoleName(), clean(obj.name), clean(obj.description),
-                             ",".join(actions(obj)), ",".join(labelled_by(obj)), str(obj.childCount)]))
+                             ",".join(actions(obj)), ",".join(labelled_by(obj)), str(obj.childCount), value(obj)]))
     elif command == "press":
         role, name = sys.argv[3], sys.argv[4]
         for obj in reachable(app):

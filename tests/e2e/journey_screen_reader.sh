@@ -115,6 +115,22 @@ expect_labelled "spin button" "Дата вашего рождения"
 expect_labelled "spin button" "текущая дата"
 expect_labelled "spin button" "число дней показа"
 expect_labelled "combo box" "Ваше имя"
+# expect_value ROLE NAME "CURRENT MIN MAX": the value and range it reports.
+expect_value()
+{
+    expect_eq_later "value of the $1 '$2'" "$(awk -F'\t' -v r="$1" -v n="$2" '$1 == r && $2 == n { print $7 }' <<<"$TREE")" "$3"
+}
+# Dates as the program counts them (days from 30.12.1899 with the time of
+# day the field keeps, here noon and 12:06), from 01.01.0001 to 31.12.9999.
+expect_value "spin button" "число дней показа" "7 2 30"
+expect_value "spin button" "Дата вашего рождения" "27926.5 -693593 2.95846e+06"
+expect_value "spin button" "текущая дата" "46372.5 -693593 2.95846e+06"
+# The sign buttons are named by their hints, the panel by what it holds.
+expect_object "push button" "Добавить личность"
+expect_object "push button" "На 1 день назад"
+expect_object "push button" "На 1 день в перед"
+[[ "$(awk -F'\t' '$2 == "Личность, даты и оценки"' <<<"$TREE" | wc -l)" == 1 ]] ||
+    fail_later "no panel named 'Личность, даты и оценки'"
 # 16 December 2026, 18446 days after 15 June 1976: physical 0 of 23
 # (neutral), emotional 22 of 28 (angry), intellectual 32 of 33 (sad).
 expect_day "16.12.2026" 0 22 32 "спокойствие" "злость" "грусть"
@@ -146,7 +162,7 @@ log "ok: '?' pressed through AT-SPI opened the about box"
 read_tree about
 expect_object dialog "О программе"
 expect_object image "Биоритмы"
-expect_object "push button" "X" "Закрыть"
+expect_object "push button" "Закрыть"
 expect_all_named "about box"
 click_box "$ABOUT" 112 132 20 18          # "X"
 wait_window_gone "$ABOUT"
@@ -181,7 +197,8 @@ read_tree tomorrow
 expect_day "17.12.2026" 1 23 0 "улыбка" "грусть" "спокойствие"
 
 # The persons editor, opened by "+": the list is named by the window's
-# title, the buttons by their captions and described by their hints.
+# title, the buttons by their captions (the signs "+" and "--" by their
+# hints) and described by their hints.
 press()
 {
     "$PY" "$HERE/atspi_tree.py" "$APP_PID" press "$1" "$2" 2>"$E2E_WORK/atspi-press.err" ||
@@ -192,8 +209,8 @@ wait_window ED find_window_titled " Личности"
 read_tree editor
 expect_object dialog " Личности"
 expect_object list "Личности"
-expect_object "push button" "+" "Добавить личность "
-expect_object "push button" "--" "Удалить личность из списка"
+expect_object "push button" "Добавить личность" "Добавить личность "
+expect_object "push button" "Удалить личность из списка" "Удалить личность из списка"
 expect_object "push button" "Изм" "Сделать изменение в данных"
 expect_object "push button" "выход"
 expect_all_named "persons editor"

@@ -145,6 +145,7 @@ private slots:
     void weekdayHeader();
     void chartOnTheSheet();
     void headingMonthLineAndLegend();
+    void legendCoversTheSixthRowsFaces();
     void buildLeavesMainWindowAndCanvas();
     void secondBuildLeavesNoTrace();
     void secondBuildDuringBuildIsIgnored();
@@ -483,6 +484,52 @@ void tst_MonthSheet::headingMonthLineAndLegend()
     QCOMPARE(entries[2].ellipse, QRect(QPoint(80, 637), QPoint(174, 711)));
     // A short name loses what there is.
     QCOMPARE(MonthSheet::legend("a", "Эмоцио", "Интел").at(1).text, QStringLiteral("Эмоцио"));
+}
+
+// March 2026 begins on a Sunday and takes six rows: the legend, drawn last,
+// lies over the faces of the 30th and the 31st wherever the two meet.
+void tst_MonthSheet::legendCoversTheSixthRowsFaces()
+{
+    Preview p(2026, 2);
+    p.form->SpeedButton2Click();
+    const QImage &sheet = p.form->sheet();
+    const QList<QLabel *> anchors = p.anchors();
+    QCOMPARE(anchors.size(), 31);
+    QVERIFY(anchors.at(29)->y() > anchors.at(22)->y());   // the 30th opens a sixth row
+
+    // The legend alone, on white.
+    QImage legendAlone(sheet.size(), QImage::Format_RGB32);
+    legendAlone.fill(Qt::white);
+    Canvas canvas(legendAlone);
+    canvas.setFontSize(14);
+    canvas.setFontColor(Qt::white);
+    for (const MonthSheet::LegendEntry &e : MonthSheet::legend(p.host.cycleCaption(Cycle::Physical),
+                                                              p.host.cycleCaption(Cycle::Emotional),
+                                                              p.host.cycleCaption(Cycle::Intellectual))) {
+        canvas.setBrushColor(e.brush);
+        canvas.ellipse(e.ellipse.x(), e.ellipse.y(), e.ellipse.x() + e.ellipse.width(),
+                       e.ellipse.y() + e.ellipse.height());
+        canvas.textOut(e.textAt.x(), e.textAt.y(), e.text);
+    }
+    // Every opaque face pixel of the two days under the legend shows the legend.
+    int covered = 0;
+    for (int k : {29, 30}) {
+        const int x = anchors.at(k)->x();
+        const int y = anchors.at(k)->y();
+        for (const QPoint face : {QPoint(x, y + 8), QPoint(x + 22, y + 8), QPoint(x + 12, y + 29)})
+            for (int dy = 4; dy < 28; ++dy)
+                for (int dx = 4; dx < 28; ++dx) {
+                    const QPoint at = face + QPoint(dx, dy);
+                    if (legendAlone.pixel(at) == 0xffffffffu)
+                        continue;
+                    ++covered;
+                    if ((sheet.pixel(at) | 0xff000000u) != legendAlone.pixel(at))
+                        QFAIL(qPrintable(QStringLiteral("day %1 at (%2, %3): %4, not the legend's %5")
+                                             .arg(k + 1).arg(at.x()).arg(at.y())
+                                             .arg(colourName(sheet.pixel(at)), colourName(legendAlone.pixel(at)))));
+                }
+    }
+    QVERIFY2(covered >= 10, qPrintable(QString::number(covered)));
 }
 
 // After a build: the canvas is left at 6 points, black on white; the main

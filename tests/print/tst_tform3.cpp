@@ -6,7 +6,9 @@
 #include "accessibletree.h"
 #include "clock.h"
 #include "creditline.h"
+#include "datetime.h"
 #include "errorbox.h"
+#include "errors.h"
 #include "fakeprinter.h"
 #include "fakesheethost.h"
 #include "imagebox.h"
@@ -119,6 +121,10 @@ private slots:
     void noReachableControlIsUnnamed_data();
     void noReachableControlIsUnnamed();
     void sheetAndCopyAreNamedByTheirMonth();
+    void progressTextShowsWholeAndGoesWithTheBuild_data();
+    void progressTextShowsWholeAndGoesWithTheBuild();
+    void choosingAMonthBuildsNothingUntilPreview_data();
+    void choosingAMonthBuildsNothingUntilPreview();
 };
 
 void tst_TForm3::controls_data()
@@ -702,6 +708,81 @@ void tst_TForm3::sheetAndCopyAreNamedByTheirMonth()
     p.form->setSheetMonth(2019, 0);
     p.form->SpeedButton2Click();
     QCOMPARE(accessible(p.form->PaintBox1)->text(QAccessible::Name), QStringLiteral("Лист месяца: Январь 2019"));
+    QVERIFY(p.errors.isEmpty());
+}
+
+void tst_TForm3::progressTextShowsWholeAndGoesWithTheBuild_data()
+{
+    QTest::addColumn<int>("failAtRedraw");   // 0: the build completes
+    QTest::newRow("completed build") << 0;
+    QTest::newRow("build failing half-way") << 12;
+}
+
+// While "Предпросмотр" builds, "Wait" and then "N %" show whole in the view,
+// and the text goes when the build ends, however it ends.
+void tst_TForm3::progressTextShowsWholeAndGoesWithTheBuild()
+{
+    QFETCH(int, failAtRedraw);
+    Preview p;
+    p.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.form.get()));
+    QLabel *progress = p.form->Label1;
+    QStringList texts, cut;
+    int redraws = 0;
+    p.host.onPaint = [&] {
+        if (++redraws == failAtRedraw)
+            throw EConvertError(QStringLiteral("x"));
+        texts << progress->text();
+        // Whole inside the scrolled area and inside the view's window on it.
+        const QRect onArea = progress->geometry();
+        const QRect inView(progress->mapTo(p.form->ScrollBox1->viewport(), QPoint(0, 0)), progress->size());
+        if (progress->isHidden() || !progress->parentWidget()->rect().contains(onArea)
+            || !p.form->ScrollBox1->viewport()->rect().contains(inView))
+            cut << progress->text();
+    };
+    p.form->qexEllipseButton1->Click();
+    QVERIFY(!texts.isEmpty());
+    QCOMPARE(texts.first(), QStringLiteral("Wait"));
+    QCOMPARE(cut, QStringList());
+    QCOMPARE(p.errors.size(), failAtRedraw ? 1 : 0);
+    QVERIFY(progress->isHidden());
+    QCOMPARE(p.form->ProgressPercent, 0);
+    QVERIFY(!p.form->buildRunning());
+}
+
+void tst_TForm3::choosingAMonthBuildsNothingUntilPreview_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<int>("month");       // index in the month box
+    QTest::addColumn<QDate>("firstDay");  // the first day the build shows
+    QTest::newRow("January in December: this year's") << QDate(2024, 12, 10) << 0 << QDate(2024, 1, 1);
+    QTest::newRow("November in February") << QDate(2024, 2, 10) << 10 << QDate(2024, 11, 1);
+}
+
+// The user picks a month: nothing is built until "Предпросмотр", which then
+// builds that month of the current year, even when it has passed.
+void tst_TForm3::choosingAMonthBuildsNothingUntilPreview()
+{
+    QFETCH(QDate, today);
+    QFETCH(int, month);
+    QFETCH(QDate, firstDay);
+    Preview p;
+    Clock::setToday(today);
+    p.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.form.get()));
+    const QStringList before = p.host.log;
+    p.form->CB_Manz->setFocus();
+    QTest::keyClick(p.form->CB_Manz, Qt::Key_Home);
+    for (int i = 0; i < month; ++i)
+        QTest::keyClick(p.form->CB_Manz, Qt::Key_Down);
+    QCOMPARE(p.form->CB_Manz->currentIndex(), month);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(p.host.log, before);
+
+    p.form->qexEllipseButton1->Click();
+    QVERIFY(!p.host.paintedDates.isEmpty());
+    QCOMPARE(DateTime::toDate(p.host.paintedDates.first()), firstDay);
     QVERIFY(p.errors.isEmpty());
 }
 

@@ -4,12 +4,15 @@
 #include "spinedit.h"
 
 #include <QLineEdit>
+#include <QWheelEvent>
 #include <algorithm>
 
 SpinEdit::SpinEdit(QWidget *parent) : QAbstractSpinBox(parent)
 {
     lineEdit()->setText(QStringLiteral("0"));
     m_lastValue = value();
+    // A wheel turned over the field while scrolling past it takes no focus.
+    setFocusPolicy(Qt::StrongFocus);
     // Every change of the text counts, whoever made it: typing, stepping,
     // the correction on leaving the field, or setValue().
     connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::onTextEdited);
@@ -67,6 +70,15 @@ void SpinEdit::focusOutEvent(QFocusEvent *event)
     const int typed = value();
     if (std::clamp(typed, m_min, m_max) != typed)
         setValue(typed);
+}
+
+void SpinEdit::wheelEvent(QWheelEvent *event)
+{
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QAbstractSpinBox::wheelEvent(event);
 }
 
 void SpinEdit::onTextEdited(const QString &)

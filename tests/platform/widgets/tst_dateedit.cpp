@@ -4,6 +4,7 @@
 #include "dateedit.h"
 #include "datetime.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -56,6 +57,10 @@ private slots:
     void calendarPick();
     void dayOutsideTheRangeIsRefused_data();
     void dayOutsideTheRangeIsRefused();
+    void wheelStepsOnlyTheFocusedField_data();
+    void wheelStepsOnlyTheFocusedField();
+    void clickOnTheFrameDoesNothing_data();
+    void clickOnTheFrameDoesNothing();
 };
 
 void tst_DateEdit::shape()
@@ -214,6 +219,68 @@ void tst_DateEdit::dayOutsideTheRangeIsRefused()
     f.edit->setValue(atEdge - step);
     QCOMPARE(DateTime::toDate(f.edit->value()), edge.addDays(-step));
     QCOMPARE(f.seen, QList<double>{});
+}
+
+void tst_DateEdit::wheelStepsOnlyTheFocusedField_data()
+{
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("focused") << true << QDate(1976, 6, 16);
+    QTest::newRow("not focused") << false << QDate(1976, 6, 15);
+}
+
+// A notch of the wheel over the day.
+void tst_DateEdit::wheelStepsOnlyTheFocusedField()
+{
+    QFETCH(bool, focused);
+    QFETCH(QDate, date);
+    DateFixture f;
+    f.edit->setCurrentSection(QDateTimeEdit::DaySection);
+    if (!focused) {
+        f.other->setFocus();
+        QCoreApplication::processEvents();
+    }
+    const QPointF at(f.edit->width() / 6.0, f.edit->height() / 2.0);
+    QWheelEvent notch(at, f.edit->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(f.edit, &notch);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.edit->date(), date);
+    QCOMPARE(f.seen.size(), focused ? 1 : 0);
+    QCOMPARE(f.edit->hasFocus(), focused);
+}
+
+void tst_DateEdit::clickOnTheFrameDoesNothing_data()
+{
+    // Where on the control, as fractions of its width and height; -1 is the
+    // last pixel.
+    QTest::addColumn<QPoint>("at");
+    QTest::newRow("top edge") << QPoint(50, 0);
+    QTest::newRow("left edge") << QPoint(0, 50);
+    QTest::newRow("bottom edge") << QPoint(50, -1);
+}
+
+// The frame around the text and the arrow is no button: a click there leaves
+// the date, and the arrow still opens the calendar.
+void tst_DateEdit::clickOnTheFrameDoesNothing()
+{
+    QFETCH(QPoint, at);
+    DateFixture f;
+    f.edit->resize(89, 21);
+    const QPoint pixel(at.x() < 0 ? f.edit->width() - 1 : f.edit->width() * at.x() / 100,
+                       at.y() < 0 ? f.edit->height() - 1 : f.edit->height() * at.y() / 100);
+    QCOMPARE(f.edit->childAt(pixel), nullptr);   // the frame, not the text field
+    QTest::mouseClick(f.edit, Qt::LeftButton, {}, pixel);
+    QTest::mouseClick(f.edit, Qt::LeftButton, {}, pixel);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.edit->date(), QDate(1976, 6, 15));
+    QCOMPARE(f.seen, QList<double>{});
+    QVERIFY(!f.edit->calendarWidget()->isVisible());
+
+    QTest::mouseClick(f.edit, Qt::LeftButton, {}, QPoint(f.edit->width() - 8, f.edit->height() / 2));
+    QTRY_VERIFY(f.edit->calendarWidget()->isVisible());
+    QCOMPARE(f.edit->date(), QDate(1976, 6, 15));
+    f.edit->calendarWidget()->window()->hide();
 }
 
 QTEST_MAIN(tst_DateEdit)

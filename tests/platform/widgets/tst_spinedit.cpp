@@ -3,6 +3,7 @@
 
 #include "spinedit.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -53,6 +54,8 @@ private slots:
     void setValueFromCode_data();
     void setValueFromCode();
     void emptyTextFollowsTheMinimum();
+    void wheelStepsOnlyTheFocusedField_data();
+    void wheelStepsOnlyTheFocusedField();
 };
 
 void tst_SpinEdit::typing_data()
@@ -171,6 +174,32 @@ void tst_SpinEdit::emptyTextFollowsTheMinimum()
     f.spin->setValue(2);
     QCOMPARE(f.text(), QStringLiteral("2"));
     QCOMPARE(f.seen, QList<int>{2});
+}
+
+void tst_SpinEdit::wheelStepsOnlyTheFocusedField_data()
+{
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("focused") << true << "8";
+    QTest::newRow("not focused") << false << "7";
+}
+
+// A notch of the wheel over the field.
+void tst_SpinEdit::wheelStepsOnlyTheFocusedField()
+{
+    QFETCH(bool, focused);
+    QFETCH(QString, text);
+    SpinFixture f;
+    if (!focused)
+        f.leave();
+    const QPointF at = f.spin->rect().center();
+    QWheelEvent notch(at, f.spin->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(f.spin, &notch);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.text(), text);
+    QCOMPARE(f.seen.size(), focused ? 1 : 0);
+    QCOMPARE(f.spin->hasFocus(), focused);
 }
 
 QTEST_MAIN(tst_SpinEdit)
