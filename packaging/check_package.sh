@@ -79,13 +79,30 @@ check_tree()
         [[ "$(identify -format '%m %wx%h' "$png")" == "PNG ${size}x${size}" ]] ||
             fail "$what: $png is $(identify -format '%m %wx%h' "$png"), not a ${size}x${size} PNG"
     done
-    # The icon is the application's picture: at 32 px the XPM itself, at
-    # 64 px each of its pixels doubled.
-    local icons=$root/share/icons/hicolor
+    # The icon is the application's picture: at 32 px the XPM itself; every
+    # size the one drawn at that size, not the 32 px picture enlarged.
+    local icons=$root/share/icons/hicolor drawn
+    drawn=$(dirname "$xpm")/icons
     [[ "$(compare -metric AE "$xpm" "$icons/32x32/apps/$app_id.png" null: 2>&1)" == 0 ]] ||
         fail "$what: the 32 px icon is not the application's picture"
-    [[ "$(convert "$xpm" -sample 200% png:- | compare -metric AE - "$icons/64x64/apps/$app_id.png" null: 2>&1)" == 0 ]] ||
-        fail "$what: the 64 px icon is not the picture with its pixels doubled"
+    for size in "${sizes[@]}"; do
+        [[ "$(compare -metric AE "$drawn/biorhythms-$size.png" "$icons/${size}x${size}/apps/$app_id.png" null: 2>&1)" == 0 ]] ||
+            fail "$what: the $size px icon is not the one drawn at $size px"
+    done
+    local doubled
+    doubled=$(convert "$xpm" -sample 200% png:- | compare -metric AE - "$icons/64x64/apps/$app_id.png" null: 2>&1 || true)
+    ((doubled > 64)) || fail "$what: the 64 px icon is the 32 px picture with its pixels doubled ($doubled pixels differ)"
+    # The scalable icon: valid SVG, and drawn at 256 px by librsvg it is the
+    # 256 px picture but for its smoothed edges (under 8 % of the pixels
+    # differ by more than a quarter).
+    local svg=$icons/scalable/apps/$app_id.svg
+    [[ -f "$svg" ]] || fail "$what: no scalable icon $svg"
+    xmllint --noout "$svg" || fail "$what: the scalable icon is not well-formed XML"
+    if command -v rsvg-convert >/dev/null; then
+        local differ
+        differ=$(rsvg-convert -w 256 -h 256 "$svg" | compare -metric AE -fuzz 25% - "$icons/256x256/apps/$app_id.png" null: 2>&1 || true)
+        ((differ < 65536 * 8 / 100)) || fail "$what: the scalable icon at 256 px differs from the drawn one in $differ pixels"
+    fi
 
     # AppStream: the metadata, validated alone and together with the entry
     # and the icons it names.
@@ -207,9 +224,9 @@ dpkg-deb -x "$deb" "$work/root"
 check_tree "$work/root/usr" "the .deb" "$work/root"
 
 # Nothing outside /usr, and nothing but what we install.
-dirs='(usr/|usr/bin/|usr/lib/|usr/lib/[^/]+-linux-gnu[^/]*/|usr/lib/([^/]+-linux-gnu[^/]*/)?biorhythms/|usr/share/|usr/share/applications/|usr/share/metainfo/|usr/share/man/|usr/share/man/man1/|usr/share/doc/|usr/share/doc/biorhythms/|usr/share/icons/|usr/share/icons/hicolor/|usr/share/icons/hicolor/[0-9]+x[0-9]+/|usr/share/icons/hicolor/[0-9]+x[0-9]+/apps/)'
+dirs='(usr/|usr/bin/|usr/lib/|usr/lib/[^/]+-linux-gnu[^/]*/|usr/lib/([^/]+-linux-gnu[^/]*/)?biorhythms/|usr/share/|usr/share/applications/|usr/share/metainfo/|usr/share/man/|usr/share/man/man1/|usr/share/doc/|usr/share/doc/biorhythms/|usr/share/icons/|usr/share/icons/hicolor/|usr/share/icons/hicolor/[0-9]+x[0-9]+/|usr/share/icons/hicolor/[0-9]+x[0-9]+/apps/|usr/share/icons/hicolor/scalable/|usr/share/icons/hicolor/scalable/apps/)'
 id_re=${app_id//./\\.}
-files="(usr/bin/biorhythms|usr/lib/([^/]+-linux-gnu[^/]*/)?biorhythms/biorhythms-printing\\.so|usr/share/applications/$id_re\\.desktop|usr/share/metainfo/$id_re\\.metainfo\\.xml|usr/share/man/man1/biorhythms\\.1\\.gz|usr/share/doc/biorhythms/(copyright|changelog\\.gz)|usr/share/icons/hicolor/[0-9]+x[0-9]+/apps/$id_re\\.png)"
+files="(usr/bin/biorhythms|usr/lib/([^/]+-linux-gnu[^/]*/)?biorhythms/biorhythms-printing\\.so|usr/share/applications/$id_re\\.desktop|usr/share/metainfo/$id_re\\.metainfo\\.xml|usr/share/man/man1/biorhythms\\.1\\.gz|usr/share/doc/biorhythms/(copyright|changelog\\.gz)|usr/share/icons/hicolor/[0-9]+x[0-9]+/apps/$id_re\\.png|usr/share/icons/hicolor/scalable/apps/$id_re\\.svg)"
 extra=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -Ev "^\\./($dirs|$files)?\$" || true)
 [[ -z "$extra" ]] || fail "unexpected files in the package: $extra"
 

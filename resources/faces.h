@@ -11,6 +11,12 @@ namespace Faces {
 // 1 laughing, 2 smiling, 3 neutral, 4 sad, 5 angry; Format_ARGB32 with alpha
 // 0 or 255. A level outside 1 .. 5 gives a null image.
 QImage face(int level);
+// The face drawn for a screen with `ratio` device pixels a pixel: at 1.25,
+// 1.5, 1.75 and 2 drawn at that size (40 ... 64 pixels), never enlarged, with
+// that device pixel ratio set so that it covers the same 32 x 32 pixels;
+// between those sizes the next larger one made smaller, above 2 the 64-pixel
+// one. At 1 (or less) exactly face(level).
+QImage face(int level, qreal ratio);
 QImage startIcon();
 
 } // namespace Faces

@@ -11,7 +11,10 @@ last shape that covers at least half of it (sampled 4 x 4). The round face
 covers exactly the pixels whose centre lies within 16 of (16, 16); the
 others, the four corners, are transparent.
 
-    make_faces.py [OUTDIR]             writes face1.xpm ... face5.xpm, appicon.xpm
+    make_faces.py [OUTDIR]             writes face1.xpm ... face5.xpm, appicon.xpm,
+                                       each face at the FACE_SIZES (face1_48.xpm ...),
+                                       and icons/: the application icon at each of
+                                       the ICON_SIZES and as biorhythms.svg
     make_faces.py --sheet FILE.png     also writes a contact sheet, each icon x8,
                                        plus every face at 30 x 30 as it is shown
 """
@@ -114,38 +117,55 @@ def grow(shape, d):
 
 # --- rendering -----------------------------------------------------------------
 
-def render(layers, outline=BLACK):
-    """Returns rows of colours (None for transparent)."""
+def render(layers, outline=BLACK, size=SIZE):
+    """Returns rows of colours (None for transparent), drawn at size x size.
+
+    The shapes are given in the 32-unit picture; at another size each pixel
+    samples them at its own place, so a larger picture has finer steps, never
+    enlarged ones. At 32 this is the shipped picture itself.
+    """
+    unit = SIZE / size          # picture units per pixel
+    half = size / 2.0
+    sub = SUB if size <= 64 else 2   # finer pixels need fewer samples each
+
+    def inside(px, py):
+        return (px + 0.5 - half) ** 2 + (py + 0.5 - half) ** 2 <= half * half
+
     img = []
-    for py in range(SIZE):
+    for py in range(size):
         row = []
-        for px in range(SIZE):
-            if not inside_face(px, py):
+        for px in range(size):
+            if not inside(px, py):
                 row.append(None)
                 continue
             colour = YELLOW
             for shape, c in layers:
                 hits = 0
-                for sy in range(SUB):
-                    for sx in range(SUB):
-                        if shape(px + (sx + 0.5) / SUB, py + (sy + 0.5) / SUB):
+                for sy in range(sub):
+                    for sx in range(sub):
+                        if shape((px + (sx + 0.5) / sub) * unit, (py + (sy + 0.5) / sub) * unit):
                             hits += 1
-                if hits * 2 >= SUB * SUB:
+                if hits * 2 >= sub * sub:
                     colour = c
             row.append(colour)
         img.append(row)
     if outline is not None:
-        # The outline: every face pixel that touches a transparent one.
+        # The outline, one picture unit wide: every face pixel within that
+        # many pixels (8-neighbour steps) of a transparent one.
+        width = max(1, round(size / SIZE))
         edge = []
-        for py in range(SIZE):
-            for px in range(SIZE):
+        for py in range(size):
+            for px in range(size):
                 if img[py][px] is None:
                     continue
-                for dy in (-1, 0, 1):
-                    for dx in (-1, 0, 1):
+                near = False
+                for dy in range(-width, width + 1):
+                    for dx in range(-width, width + 1):
                         qx, qy = px + dx, py + dy
-                        if not (0 <= qx < SIZE and 0 <= qy < SIZE) or img[qy][qx] is None:
-                            edge.append((px, py))
+                        if not (0 <= qx < size and 0 <= qy < size) or img[qy][qx] is None:
+                            near = True
+                if near:
+                    edge.append((px, py))
         for px, py in edge:
             img[py][px] = outline
     return img
@@ -230,24 +250,59 @@ def face_angry():
     ]
 
 
+# The icon's three waves: period and phase along x from 2 to 30, amplitude,
+# colour. Both the pixel pictures and the scalable one are drawn from these.
+ICON_WAVES = [(28.0, 0.0, 9.0, BLUE), (24.0, 0.9, 9.0, GREEN), (20.0, 1.8, 9.0, RED)]
+ICON_WAVE_HALF = 0.9
+ICON_RING = (13.6, 15.0)
+ICON_AXIS_HALF = 0.5
+
+
+def wave_points(period, phase, amp):
+    pts = []
+    x = 2.0
+    while x <= 30.01:
+        pts.append((x, 16.0 - amp * math.sin(2 * math.pi * (x - 2.0) / period + phase)))
+        x += 0.5
+    return pts
+
+
 def app_icon():
     """Three sine waves, red, green and blue, on a light disc."""
-    def wave(period, phase, amp, colour):
-        pts = []
-        x = 2.0
-        while x <= 30.01:
-            pts.append((x, 16.0 - amp * math.sin(2 * math.pi * (x - 2.0) / period + phase)))
-            x += 0.5
-        return (polyline(pts, 0.9), colour)
-
     return [
         (lambda x, y: True, WHITE),
-        (ring(16.0, 16.0, 13.6, 15.0), SILVER),
-        (band(2.0, 16.0, 30.0, 16.0, 0.5), SILVER),
-        wave(28.0, 0.0, 9.0, BLUE),
-        wave(24.0, 0.9, 9.0, GREEN),
-        wave(20.0, 1.8, 9.0, RED),
+        (ring(16.0, 16.0, *ICON_RING), SILVER),
+        (band(2.0, 16.0, 30.0, 16.0, ICON_AXIS_HALF), SILVER),
+    ] + [(polyline(wave_points(p, ph, a), ICON_WAVE_HALF), c) for p, ph, a, c in ICON_WAVES]
+
+
+def app_icon_svg():
+    """The icon as a scalable picture, from the same geometry."""
+    def hexcolour(c):
+        return "#%02X%02X%02X" % c
+
+    r_in, r_out = ICON_RING
+    lines = [
+        '<?xml version="1.0" encoding="UTF-8"?>',
+        '<!-- SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org> -->',
+        '<!-- SPDX-License-Identifier: GPL-3.0-or-later -->',
+        '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">',
+        '  <title>Биоритмы</title>',
+        '  <circle cx="16" cy="16" r="16" fill="%s"/>' % hexcolour(WHITE),
+        '  <circle cx="16" cy="16" r="%g" fill="none" stroke="%s" stroke-width="%g"/>'
+        % ((r_in + r_out) / 2, hexcolour(SILVER), r_out - r_in),
+        '  <line x1="2" y1="16" x2="30" y2="16" stroke="%s" stroke-width="%g" stroke-linecap="round"/>'
+        % (hexcolour(SILVER), 2 * ICON_AXIS_HALF),
     ]
+    for period, phase, amp, colour in ICON_WAVES:
+        pts = " ".join("%.3f,%.3f" % p for p in wave_points(period, phase, amp))
+        lines.append('  <polyline points="%s" fill="none" stroke="%s" stroke-width="%g" '
+                     'stroke-linecap="round" stroke-linejoin="round"/>'
+                     % (pts, hexcolour(colour), 2 * ICON_WAVE_HALF))
+    lines.append('  <circle cx="16" cy="16" r="15.5" fill="none" stroke="%s" stroke-width="1"/>'
+                 % hexcolour(GRAY))
+    lines.append('</svg>')
+    return "\n".join(lines) + "\n"
 
 
 ICONS = [
@@ -274,7 +329,7 @@ def to_xpm(name, img):
     for i, c in enumerate(colours):
         key[c] = keys[i]
     lines = ["/* XPM */", "static const char *%s[] = {" % name,
-             '"%d %d %d 1",' % (SIZE, SIZE, len(colours) + 1),
+             '"%d %d %d 1",' % (len(img[0]), len(img), len(colours) + 1),
              '"  c None",']
     for c in colours:
         lines.append('"%s c #%02X%02X%02X",' % (key[c], *c))
@@ -330,6 +385,27 @@ def contact_sheet(path, images):
     write_png(path, pixels, w, h)
 
 
+def write_png_rgba(path, img):
+    """The picture as an 8-bit RGBA PNG, transparent where it has no colour."""
+    h, w = len(img), len(img[0])
+    raw = b"".join(b"\x00" + bytes(v for c in row for v in ((*c, 255) if c else (0, 0, 0, 0))) for row in img)
+
+    def chunk(tag, data):
+        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
+
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n")
+        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)))
+        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
+        f.write(chunk(b"IEND", b""))
+
+
+# The faces for screens at 1.25, 1.5, 1.75 and 2 device pixels a pixel, and
+# the icon theme's sizes of the application icon.
+FACE_SIZES = (40, 48, 56, 64)
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+
+
 def main(argv):
     outdir = os.path.dirname(os.path.abspath(__file__))
     sheet = None
@@ -346,6 +422,17 @@ def main(argv):
         images.append(img)
         with open(os.path.join(outdir, name + ".xpm"), "w") as f:
             f.write(to_xpm(name, img))
+        if name.startswith("face"):
+            for size in FACE_SIZES:
+                sized = "%s_%d" % (name, size)
+                with open(os.path.join(outdir, sized + ".xpm"), "w") as f:
+                    f.write(to_xpm(sized, render(make(), outline, size)))
+    icons = os.path.join(outdir, "icons")
+    os.makedirs(icons, exist_ok=True)
+    for size in ICON_SIZES:
+        write_png_rgba(os.path.join(icons, "biorhythms-%d.png" % size), render(app_icon(), GRAY, size))
+    with open(os.path.join(icons, "biorhythms.svg"), "w") as f:
+        f.write(app_icon_svg())
     if sheet:
         contact_sheet(sheet, images)
 

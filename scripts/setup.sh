@@ -35,6 +35,8 @@ packages=(
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   # packaging and fuzzing
   desktop-file-utils dpkg-dev file clang libclang-rt-14-dev
+  # the scalable icon drawn by librsvg, as desktops draw it
+  librsvg2-bin
   # the package's checks: Debian's and AppStream's validators, the manual
   # page's render, the metadata read back; the licence check of the sources
   lintian appstream man-db groff-base bsdextrautils libxml2-utils binutils reuse

@@ -18,6 +18,10 @@ private slots:
     void outline();
     void facesDiffer();
     void levelOutOfRange();
+    void drawnAtRatio_data();
+    void drawnAtRatio();
+    void sizeBetweenDrawnOnes_data();
+    void sizeBetweenDrawnOnes();
 };
 
 namespace {
@@ -130,6 +134,97 @@ void tst_Faces::levelOutOfRange()
 {
     QVERIFY(Faces::face(0).isNull());
     QVERIFY(Faces::face(6).isNull());
+}
+
+void tst_Faces::drawnAtRatio_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("rimWidth");   // 0: no outline (the angry face)
+    const qreal ratios[] = {1.25, 1.5, 1.75, 2.0};
+    for (int level = 1; level <= 5; ++level)
+        for (const qreal ratio : ratios)
+            QTest::addRow("face %d at %g", level, ratio)
+                << level << ratio << (level == 5 ? 0 : (ratio >= 1.5 ? 2 : 1));
+}
+
+// Each face drawn for the screen's ratio: round at its own size, its outline
+// one picture pixel wide in device pixels, the same face as at 32 pixels, and
+// not the 32-pixel picture enlarged.
+void tst_Faces::drawnAtRatio()
+{
+    QFETCH(int, level);
+    QFETCH(qreal, ratio);
+    QFETCH(int, rimWidth);
+    const QImage image = Faces::face(level, ratio);
+    const int size = int(32 * ratio);
+    QCOMPARE(image.size(), QSize(size, size));
+    QCOMPARE(image.devicePixelRatio(), ratio);
+    QCOMPARE(image.deviceIndependentSize(), QSizeF(32, 32));
+
+    const double half = size / 2.0;
+    const auto inside = [&](int x, int y) {
+        const double dx = x + 0.5 - half, dy = y + 0.5 - half;
+        return x >= 0 && y >= 0 && x < size && y < size && dx * dx + dy * dy <= half * half;
+    };
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const QRgb p = image.pixel(x, y);
+            if ((qAlpha(p) == 255) != inside(x, y))
+                QFAIL(qPrintable(QStringLiteral("(%1, %2) alpha %3").arg(x).arg(y).arg(qAlpha(p))));
+            if (rimWidth == 0 || !inside(x, y))
+                continue;
+            bool nearEdge = false;
+            for (int dy = -rimWidth; dy <= rimWidth; ++dy)
+                for (int dx = -rimWidth; dx <= rimWidth; ++dx)
+                    nearEdge = nearEdge || !inside(x + dx, y + dy);
+            if (nearEdge && p != qRgb(0, 0, 0))
+                QFAIL(qPrintable(QStringLiteral("outline pixel (%1, %2) is #%3").arg(x).arg(y).arg(p, 8, 16, QLatin1Char('0'))));
+        }
+    }
+
+    const QImage small = Faces::face(level);
+    const QImage enlarged = small.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    int differ = 0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            differ += image.pixel(x, y) != enlarged.pixel(x, y);
+    QVERIFY2(differ > size, qPrintable(QStringLiteral("only %1 pixels differ from the enlarged face").arg(differ)));
+
+    // Seen at 32 pixels it is the same face: most pixels keep their colour.
+    QImage back = image.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    back.setDevicePixelRatio(1);
+    int alike = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const QColor a = QColor::fromRgba(back.pixel(x, y)), b = QColor::fromRgba(small.pixel(x, y));
+            alike += qAbs(a.red() - b.red()) < 96 && qAbs(a.green() - b.green()) < 96 && qAbs(a.blue() - b.blue()) < 96;
+        }
+    QVERIFY2(alike >= 1024 * 85 / 100, qPrintable(QStringLiteral("%1 of 1024 pixels alike").arg(alike)));
+}
+
+void tst_Faces::sizeBetweenDrawnOnes_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("size");
+    QTest::newRow("1 is the shipped face") << 1.0 << 32;
+    QTest::newRow("1.1") << 1.1 << 36;
+    QTest::newRow("1.3") << 1.3 << 42;
+    QTest::newRow("3: the largest drawn") << 3.0 << 64;
+}
+
+void tst_Faces::sizeBetweenDrawnOnes()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(int, size);
+    for (int level = 1; level <= 5; ++level) {
+        const QImage image = Faces::face(level, ratio);
+        QCOMPARE(image.size(), QSize(size, size));
+        QCOMPARE(image.devicePixelRatio(), size / 32.0);
+        if (size == 32)
+            QCOMPARE(image, Faces::face(level));
+    }
+    QVERIFY(Faces::face(0, 2.0).isNull());
 }
 
 QTEST_MAIN(tst_Faces)
