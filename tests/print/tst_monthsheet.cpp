@@ -503,9 +503,9 @@ void tst_MonthSheet::legendCoversTheSixthRowsFaces()
     Canvas canvas(legendAlone);
     canvas.setFontSize(14);
     canvas.setFontColor(Qt::white);
-    for (const MonthSheet::LegendEntry &e : MonthSheet::legend(p.host.cycleCaption(Cycle::Physical),
-                                                              p.host.cycleCaption(Cycle::Emotional),
-                                                              p.host.cycleCaption(Cycle::Intellectual))) {
+    for (const MonthSheet::LegendEntry &e : MonthSheet::legend(QStringLiteral("Физический"),
+                                                              QStringLiteral("Эмоциональный"),
+                                                              QStringLiteral("Интелектуальный"))) {
         canvas.setBrushColor(e.brush);
         canvas.ellipse(e.ellipse.x(), e.ellipse.y(), e.ellipse.x() + e.ellipse.width(),
                        e.ellipse.y() + e.ellipse.height());

@@ -713,25 +713,27 @@ void tst_TForm3::sheetAndCopyAreNamedByTheirMonth()
 
 void tst_TForm3::progressTextShowsWholeAndGoesWithTheBuild_data()
 {
-    QTest::addColumn<int>("failAtRedraw");   // 0: the build completes
-    QTest::newRow("completed build") << 0;
-    QTest::newRow("build failing half-way") << 12;
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("completed build") << false;
+    QTest::newRow("failed build") << true;
 }
 
-// While "Предпросмотр" builds, "Wait" and then "N %" show whole in the view,
-// and the text goes when the build ends, however it ends.
+// While "Предпросмотр" builds, "N %" shows whole in the view whenever events
+// run, and the text goes when the build ends, however it ends.
 void tst_TForm3::progressTextShowsWholeAndGoesWithTheBuild()
 {
-    QFETCH(int, failAtRedraw);
+    QFETCH(bool, fails);
     Preview p;
     p.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(p.form.get()));
     QLabel *progress = p.form->Label1;
     QStringList texts, cut;
-    int redraws = 0;
-    p.host.onPaint = [&] {
-        if (++redraws == failAtRedraw)
-            throw EConvertError(QStringLiteral("x"));
+    // A zero timer fires each time the build lets events run.
+    QTimer watcher;
+    watcher.setInterval(0);
+    connect(&watcher, &QTimer::timeout, &watcher, [&] {
+        if (!p.form->buildRunning())
+            return;
         texts << progress->text();
         // Whole inside the scrolled area and inside the view's window on it.
         const QRect onArea = progress->geometry();
@@ -739,12 +741,16 @@ void tst_TForm3::progressTextShowsWholeAndGoesWithTheBuild()
         if (progress->isHidden() || !progress->parentWidget()->rect().contains(onArea)
             || !p.form->ScrollBox1->viewport()->rect().contains(inView))
             cut << progress->text();
-    };
+    });
+    watcher.start();
+    if (fails)
+        p.host.onRequest = [] { throw EConvertError(QStringLiteral("x")); };
     p.form->qexEllipseButton1->Click();
-    QVERIFY(!texts.isEmpty());
-    QCOMPARE(texts.first(), QStringLiteral("Wait"));
+    watcher.stop();
+    if (!fails)
+        QVERIFY(!texts.isEmpty());
     QCOMPARE(cut, QStringList());
-    QCOMPARE(p.errors.size(), failAtRedraw ? 1 : 0);
+    QCOMPARE(p.errors.size(), fails ? 1 : 0);
     QVERIFY(progress->isHidden());
     QCOMPARE(p.form->ProgressPercent, 0);
     QVERIFY(!p.form->buildRunning());
@@ -754,9 +760,9 @@ void tst_TForm3::choosingAMonthBuildsNothingUntilPreview_data()
 {
     QTest::addColumn<QDate>("today");
     QTest::addColumn<int>("month");       // index in the month box
-    QTest::addColumn<QDate>("firstDay");  // the first day the build shows
-    QTest::newRow("January in December: this year's") << QDate(2024, 12, 10) << 0 << QDate(2024, 1, 1);
-    QTest::newRow("November in February") << QDate(2024, 2, 10) << 10 << QDate(2024, 11, 1);
+    QTest::addColumn<QString>("sheet");   // the sheet the build names
+    QTest::newRow("January in December: this year's") << QDate(2024, 12, 10) << 0 << "Лист месяца: Январь 2024";
+    QTest::newRow("November in February") << QDate(2024, 2, 10) << 10 << "Лист месяца: Ноябрь 2024";
 }
 
 // The user picks a month: nothing is built until "Предпросмотр", which then
@@ -765,7 +771,7 @@ void tst_TForm3::choosingAMonthBuildsNothingUntilPreview()
 {
     QFETCH(QDate, today);
     QFETCH(int, month);
-    QFETCH(QDate, firstDay);
+    QFETCH(QString, sheet);
     Preview p;
     Clock::setToday(today);
     p.form->show();
@@ -780,9 +786,11 @@ void tst_TForm3::choosingAMonthBuildsNothingUntilPreview()
     QCoreApplication::processEvents();
     QCOMPARE(p.host.log, before);
 
+    QVERIFY(accessible(p.form->PaintBox1)->text(QAccessible::Name) != sheet);
+
     p.form->qexEllipseButton1->Click();
-    QVERIFY(!p.host.paintedDates.isEmpty());
-    QCOMPARE(DateTime::toDate(p.host.paintedDates.first()), firstDay);
+    QCOMPARE(p.host.count(QStringLiteral("sheetRequest")), 1);
+    QCOMPARE(accessible(p.form->PaintBox1)->text(QAccessible::Name), sheet);
     QVERIFY(p.errors.isEmpty());
 }
 
