@@ -10,7 +10,7 @@
 class CommandLine
 {
 public:
-    enum class Command { Window, Help, Version, Sheet, Rating, Critical, Compare };
+    enum class Command { Window, Help, Version, Sheet, Rating, Critical, Calendar, Compare };
 
     struct Request
     {
@@ -23,6 +23,8 @@ public:
         QString from;         // --from ДАТА, empty: today
         QString to;           // --to ДАТА, empty: twelve months on
         QStringList compared; // --compare A B: the two persons as --person takes them
+        QString calendar;     // --calendar ФАЙЛ, "-": standard output
+        QString remind;       // --remind ЧЧ:ММ (checked), empty: no reminder
     };
 
     // The arguments after the program's name. Throws EUsageError.

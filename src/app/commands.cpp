@@ -258,9 +258,22 @@ int Commands::run(int argc, char **argv)
         // No application object: nothing in them needs one, and making one
         // costs more than listing a century of critical days.
         case CommandLine::Command::Critical:
-            return outputStatus(CycleCommands::critical(request, StandardStreams::writeOut));
+            return outputStatus(CycleCommands::critical(request, [](const QString &text) { return StandardStreams::writeOut(text); }));
         case CommandLine::Command::Compare:
             return printResult(CycleCommands::compare(request));
+        case CommandLine::Command::Calendar: {
+            const QByteArray ics = CycleCommands::calendar(request);
+            if (request.calendar == QLatin1String("-"))
+                return outputStatus(StandardStreams::writeOut(ics));
+            CycleCommands::writeFile(request.calendar, ics);
+            // As the sheet: the path of what was written.
+            if (const auto reason = StandardStreams::writeOut(request.calendar + u'\n')) {
+                printError(QStringLiteral("календарь записан в «%1», но его путь не удалось записать "
+                                          "в стандартный вывод: %2").arg(request.calendar, *reason));
+                return 1;
+            }
+            return 0;
+        }
         case CommandLine::Command::Sheet: {
             SheetFile::setSettingsFile(Settings::filePath());
             const SheetJob job = sheetJob(request);

@@ -4,11 +4,11 @@
 #include "commandline.h"
 
 // The program run with arguments: help, version, the month sheet as a file,
-// the rating of a day, the critical days, two persons compared. Picks the
-// application object only once it knows the command: none for help, version,
-// the critical days and the comparison, a core one for the rating, widgets
-// on the off-screen platform (when there is no display) for the sheet, which
-// no window is shown for.
+// the rating of a day, the critical days as a list or a calendar file, two
+// persons compared. Picks the application object only once it knows the
+// command: none for help, version, the critical days, the calendar and the
+// comparison, a core one for the rating, widgets on the off-screen platform
+// (when there is no display) for the sheet, which no window is shown for.
 class Commands
 {
 public:

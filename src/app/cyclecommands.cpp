@@ -8,6 +8,11 @@
 #include "criticalreport.h"
 #include "datetime.h"
 #include "personchoice.h"
+#include "safefile.h"
+#include "sheetfile.h"
+
+#include <QDateTime>
+#include <QTime>
 
 #include <algorithm>
 
@@ -24,16 +29,17 @@ CriticalCalendar::Algorithm algorithmOf(const CommandLine::Request &request, con
 
 } // namespace
 
-Range criticalRange(const QString &from, const QString &to)
+Range criticalRange(const QString &from, const QString &to, const QDate &last)
 {
     Range range;
     range.from = from.isEmpty() ? Clock::today() : CommandDates::day(from);
-    if (to.isEmpty()) {
-        range.to = std::min(CriticalCalendar::nextTwelveMonths(range.from).to,
-                            QDate(CommandDates::LastYear, 12, 31));
-    } else {
+    if (to.isEmpty())
+        range.to = std::min(CriticalCalendar::nextTwelveMonths(range.from).to, last);
+    else
         range.to = CommandDates::day(to);
-    }
+    if (range.to > last)
+        throw ECommandError(QStringLiteral("последний день %1 позже %2").arg(DateTime::shortDate(range.to),
+                                                                           DateTime::shortDate(last)));
     if (range.from > range.to)
         throw ECommandError(QStringLiteral("первый день %1 позже последнего %2")
                                 .arg(DateTime::shortDate(range.from), DateTime::shortDate(range.to)));
@@ -70,6 +76,36 @@ QString compare(const CommandLine::Request &request)
     return ComparisonReport::text({first.person().name, first.person().birth},
                                   {second.person().name, second.person().birth},
                                   algorithmOf(request, first) == CriticalCalendar::Algorithm::Precise);
+}
+
+QByteArray calendar(const CommandLine::Request &request)
+{
+    // An all-day event ends the next day, and a calendar file has no year 10000.
+    const Range range = criticalRange(request.from, request.to, QDate(CommandDates::LastYear, 12, 30));
+    const PersonChoice choice(request.person);
+    CriticalCalendar::Request calendar;
+    calendar.name = choice.person().name;
+    calendar.birth = choice.person().birth;
+    calendar.algorithm = algorithmOf(request, choice);
+    calendar.from = range.from;
+    calendar.to = range.to;
+    // The command line has checked it: ЧЧ:ММ, 00:00 to 23:59.
+    if (!request.remind.isEmpty())
+        calendar.remindAt = QTime::fromString(request.remind, QStringLiteral("HH:mm"));
+    calendar.stamp = QDateTime::currentDateTimeUtc();
+    return CriticalCalendar::calendar(calendar);
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    const auto failed = [&path](const QString &reason) {
+        return ECommandError(QStringLiteral("не удалось записать файл «%1»: %2").arg(path, reason));
+    };
+    const QString settings = Settings::filePath();
+    if (SheetFile::wouldReplace(path, settings))
+        throw failed(QStringLiteral("это файл настроек «%1»").arg(settings));
+    if (const auto reason = SafeFile::write(path, bytes))
+        throw failed(*reason);
 }
 
 } // namespace CycleCommands

@@ -276,11 +276,11 @@ void tst_CommandLine::usageErrors_data()
     QTest::newRow("twice the same") << QStringList{"--sheet", "2026-12", "--sheet", "2026-11"}
                                     << "параметр «--sheet» указан больше одного раза";
     QTest::newRow("person without a command") << QStringList{"--person", "1"}
-                                              << "«--person» указывают только вместе с «--sheet», «--rating» или «--critical»";
+                                              << "«--person» указывают только вместе с «--sheet», «--rating», «--critical» или «--calendar»";
     QTest::newRow("date with the sheet") << QStringList{"--sheet", "2026-12", "--date", "01.12.2026"}
                                          << "«--date» указывают только вместе с «--rating»";
     QTest::newRow("precise with the sheet") << QStringList{"--sheet", "2026-12", "--precise"}
-                                            << "«--precise» указывают только вместе с «--rating», «--critical» или «--compare»";
+                                            << "«--precise» указывают только вместе с «--rating», «--critical», «--calendar» или «--compare»";
     QTest::newRow("output with the rating") << QStringList{"--rating", "--output", "x.pdf"}
                                             << "«--output» указывают только вместе с «--sheet»";
     // Values no one means: an empty one would write the default file or rate

@@ -7,6 +7,8 @@
 // against the days listed, the default range under a fixed clock, and the
 // command lines and values refused.
 #include "comparisonreport.h"
+#include "criticalcalendar.h"
+#include "icalendarcheck.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -64,6 +66,10 @@ private slots:
     void percentRoundsHalfToEven();
     void refused_data();
     void refused();
+    void calendar_data();
+    void calendar();
+    void calendarRefused_data();
+    void calendarRefused();
     void outputFails_data();
     void outputFails();
     void readmeExamplesAreTrue();
@@ -310,7 +316,7 @@ void tst_CycleCommands::refused_data()
                                         << "«--compare» сравнивает двух человек: нужны A и B";
     QTest::newRow("compare three persons") << QStringList{"--compare", "1", "2", "1"} << 2 << "лишний аргумент «1»";
     QTest::newRow("compare and person") << QStringList{"--compare", "1", "2", "--person", "1"} << 2
-                                        << "«--person» указывают только вместе с «--sheet», «--rating» или «--critical»";
+                                        << "«--person» указывают только вместе с «--sheet», «--rating», «--critical» или «--calendar»";
     QTest::newRow("compare, an empty name") << QStringList{"--compare", "1", ""} << 2
                                             << "у параметра «--compare» пустое значение";
     QTest::newRow("compare, a padded name") << QStringList{"--compare", "Ольга ", "1"} << 2
@@ -322,9 +328,9 @@ void tst_CycleCommands::refused_data()
                                          << "«--rating» и «--critical» вместе не указывают";
     QTest::newRow("an argument to critical") << QStringList{"--critical", "2"} << 2 << "лишний аргумент «2»";
     QTest::newRow("from with the rating") << QStringList{"--rating", "--from", "2026-12-16"} << 2
-                                          << "«--from» указывают только вместе с «--critical»";
+                                          << "«--from» указывают только вместе с «--critical» или «--calendar»";
     QTest::newRow("to alone") << QStringList{"--to", "2026-12-16"} << 2
-                              << "«--to» указывают только вместе с «--critical»";
+                              << "«--to» указывают только вместе с «--critical» или «--calendar»";
     QTest::newRow("date with critical") << QStringList{"--critical", "--date", "2026-12-16"} << 2
                                         << "«--date» указывают только вместе с «--rating»";
     QTest::newRow("an empty first day") << QStringList{"--critical", "--from", ""} << 2
@@ -363,6 +369,131 @@ void tst_CycleCommands::refused()
     QCOMPARE(TestFiles::readBytes(settingsPath()), TwoPersons);
 }
 
+// --calendar: the days are --critical's for the same options, read back by
+// two iCalendar parsers; written to a file and to standard output, the same
+// bytes but the time stamp, so a second run gives the same UIDs.
+void tst_CycleCommands::calendar_data()
+{
+    QTest::addColumn<QStringList>("args");       // what --calendar and --critical share
+    QTest::addColumn<QStringList>("remind");
+    QTest::addColumn<QStringList>("sameRange");  // what --critical needs besides for the same days
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QDate>("birth");
+    QTest::addColumn<int>("triggerSeconds");     // -1: no reminder
+    QTest::newRow("a double day, by name") << QStringList{"--person", "Иван Петров", "--from", "26.4.1977", "--to", "1977-05-11"}
+        << QStringList() << QStringList() << "Иван Петров" << QDate(1976, 6, 15) << -1;
+    QTest::newRow("the selected person, reminded at nine")
+        << QStringList{"--from", "2026-12-16", "--to", "2027-03-31"} << QStringList{"--remind", "09:00"}
+        << QStringList() << "Ольга" << QDate(2001, 8, 27) << 9 * 3600;
+    QTest::newRow("precise, reminded a minute before midnight")
+        << QStringList{"--precise", "--person", "1", "--from", "2026-12-16", "--to", "2027-03-31"}
+        << QStringList{"--remind", "23:59"} << QStringList() << "Иван Петров" << QDate(1976, 6, 15) << 86340;
+    QTest::newRow("the birth, a triple day at midnight")
+        << QStringList{"--person", "2", "--from", "2001-08-20", "--to", "2001-09-30"}
+        << QStringList{"--remind", "00:00"} << QStringList() << "Ольга" << QDate(2001, 8, 27) << 0;
+    QTest::newRow("the default range ends where a calendar can")
+        << QStringList{"--person", "1", "--from", "9999-06-01"} << QStringList() << QStringList{"--to", "9999-12-30"}
+        << "Иван Петров" << QDate(1976, 6, 15) << -1;
+}
+
+void tst_CycleCommands::calendar()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, remind);
+    QFETCH(QStringList, sameRange);
+    QFETCH(QString, name);
+    QFETCH(QDate, birth);
+    QFETCH(int, triggerSeconds);
+    const Result listed = run(QStringList{"--critical"} + args + sameRange);
+    QCOMPARE(listed.code, 0);
+    const bool precise = args.contains("--precise");
+
+    // The events the list gives: "Физический и эмоциональный критический день — Ольга".
+    QJsonArray expected;
+    for (const QString &line : listed.out.split('\n', Qt::SkipEmptyParts)) {
+        const QDate date = QDate::fromString(line.left(10), "dd.MM.yyyy");
+        QStringList cycles = line.mid(12).split(", ");
+        QString what = cycles.takeLast();
+        if (!cycles.isEmpty())
+            what = cycles.join(", ") + " и " + what;
+        what[0] = what[0].toUpper();
+        expected.append(ICalendarCheck::expectedEvent(
+            CriticalCalendar::uid(birth, date, precise ? CriticalCalendar::Algorithm::Precise : CriticalCalendar::Algorithm::Standard, name),
+            date, what + " критический день — " + name,
+            triggerSeconds < 0 ? std::nullopt : std::optional<int>(triggerSeconds)));
+    }
+    QVERIFY(!expected.isEmpty());
+
+    const QString file = m_dir.filePath("критические дни.ics");
+    const Result written = run(QStringList{"--calendar", file} + args + remind);
+    QCOMPARE(written.err, QString());
+    QCOMPARE(written.code, 0);
+    QCOMPARE(written.out, file + '\n');
+    const QByteArray ics = TestFiles::readBytes(file);
+    ICALENDAR_CHECK(ics, expected);
+
+    const Result again = run(QStringList{"--calendar", "-"} + args + remind);
+    QCOMPARE(again.err, QString());
+    QCOMPARE(again.code, 0);
+    static const QRegularExpression stamp("DTSTAMP:[0-9TZ]+\r\n");
+    QCOMPARE(again.out.toUtf8().count("UID:"), expected.size());
+    QCOMPARE(QString(again.out).remove(stamp), QString::fromUtf8(ics).remove(stamp));
+    QCOMPARE(TestFiles::readBytes(settingsPath()), TwoPersons);
+}
+
+// Usage errors (2) come with the usage; a file never replaces the settings
+// file, through a link or another name either (1), and nothing is written.
+void tst_CycleCommands::calendarRefused_data()
+{
+    QTest::addColumn<QStringList>("args");     // SETTINGS: the settings file's path
+    QTest::addColumn<QString>("link");         // made before the run: "symbolic", "hard" or none
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    const QString padded = "значение параметра «--remind» начинается или кончается пробелом или переводом строки";
+    const QString noTime = "нет такого времени «%1»: нужно ЧЧ:ММ от 00:00 до 23:59, например 09:00";
+    QTest::newRow("remind, one digit of hour") << QStringList{"--calendar", "out.ics", "--remind", "9:00"} << QString() << 2 << noTime.arg("9:00");
+    QTest::newRow("remind at 24:00") << QStringList{"--calendar", "out.ics", "--remind", "24:00"} << QString() << 2 << noTime.arg("24:00");
+    QTest::newRow("remind at 12:60") << QStringList{"--calendar", "out.ics", "--remind", "12:60"} << QString() << 2 << noTime.arg("12:60");
+    QTest::newRow("remind with seconds") << QStringList{"--calendar", "out.ics", "--remind", "09:00:00"} << QString() << 2 << noTime.arg("09:00:00");
+    QTest::newRow("remind, an empty time") << QStringList{"--calendar", "out.ics", "--remind", ""} << QString() << 2
+                                           << "у параметра «--remind» пустое значение";
+    QTest::newRow("remind, padded") << QStringList{"--calendar", "out.ics", "--remind", " 09:00"} << QString() << 2 << padded;
+    QTest::newRow("remind without a calendar") << QStringList{"--critical", "--remind", "09:00"} << QString() << 2
+                                               << "«--remind» указывают только вместе с «--calendar»";
+    QTest::newRow("no file") << QStringList{"--calendar"} << QString() << 2 << "после «--calendar» нет значения";
+    QTest::newRow("calendar and critical") << QStringList{"--calendar", "out.ics", "--critical"} << QString() << 2
+                                           << "«--critical» и «--calendar» вместе не указывают";
+    QTest::newRow("past the last day a calendar holds") << QStringList{"--calendar", "out.ics", "--to", "9999-12-31"}
+        << QString() << 1 << "последний день 31.12.9999 позже 30.12.9999";
+    QTest::newRow("the settings file") << QStringList{"--calendar", "SETTINGS"} << QString() << 1
+                                       << "не удалось записать файл «SETTINGS»: это файл настроек «SETTINGS»";
+    QTest::newRow("a link to it") << QStringList{"--calendar", "out.ics"} << "symbolic" << 1
+                                  << "не удалось записать файл «out.ics»: это файл настроек «SETTINGS»";
+    QTest::newRow("another name of it") << QStringList{"--calendar", "out.ics"} << "hard" << 1
+                                        << "не удалось записать файл «out.ics»: это файл настроек «SETTINGS»";
+}
+
+void tst_CycleCommands::calendarRefused()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, link);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    const QString out = m_dir.filePath("out.ics");
+    if (link == "symbolic")
+        QVERIFY(QFile::link(settingsPath(), out));
+    else if (link == "hard")
+        QCOMPARE(::link(QFile::encodeName(settingsPath()).constData(), QFile::encodeName(out).constData()), 0);
+    args.replaceInStrings("SETTINGS", settingsPath());
+    const Result r = run(args);
+    QCOMPARE(r.code, code);
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.err.section('\n', 0, 0), "biorhythms: " + QString(message).replace("SETTINGS", settingsPath()));
+    QCOMPARE(TestFiles::readBytes(settingsPath()), TwoPersons);
+    if (link.isEmpty())
+        QVERIFY(!QFileInfo::exists(out));
+}
+
 // Standard output that takes nothing: one line on standard error, status 1,
 // also when the list goes out a piece at a time.
 void tst_CycleCommands::outputFails_data()
@@ -374,6 +505,8 @@ void tst_CycleCommands::outputFails_data()
     QTest::newRow("critical, full") << century << false << "No space left on device";
     QTest::newRow("critical, closed") << century << true << "Bad file descriptor";
     QTest::newRow("compare, full") << QStringList{"--compare", "1", "2"} << false << "No space left on device";
+    QTest::newRow("calendar, full") << QStringList{"--calendar", "-", "--from", "2026-01-01", "--to", "2026-12-31"}
+                                    << false << "No space left on device";
 }
 
 void tst_CycleCommands::outputFails()
