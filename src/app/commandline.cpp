@@ -26,11 +26,12 @@ struct Options
     QCommandLineOption compare{QStringLiteral("compare")};
     QCommandLineOption calendar{QStringLiteral("calendar"), QString(), QStringLiteral("ФАЙЛ")};
     QCommandLineOption remind{QStringLiteral("remind"), QString(), QStringLiteral("ЧЧ:ММ")};
+    QCommandLineOption format{QStringLiteral("format"), QString(), QStringLiteral("ФОРМАТ")};
 
     QList<QCommandLineOption> all() const
     {
         return {help, version, sheet, person, output, rating, date, precise, critical, from, to, compare,
-                calendar, remind};
+                calendar, remind, format};
     }
 };
 
@@ -116,7 +117,8 @@ CommandLine::Request CommandLine::parse(const QStringList &arguments)
         {o.precise, {Command::Rating, Command::Critical, Command::Calendar, Command::Compare}},
         {o.from, {Command::Critical, Command::Calendar}},
         {o.to, {Command::Critical, Command::Calendar}},
-        {o.remind, {Command::Calendar}}};
+        {o.remind, {Command::Calendar}},
+        {o.format, {Command::Rating, Command::Critical, Command::Compare}}};
     const auto name = [](const QCommandLineOption &option) { return dashed(option.names().constLast()); };
 
     QStringList given;
@@ -172,6 +174,15 @@ CommandLine::Request CommandLine::parse(const QStringList &arguments)
     if (parser.isSet(o.remind) && !clockTime.match(r.remind).hasMatch())
         throw EUsageError(QStringLiteral("нет такого времени «%1»: нужно ЧЧ:ММ от 00:00 до 23:59, например 09:00")
                               .arg(r.remind));
+    if (parser.isSet(o.format)) {
+        const QString format = parser.value(o.format);
+        if (format == QLatin1String("json"))
+            r.format = Format::Json;
+        else if (format == QLatin1String("csv"))
+            r.format = Format::Csv;
+        else if (format != QLatin1String("text"))
+            throw EUsageError(QStringLiteral("нет такого формата «%1»: нужен text, json или csv").arg(format));
+    }
     return r;
 }
 
@@ -179,11 +190,12 @@ QString CommandLine::usageText()
 {
     return QStringLiteral(
         "Использование: biorhythms [--sheet ГГГГ-ММ [--person N|ИМЯ] [--output ФАЙЛ]]\n"
-        "               biorhythms [--rating [--date ДАТА] [--person N|ИМЯ] [--precise]]\n"
-        "               biorhythms [--critical [--from ДАТА] [--to ДАТА] [--person N|ИМЯ] [--precise]]\n"
+        "               biorhythms [--rating [--date ДАТА] [--person N|ИМЯ] [--precise] [--format ФОРМАТ]]\n"
+        "               biorhythms [--critical [--from ДАТА] [--to ДАТА] [--person N|ИМЯ] [--precise]\n"
+        "                          [--format ФОРМАТ]]\n"
         "               biorhythms [--calendar ФАЙЛ [--from ДАТА] [--to ДАТА] [--person N|ИМЯ]\n"
         "                          [--precise] [--remind ЧЧ:ММ]]\n"
-        "               biorhythms [--compare A B [--precise]]\n"
+        "               biorhythms [--compare A B [--precise] [--format ФОРМАТ]]\n"
         "Подробнее: biorhythms --help\n");
 }
 
@@ -193,11 +205,12 @@ QString CommandLine::helpText()
         "Использование: biorhythms\n"
         "               biorhythms --sheet ГГГГ-ММ [--person N|ИМЯ] [--output ФАЙЛ]\n"
         "               biorhythms --rating [--date ДАТА] [--person N|ИМЯ] [--precise]\n"
+        "                          [--format ФОРМАТ]\n"
         "               biorhythms --critical [--from ДАТА] [--to ДАТА] [--person N|ИМЯ]\n"
-        "                          [--precise]\n"
+        "                          [--precise] [--format ФОРМАТ]\n"
         "               biorhythms --calendar ФАЙЛ [--from ДАТА] [--to ДАТА]\n"
         "                          [--person N|ИМЯ] [--precise] [--remind ЧЧ:ММ]\n"
-        "               biorhythms --compare A B [--precise]\n"
+        "               biorhythms --compare A B [--precise] [--format ФОРМАТ]\n"
         "\n"
         "Биоритмы: физический, эмоциональный и интеллектуальный циклы человека.\n"
         "Без параметров открывает окно программы.\n"
@@ -230,6 +243,9 @@ QString CommandLine::helpText()
         "                         рождения в днях, T — период, и их среднее;\n"
         "                         проценты с одним знаком после точки, половина\n"
         "                         округляется к чётной цифре\n"
+        "  --format ФОРМАТ        вид вывода --rating, --critical и --compare:\n"
+        "                         text (как без него), json или csv; ключи\n"
+        "                         по-английски, даты ГГГГ-ММ-ДД\n"
         "  --precise              более точный алгоритм (без него алгоритм\n"
         "                         из настроек)\n"
         "  --person N|ИМЯ         человек: номер в списке (с 1) или точное имя;\n"

@@ -11,6 +11,7 @@ class CommandLine
 {
 public:
     enum class Command { Window, Help, Version, Sheet, Rating, Critical, Calendar, Compare };
+    enum class Format { Text, Json, Csv };
 
     struct Request
     {
@@ -25,6 +26,7 @@ public:
         QStringList compared; // --compare A B: the two persons as --person takes them
         QString calendar;     // --calendar ФАЙЛ, "-": standard output
         QString remind;       // --remind ЧЧ:ММ (checked), empty: no reminder
+        Format format = Format::Text; // --format text|json|csv
     };
 
     // The arguments after the program's name. Throws EUsageError.

@@ -13,6 +13,7 @@
 #include "printer.h"
 #include "project1.h"
 #include "ratingreport.h"
+#include "reportformats.h"
 #include "sheetbuilder.h"
 #include "sheetfile.h"
 #include "standardstreams.h"
@@ -186,7 +187,16 @@ QString Commands::rating(const CommandLine::Request &request)
     const QDate date = ratingDate(request.date);
     const PersonChoice choice(request.person);
     const bool precise = request.precise || !Settings::standardAlgorithm(choice.state());
-    return RatingReport::text(choice.person().name, choice.person().birth, date, precise);
+    const Settings::Person &person = choice.person();
+    switch (request.format) {
+    case CommandLine::Format::Json:
+        return ReportFormats::rating(ReportFormats::Format::Json, person.name, person.birth, date, precise);
+    case CommandLine::Format::Csv:
+        return ReportFormats::rating(ReportFormats::Format::Csv, person.name, person.birth, date, precise);
+    case CommandLine::Format::Text:
+        break;
+    }
+    return RatingReport::text(person.name, person.birth, date, precise);
 }
 
 Commands::SheetJob Commands::sheetJob(const CommandLine::Request &request)

@@ -8,6 +8,7 @@
 #include "criticalreport.h"
 #include "datetime.h"
 #include "personchoice.h"
+#include "reportformats.h"
 #include "safefile.h"
 #include "sheetfile.h"
 
@@ -25,6 +26,17 @@ CriticalCalendar::Algorithm algorithmOf(const CommandLine::Request &request, con
 {
     return request.precise || !Settings::standardAlgorithm(choice.state()) ? CriticalCalendar::Algorithm::Precise
                                                                            : CriticalCalendar::Algorithm::Standard;
+}
+
+// The format of a script's output, none for the text.
+std::optional<ReportFormats::Format> scriptFormat(CommandLine::Format format)
+{
+    switch (format) {
+    case CommandLine::Format::Json: return ReportFormats::Format::Json;
+    case CommandLine::Format::Csv:  return ReportFormats::Format::Csv;
+    case CommandLine::Format::Text: break;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -54,10 +66,17 @@ std::optional<QString> critical(const CommandLine::Request &request, const Outpu
     // About 60 lines a stretch: small enough that each piece's memory is
     // taken again for the next, not fresh pages from the system.
     constexpr qint64 StretchDays = 1000;
+    const auto format = scriptFormat(request.format);
+    std::optional<ReportFormats::CriticalList> list;
+    if (format) {
+        list.emplace(*format);
+        if (auto reason = output(list->begin()))
+            return reason;
+    }
     for (QDate first = range.from; first <= range.to;) {
         const QDate last = std::min(first.addDays(StretchDays - 1), range.to);
-        const QString text = CriticalReport::text(
-            CriticalCalendar::criticalDates(choice.person().birth, first, last, algorithm));
+        const auto days = CriticalCalendar::criticalDates(choice.person().birth, first, last, algorithm);
+        const QString text = list ? list->days(days) : CriticalReport::text(days);
         if (!text.isEmpty()) {
             if (auto reason = output(text))
                 return reason;
@@ -66,6 +85,8 @@ std::optional<QString> critical(const CommandLine::Request &request, const Outpu
             break;
         first = last.addDays(1);
     }
+    if (list && !list->end().isEmpty())
+        return output(list->end());
     return std::nullopt;
 }
 
@@ -73,9 +94,12 @@ QString compare(const CommandLine::Request &request)
 {
     const PersonChoice first(request.compared.value(0));
     const PersonChoice second(request.compared.value(1));
-    return ComparisonReport::text({first.person().name, first.person().birth},
-                                  {second.person().name, second.person().birth},
-                                  algorithmOf(request, first) == CriticalCalendar::Algorithm::Precise);
+    const ComparisonReport::Person a{first.person().name, first.person().birth};
+    const ComparisonReport::Person b{second.person().name, second.person().birth};
+    const bool precise = algorithmOf(request, first) == CriticalCalendar::Algorithm::Precise;
+    if (const auto format = scriptFormat(request.format))
+        return ReportFormats::comparison(*format, a, b, precise);
+    return ComparisonReport::text(a, b, precise);
 }
 
 QByteArray calendar(const CommandLine::Request &request)
