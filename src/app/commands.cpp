@@ -186,6 +186,11 @@ QString Commands::rating(const CommandLine::Request &request)
 {
     const QDate date = ratingDate(request.date);
     const PersonChoice choice(request.person);
+    // Whoever rates a day has a person in mind: a rating of someone else
+    // that looks like theirs needs saying.
+    if (choice.builtIn())
+        printError(QStringLiteral("файла настроек «%1» нет: оценка для человека по умолчанию, "
+                                  "как в окне при первом запуске").arg(Settings::filePath()));
     const bool precise = request.precise || !Settings::standardAlgorithm(choice.state());
     const Settings::Person &person = choice.person();
     switch (request.format) {

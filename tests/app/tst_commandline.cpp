@@ -518,6 +518,22 @@ void tst_CommandLine::ratingShowsWhatTheMainWindowShows_data()
            "Физический: фаза -22, период 23, нет оценки\n"
            "Эмоциональный: фаза -17, период 28, нет оценки\n"
            "Интелектуальный: фаза -12, период 33, нет оценки\n" << QString();
+    // No settings file: the list the window starts with, and a line that says so.
+    QTest::newRow("no settings file") << QStringList{"--rating", "--date", "06.07.2001"} << QByteArray()
+        << 0 << QDate(2001, 7, 6)
+        << "Имя: Иван Петров\nДата рождения: 15.06.1976\nДата: 06.07.2001\nАлгоритм: стандартный\n"
+           "Прожито дней: 9152\n"
+           "Физический: фаза 21, период 23, грусть\n"
+           "Эмоциональный: фаза 24, период 28, грусть\n"
+           "Интелектуальный: фаза 11, период 33, улыбка\n" << QString();
+    QTest::newRow("no settings file, the first person by number")
+        << QStringList{"--rating", "--date", "2026-12-16", "--person", "1", "--precise"} << QByteArray()
+        << 0 << QDate(2026, 12, 16)
+        << "Имя: Иван Петров\nДата рождения: 15.06.1976\nДата: 16.12.2026\nАлгоритм: более точный\n"
+           "Прожито дней: 18446\n"
+           "Физический: фаза 16, период 23.68843717, злость\n"
+           "Эмоциональный: фаза 26, период 28.4261246, грусть\n"
+           "Интелектуальный: фаза 7, период 33.16381203, улыбка\n" << QString();
     QTest::newRow("today by default") << QStringList{"--rating", "--person", "Ольга"} << TwoPersons << 1 << Today
         << "Имя: Ольга\nДата рождения: 27.08.2001\nДата: 16.12.2026\nАлгоритм: стандартный\n"
            "Прожито дней: 9242\n"
@@ -545,7 +561,10 @@ void tst_CommandLine::ratingShowsWhatTheMainWindowShows()
     QFETCH(int, person);
     QFETCH(QDate, date);
     QFETCH(QString, expected);
-    writeSettings(settings);
+    if (settings.isEmpty())
+        QVERIFY(QFile::remove(settingsPath()));
+    else
+        writeSettings(settings);
     QFETCH(QString, clock);
     QProcessEnvironment fixedToday;
     if (!args.contains("--date")) {
@@ -556,10 +575,16 @@ void tst_CommandLine::ratingShowsWhatTheMainWindowShows()
         fixedToday = fakeClock(lib, clock.isEmpty() ? "@" + date.toString(Qt::ISODate) + " 12:00:00" : clock);
     }
     const Result r = run(args, {}, fixedToday);
-    QCOMPARE(r.err, QString());
+    if (settings.isEmpty()) {
+        QCOMPARE(r.err, "biorhythms: файла настроек «" + settingsPath() + "» нет: оценка для человека по умолчанию, "
+                        "как в окне при первом запуске\n");
+        QVERIFY(!QFileInfo::exists(settingsPath()));
+    } else {
+        QCOMPARE(r.err, QString());
+        checkSettingsUntouched();
+    }
     QCOMPARE(r.code, 0);
     QCOMPARE(r.out, expected);
-    checkSettingsUntouched();
 
     TForm1 form;
     QVERIFY(m_errors.isEmpty());
