@@ -217,7 +217,9 @@ Commands::SheetJob Commands::sheetJob(const CommandLine::Request &request)
         job.path = QDir::current().filePath(SheetFile::proposedName(
             choice.person().name, MonthSheet::monthNames().value(month.month - 1), month.year,
             SheetFile::Format::Pdf));
-    job.pdf = SheetFile::formatOf(job.path) == SheetFile::Format::Pdf;
+    // Standard output has no extension to ask for a format: the PDF, the
+    // sheet as it prints.
+    job.pdf = job.path == QLatin1String("-") || SheetFile::formatOf(job.path) == SheetFile::Format::Pdf;
     return job;
 }
 
@@ -237,7 +239,13 @@ void Commands::writeSheet(const SheetJob &job)
         sheet = SheetBuilder::build(form, job.year, job.month - 1, job.pdf);
         errors.check();
     }
-    SheetFile::write(job.path, sheet, job.pdf ? SheetFile::Format::Pdf : SheetFile::Format::Png);
+    const SheetFile::Format format = job.pdf ? SheetFile::Format::Pdf : SheetFile::Format::Png;
+    if (job.path == QLatin1String("-")) {
+        if (const auto reason = StandardStreams::writeOut(SheetFile::encode(sheet, format)))
+            throw ECommandError(QStringLiteral("не удалось записать в стандартный вывод: %1").arg(*reason));
+        return;
+    }
+    SheetFile::write(job.path, sheet, format);
 }
 
 int Commands::run(int argc, char **argv)
@@ -302,6 +310,8 @@ int Commands::run(int argc, char **argv)
             QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
             QApplication::setFont(UiFont::font(8));
             writeSheet(job);
+            if (job.path == QLatin1String("-"))
+                return 0;
             if (const auto reason = StandardStreams::writeOut(job.path + u'\n')) {
                 printError(QStringLiteral("лист записан в «%1», но его путь не удалось записать "
                                           "в стандартный вывод: %2").arg(job.path, *reason));

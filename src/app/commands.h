@@ -25,7 +25,7 @@ public:
         int year = 0;
         int month = 0;        // 1 .. 12
         int person = 0;       // index in the list
-        QString path;
+        QString path;         // "-": standard output, as a PDF
         bool pdf = true;
     };
     static SheetJob sheetJob(const CommandLine::Request &request);

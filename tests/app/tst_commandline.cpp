@@ -115,6 +115,8 @@ private slots:
     void sheetPngIsThePreviewsSheet();
     void sheetPdfIsOnePageWithinTheMargins();
     void sheetDefaultFileInTheCurrentFolder();
+    void sheetToStandardOutput();
+    void sheetToAFullStandardOutput();
     void sheetFileNameFromAnyName_data();
     void sheetFileNameFromAnyName();
     void sheetNeverReplacesTheSettings_data();
@@ -713,6 +715,52 @@ void tst_CommandLine::sheetPdfIsOnePageWithinTheMargins()
                  && qAbs(ink.right() - expected.right()) <= 1 && qAbs(ink.bottom() - expected.bottom()) <= 1,
              "the sheet does not fill the page less its margins");
     checkSettingsUntouched();
+}
+
+// --output -: the PDF on standard output, as pdfinfo reads it from a pipe,
+// the same document as the file (but its time of creation), and no file.
+void tst_CommandLine::sheetToStandardOutput()
+{
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        QSKIP("poppler-utils is not installed");
+    QProcess p;
+    prepare(p, {}, {});
+    p.start(QStringLiteral(BIORHYTHMS_PROGRAM), {"--sheet", "2026-12", "--person", "2", "--output", "-"});
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
+    QCOMPARE(p.exitCode(), 0);
+    const QByteArray pdf = p.readAllStandardOutput();
+    QVERIFY(QDir(m_dir.filePath("out")).isEmpty());
+
+    QProcess info;
+    info.start("pdfinfo", {"-"});
+    QVERIFY(info.waitForStarted());
+    info.write(pdf);
+    info.closeWriteChannel();
+    QVERIFY(info.waitForFinished(60000));
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    QCOMPARE(info.exitCode(), 0);
+    QVERIFY2(text.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(text));
+    QVERIFY2(text.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")), qPrintable(text));
+
+    const Result file = run({"--sheet", "2026-12", "--person", "2", "--output", "лист.pdf"});
+    QCOMPARE(file.code, 0);
+    static const QRegularExpression created("/CreationDate \\(D:[^)]*\\)");
+    QCOMPARE(QString::fromLatin1(pdf).remove(created),
+             QString::fromLatin1(TestFiles::readBytes(m_dir.filePath("out/лист.pdf"))).remove(created));
+    checkSettingsUntouched();
+}
+
+void tst_CommandLine::sheetToAFullStandardOutput()
+{
+    if (!QFileInfo::exists("/dev/full"))
+        QSKIP("no /dev/full");
+    const Result r = run({"--sheet", "2026-12", "--output", "-"}, {}, {},
+                         [](QProcess &p) { p.setStandardOutputFile("/dev/full"); });
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.err, "biorhythms: не удалось записать в стандартный вывод: No space left on device\n");
+    QVERIFY(QDir(m_dir.filePath("out")).isEmpty());
 }
 
 void tst_CommandLine::sheetDefaultFileInTheCurrentFolder()
