@@ -154,7 +154,9 @@ check_tree()
 check_running_program()
 {
     local program=$1 desktop=$2
-    strings -el "$program" | grep -qx "$app_id" ||
+    # grep reads to the end: with -q it would stop at the match, strings
+    # would die of SIGPIPE and pipefail would call that a failure.
+    strings -el "$program" | grep -x "$app_id" >/dev/null ||
         fail "the program does not give $app_id as its desktop file name"
     if ! command -v Xvfb >/dev/null || ! command -v xprop >/dev/null || ! command -v xdotool >/dev/null; then
         echo "note: no Xvfb, xprop or xdotool; WM_CLASS not checked"

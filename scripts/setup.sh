@@ -31,6 +31,8 @@ packages=(
   # critical days checked against GNU gcal; the calendar file read back by
   # two independent iCalendar parsers
   gcal python3-icalendar python3-vobject
+  # the commands' JSON output checked against a schema
+  python3-jsonschema
   # printing tests: a CUPS server with a PDF queue, and reading the PDF back
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   # packaging and fuzzing

@@ -24,10 +24,14 @@ struct Options
     QCommandLineOption from{QStringLiteral("from"), QString(), QStringLiteral("ДАТА")};
     QCommandLineOption to{QStringLiteral("to"), QString(), QStringLiteral("ДАТА")};
     QCommandLineOption compare{QStringLiteral("compare")};
+    QCommandLineOption calendar{QStringLiteral("calendar"), QString(), QStringLiteral("ФАЙЛ")};
+    QCommandLineOption remind{QStringLiteral("remind"), QString(), QStringLiteral("ЧЧ:ММ")};
+    QCommandLineOption format{QStringLiteral("format"), QString(), QStringLiteral("ФОРМАТ")};
 
     QList<QCommandLineOption> all() const
     {
-        return {help, version, sheet, person, output, rating, date, precise, critical, from, to, compare};
+        return {help, version, sheet, person, output, rating, date, precise, critical, from, to, compare,
+                calendar, remind, format};
     }
 };
 
@@ -105,14 +109,16 @@ CommandLine::Request CommandLine::parse(const QStringList &arguments)
     // The commands, each with the options it takes.
     const struct { Command command; const QCommandLineOption &option; } commands[] = {
         {Command::Sheet, o.sheet}, {Command::Rating, o.rating},
-        {Command::Critical, o.critical}, {Command::Compare, o.compare}};
+        {Command::Critical, o.critical}, {Command::Calendar, o.calendar}, {Command::Compare, o.compare}};
     const struct { const QCommandLineOption &option; QList<Command> takers; } takes[] = {
-        {o.person, {Command::Sheet, Command::Rating, Command::Critical}},
+        {o.person, {Command::Sheet, Command::Rating, Command::Critical, Command::Calendar}},
         {o.output, {Command::Sheet}},
         {o.date, {Command::Rating}},
-        {o.precise, {Command::Rating, Command::Critical, Command::Compare}},
-        {o.from, {Command::Critical}},
-        {o.to, {Command::Critical}}};
+        {o.precise, {Command::Rating, Command::Critical, Command::Calendar, Command::Compare}},
+        {o.from, {Command::Critical, Command::Calendar}},
+        {o.to, {Command::Critical, Command::Calendar}},
+        {o.remind, {Command::Calendar}},
+        {o.format, {Command::Rating, Command::Critical, Command::Compare}}};
     const auto name = [](const QCommandLineOption &option) { return dashed(option.names().constLast()); };
 
     QStringList given;
@@ -160,6 +166,23 @@ CommandLine::Request CommandLine::parse(const QStringList &arguments)
     r.precise = parser.isSet(o.precise);
     r.from = parser.value(o.from);
     r.to = parser.value(o.to);
+    r.calendar = parser.value(o.calendar);
+    r.remind = parser.value(o.remind);
+    // A time of the day as a clock shows it; "9:00" or "24:00" would be
+    // guessed at, and a reminder at a guessed time is worse than none.
+    static const QRegularExpression clockTime(QStringLiteral("^([01][0-9]|2[0-3]):[0-5][0-9]$"));
+    if (parser.isSet(o.remind) && !clockTime.match(r.remind).hasMatch())
+        throw EUsageError(QStringLiteral("нет такого времени «%1»: нужно ЧЧ:ММ от 00:00 до 23:59, например 09:00")
+                              .arg(r.remind));
+    if (parser.isSet(o.format)) {
+        const QString format = parser.value(o.format);
+        if (format == QLatin1String("json"))
+            r.format = Format::Json;
+        else if (format == QLatin1String("csv"))
+            r.format = Format::Csv;
+        else if (format != QLatin1String("text"))
+            throw EUsageError(QStringLiteral("нет такого формата «%1»: нужен text, json или csv").arg(format));
+    }
     return r;
 }
 
@@ -167,9 +190,12 @@ QString CommandLine::usageText()
 {
     return QStringLiteral(
         "Использование: biorhythms [--sheet ГГГГ-ММ [--person N|ИМЯ] [--output ФАЙЛ]]\n"
-        "               biorhythms [--rating [--date ДАТА] [--person N|ИМЯ] [--precise]]\n"
-        "               biorhythms [--critical [--from ДАТА] [--to ДАТА] [--person N|ИМЯ] [--precise]]\n"
-        "               biorhythms [--compare A B [--precise]]\n"
+        "               biorhythms [--rating [--date ДАТА] [--person N|ИМЯ] [--precise] [--format ФОРМАТ]]\n"
+        "               biorhythms [--critical [--from ДАТА] [--to ДАТА] [--person N|ИМЯ] [--precise]\n"
+        "                          [--format ФОРМАТ]]\n"
+        "               biorhythms [--calendar ФАЙЛ [--from ДАТА] [--to ДАТА] [--person N|ИМЯ]\n"
+        "                          [--precise] [--remind ЧЧ:ММ]]\n"
+        "               biorhythms [--compare A B [--precise] [--format ФОРМАТ]]\n"
         "Подробнее: biorhythms --help\n");
 }
 
@@ -179,9 +205,12 @@ QString CommandLine::helpText()
         "Использование: biorhythms\n"
         "               biorhythms --sheet ГГГГ-ММ [--person N|ИМЯ] [--output ФАЙЛ]\n"
         "               biorhythms --rating [--date ДАТА] [--person N|ИМЯ] [--precise]\n"
+        "                          [--format ФОРМАТ]\n"
         "               biorhythms --critical [--from ДАТА] [--to ДАТА] [--person N|ИМЯ]\n"
-        "                          [--precise]\n"
-        "               biorhythms --compare A B [--precise]\n"
+        "                          [--precise] [--format ФОРМАТ]\n"
+        "               biorhythms --calendar ФАЙЛ [--from ДАТА] [--to ДАТА]\n"
+        "                          [--person N|ИМЯ] [--precise] [--remind ЧЧ:ММ]\n"
+        "               biorhythms --compare A B [--precise] [--format ФОРМАТ]\n"
         "\n"
         "Биоритмы: физический, эмоциональный и интеллектуальный циклы человека.\n"
         "Без параметров открывает окно программы.\n"
@@ -192,21 +221,32 @@ QString CommandLine::helpText()
         "  --sheet ГГГГ-ММ        записать лист месяца (как в окне «Предпросмотр\n"
         "                         и Печать») в файл PDF или PNG\n"
         "  --output ФАЙЛ          файл листа; вид по расширению: .pdf или .png;\n"
+        "                         «-» — PDF в стандартный вывод;\n"
         "                         без него «Биоритмы <имя> <месяц> <год>.pdf»\n"
         "                         в текущей папке\n"
         "  --rating               напечатать оценку дня: дни жизни, фазы, лица\n"
         "  --date ДАТА            день оценки (без него сегодня)\n"
         "  --critical             напечатать критические дни: по строке на день,\n"
         "                         «ДД.ММ.ГГГГ: циклы»\n"
-        "  --from ДАТА            первый день для --critical (без него сегодня)\n"
-        "  --to ДАТА              последний день для --critical (без него день\n"
-        "                         перед той же датой через 12 месяцев)\n"
+        "  --calendar ФАЙЛ        записать критические дни в файл календаря\n"
+        "                         iCalendar (.ics): событие на весь день на каждый\n"
+        "                         критический день; «-» — в стандартный вывод\n"
+        "  --remind ЧЧ:ММ         напоминание в календаре в это время дня\n"
+        "                         (от 00:00 до 23:59)\n"
+        "  --from ДАТА            первый день для --critical и --calendar (без\n"
+        "                         него сегодня)\n"
+        "  --to ДАТА              последний день для --critical и --calendar\n"
+        "                         (без него день перед той же датой через\n"
+        "                         12 месяцев; в календаре не позже 30.12.9999)\n"
         "  --compare A B          сравнить двух человек (A и B как у --person):\n"
         "                         доля совпадения фаз каждого цикла,\n"
         "                         100 × |cos(π × Δ / T)|, где Δ — разница дат\n"
         "                         рождения в днях, T — период, и их среднее;\n"
         "                         проценты с одним знаком после точки, половина\n"
         "                         округляется к чётной цифре\n"
+        "  --format ФОРМАТ        вид вывода --rating, --critical и --compare:\n"
+        "                         text (как без него), json или csv; ключи\n"
+        "                         по-английски, даты ГГГГ-ММ-ДД\n"
         "  --precise              более точный алгоритм (без него алгоритм\n"
         "                         из настроек)\n"
         "  --person N|ИМЯ         человек: номер в списке (с 1) или точное имя;\n"

@@ -10,7 +10,8 @@
 class CommandLine
 {
 public:
-    enum class Command { Window, Help, Version, Sheet, Rating, Critical, Compare };
+    enum class Command { Window, Help, Version, Sheet, Rating, Critical, Calendar, Compare };
+    enum class Format { Text, Json, Csv };
 
     struct Request
     {
@@ -23,6 +24,9 @@ public:
         QString from;         // --from ДАТА, empty: today
         QString to;           // --to ДАТА, empty: twelve months on
         QStringList compared; // --compare A B: the two persons as --person takes them
+        QString calendar;     // --calendar ФАЙЛ, "-": standard output
+        QString remind;       // --remind ЧЧ:ММ (checked), empty: no reminder
+        Format format = Format::Text; // --format text|json|csv
     };
 
     // The arguments after the program's name. Throws EUsageError.

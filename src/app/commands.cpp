@@ -11,6 +11,7 @@
 #include "personchoice.h"
 #include "project1.h"
 #include "ratingreport.h"
+#include "reportformats.h"
 #include "sheetcomposer.h"
 #include "sheetfile.h"
 #include "standardstreams.h"
@@ -136,8 +137,22 @@ QString Commands::rating(const CommandLine::Request &request)
 {
     const QDate date = ratingDate(request.date);
     const PersonChoice choice(request.person);
+    // Whoever rates a day has a person in mind: a rating of someone else
+    // that looks like theirs needs saying.
+    if (choice.builtIn())
+        printError(QStringLiteral("файла настроек «%1» нет: оценка для человека по умолчанию, "
+                                  "как в окне при первом запуске").arg(Settings::filePath()));
     const bool precise = request.precise || !Settings::standardAlgorithm(choice.state());
-    return RatingReport::text(choice.person().name, choice.person().birth, date, precise);
+    const Settings::Person &person = choice.person();
+    switch (request.format) {
+    case CommandLine::Format::Json:
+        return ReportFormats::rating(ReportFormats::Format::Json, person.name, person.birth, date, precise);
+    case CommandLine::Format::Csv:
+        return ReportFormats::rating(ReportFormats::Format::Csv, person.name, person.birth, date, precise);
+    case CommandLine::Format::Text:
+        break;
+    }
+    return RatingReport::text(person.name, person.birth, date, precise);
 }
 
 Commands::SheetJob Commands::sheetJob(const CommandLine::Request &request)
@@ -153,7 +168,9 @@ Commands::SheetJob Commands::sheetJob(const CommandLine::Request &request)
         job.path = QDir::current().filePath(SheetFile::proposedName(
             choice.person().name, MonthSheet::monthNames().value(month.month - 1), month.year,
             SheetFile::Format::Pdf));
-    job.pdf = SheetFile::formatOf(job.path) == SheetFile::Format::Pdf;
+    // Standard output has no extension to ask for a format: the PDF, the
+    // sheet as it prints.
+    job.pdf = job.path == QLatin1String("-") || SheetFile::formatOf(job.path) == SheetFile::Format::Pdf;
 
     // What the main window, started and given the person, composes the sheet
     // from. Its birth-date control keeps the form's time of day through the
@@ -183,7 +200,13 @@ void Commands::writeSheet(const SheetJob &job)
     request.faces = SheetComposer::shippedFaces();
     // The PDF as a print leaves the sheet, with the credit line.
     const QImage sheet = SheetComposer(request).compose(job.pdf);
-    SheetFile::write(job.path, sheet, job.pdf ? SheetFile::Format::Pdf : SheetFile::Format::Png);
+    const SheetFile::Format format = job.pdf ? SheetFile::Format::Pdf : SheetFile::Format::Png;
+    if (job.path == QLatin1String("-")) {
+        if (const auto reason = StandardStreams::writeOut(SheetFile::encode(sheet, format)))
+            throw ECommandError(QStringLiteral("не удалось записать в стандартный вывод: %1").arg(*reason));
+        return;
+    }
+    SheetFile::write(job.path, sheet, format);
 }
 
 int Commands::run(int argc, char **argv)
@@ -219,9 +242,22 @@ int Commands::run(int argc, char **argv)
         // No application object: nothing in them needs one, and making one
         // costs more than listing a century of critical days.
         case CommandLine::Command::Critical:
-            return outputStatus(CycleCommands::critical(request, StandardStreams::writeOut));
+            return outputStatus(CycleCommands::critical(request, [](const QString &text) { return StandardStreams::writeOut(text); }));
         case CommandLine::Command::Compare:
             return printResult(CycleCommands::compare(request));
+        case CommandLine::Command::Calendar: {
+            const QByteArray ics = CycleCommands::calendar(request);
+            if (request.calendar == QLatin1String("-"))
+                return outputStatus(StandardStreams::writeOut(ics));
+            CycleCommands::writeFile(request.calendar, ics);
+            // As the sheet: the path of what was written.
+            if (const auto reason = StandardStreams::writeOut(request.calendar + u'\n')) {
+                printError(QStringLiteral("календарь записан в «%1», но его путь не удалось записать "
+                                          "в стандартный вывод: %2").arg(request.calendar, *reason));
+                return 1;
+            }
+            return 0;
+        }
         case CommandLine::Command::Sheet: {
             SheetFile::setSettingsFile(Settings::filePath());
             const SheetJob job = sheetJob(request);
@@ -236,6 +272,8 @@ int Commands::run(int argc, char **argv)
             QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
             QGuiApplication::setFont(UiFont::font(8));
             writeSheet(job);
+            if (job.path == QLatin1String("-"))
+                return 0;
             if (const auto reason = StandardStreams::writeOut(job.path + u'\n')) {
                 printError(QStringLiteral("лист записан в «%1», но его путь не удалось записать "
                                           "в стандартный вывод: %2").arg(job.path, *reason));

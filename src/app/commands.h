@@ -5,10 +5,11 @@
 #include "sheetcomposer.h"
 
 // The program run with arguments: help, version, the month sheet as a file,
-// the rating of a day, the critical days, two persons compared. Picks the
-// application object only once it knows the command: none for help, version,
-// the critical days and the comparison, a core one for the rating, a GUI one
-// without widgets on the off-screen platform for the sheet.
+// the rating of a day, the critical days as a list or a calendar file, two
+// persons compared. Picks the application object only once it knows the
+// command: none for help, version, the critical days, the calendar and the
+// comparison, a core one for the rating, a GUI one without widgets on the
+// off-screen platform for the sheet.
 class Commands
 {
 public:
@@ -25,7 +26,7 @@ public:
         int year = 0;
         int month = 0;        // 1 .. 12
         int person = 0;       // index in the list
-        QString path;
+        QString path;         // "-": standard output, as a PDF
         bool pdf = true;
         SheetRequest request;   // its colours and faces are the application's
     };

@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "commanddates.h"
 #include "commandline.h"
+
+#include <QByteArray>
 
 #include <QDate>
 #include <QString>
@@ -29,6 +32,15 @@ std::optional<QString> critical(const CommandLine::Request &request, const Outpu
 // --compare A B.
 QString compare(const CommandLine::Request &request);
 
+// --calendar: the iCalendar file of the days --critical lists for the same
+// options (the default range ends at 30.12.9999, the last day a calendar's
+// all-day event can end after), a reminder at --remind. Throws before
+// anything is written.
+QByteArray calendar(const CommandLine::Request &request);
+// Writes the calendar over path, whole or not at all; never over the
+// settings file, through a link or another name either. Throws ECommandError.
+void writeFile(const QString &path, const QByteArray &bytes);
+
 struct Range
 {
     QDate from;
@@ -36,6 +48,7 @@ struct Range
 };
 // The days --critical lists; throws ECommandError for a date that is none or
 // a first day after the last.
-Range criticalRange(const QString &from, const QString &to);
+// last: the latest day the range may end on.
+Range criticalRange(const QString &from, const QString &to, const QDate &last = QDate(CommandDates::LastYear, 12, 31));
 
 } // namespace CycleCommands

@@ -31,6 +31,7 @@ PersonChoice::PersonChoice(const QString &person)
     if (ini.readFailed())
         throw ECommandError(unreadable(ini.path()));
     m_state = Settings::load(ini);
+    m_builtIn = !QFileInfo::exists(ini.path());
     const int count = int(m_state.persons.size());
     if (count == 0)
         throw ECommandError(QStringLiteral("в файле настроек «%1» нет ни одного человека").arg(ini.path()));

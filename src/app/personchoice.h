@@ -18,8 +18,11 @@ public:
     int index() const { return m_index; }                 // 0-based, in the list
     const Settings::Person &person() const { return m_state.persons.at(m_index); }
     const Settings::State &state() const { return m_state; }
+    // No settings file: the list is the built-in one the window starts with.
+    bool builtIn() const { return m_builtIn; }
 
 private:
     Settings::State m_state;
+    bool m_builtIn = false;
     int m_index = 0;
 };

@@ -10,9 +10,8 @@
 namespace {
 
 // The reason in the system's words, or errno's number when it has none.
-std::optional<QString> writeAll(int fd, const QString &text)
+std::optional<QString> writeAll(int fd, const QByteArray &bytes)
 {
-    const QByteArray bytes = text.toUtf8();
     const char *data = bytes.constData();
     qsizetype left = bytes.size();
     while (left > 0) {
@@ -52,12 +51,17 @@ void holdClosedDescriptors()
 
 std::optional<QString> writeOut(const QString &text)
 {
-    return writeAll(STDOUT_FILENO, text);
+    return writeAll(STDOUT_FILENO, text.toUtf8());
+}
+
+std::optional<QString> writeOut(const QByteArray &bytes)
+{
+    return writeAll(STDOUT_FILENO, bytes);
 }
 
 void writeErr(const QString &text)
 {
-    writeAll(STDERR_FILENO, text);
+    writeAll(STDERR_FILENO, text.toUtf8());
 }
 
 } // namespace StandardStreams

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -19,6 +20,7 @@ void holdClosedDescriptors();
 // Writes all of the text to standard output; the system's reason when it
 // could not.
 std::optional<QString> writeOut(const QString &text);
+std::optional<QString> writeOut(const QByteArray &bytes);
 
 // Writes to standard error; nothing is left to report a failure to.
 void writeErr(const QString &text);

@@ -135,15 +135,26 @@ void SheetFile::write(const QString &path, const QImage &sheet, Format format)
     // Composed in memory first, so that every byte reaches the disk through
     // the one checked write and a failure leaves no partial file.
     QByteArray bytes;
+    try {
+        bytes = encode(sheet, format);
+    } catch (const ESheetFileError &e) {
+        throw failure(path, e.message());
+    }
+    if (const auto reason = SafeFile::write(path, bytes))
+        throw failure(path, *reason);
+}
+
+QByteArray SheetFile::encode(const QImage &sheet, Format format)
+{
+    QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (format == Format::Pdf)
         writePdf(buffer, sheet);
     else if (!sheet.save(&buffer, "PNG"))
-        throw failure(path, buffer.errorString());
+        throw ESheetFileError(buffer.errorString());
     buffer.close();
-    if (const auto reason = SafeFile::write(path, bytes))
-        throw failure(path, *reason);
+    return bytes;
 }
 
 void SheetFile::writePdf(QIODevice &device, const QImage &sheet)

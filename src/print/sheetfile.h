@@ -54,6 +54,8 @@ public:
     // Writes the sheet; throws ESheetFileError with the system's reason, or
     // when path leads to the settings file.
     static void write(const QString &path, const QImage &sheet, Format format);
+    // The file's bytes, for a stream instead of a file; throws ESheetFileError.
+    static QByteArray encode(const QImage &sheet, Format format);
 
 private:
     static void writePdf(class QIODevice &device, const QImage &sheet);

@@ -115,6 +115,8 @@ private slots:
     void sheetPngIsThePreviewsSheet();
     void sheetPdfIsOnePageWithinTheMargins();
     void sheetDefaultFileInTheCurrentFolder();
+    void sheetToStandardOutput();
+    void sheetToAFullStandardOutput();
     void sheetFileNameFromAnyName_data();
     void sheetFileNameFromAnyName();
     void sheetNeverReplacesTheSettings_data();
@@ -276,11 +278,11 @@ void tst_CommandLine::usageErrors_data()
     QTest::newRow("twice the same") << QStringList{"--sheet", "2026-12", "--sheet", "2026-11"}
                                     << "параметр «--sheet» указан больше одного раза";
     QTest::newRow("person without a command") << QStringList{"--person", "1"}
-                                              << "«--person» указывают только вместе с «--sheet», «--rating» или «--critical»";
+                                              << "«--person» указывают только вместе с «--sheet», «--rating», «--critical» или «--calendar»";
     QTest::newRow("date with the sheet") << QStringList{"--sheet", "2026-12", "--date", "01.12.2026"}
                                          << "«--date» указывают только вместе с «--rating»";
     QTest::newRow("precise with the sheet") << QStringList{"--sheet", "2026-12", "--precise"}
-                                            << "«--precise» указывают только вместе с «--rating», «--critical» или «--compare»";
+                                            << "«--precise» указывают только вместе с «--rating», «--critical», «--calendar» или «--compare»";
     QTest::newRow("output with the rating") << QStringList{"--rating", "--output", "x.pdf"}
                                             << "«--output» указывают только вместе с «--sheet»";
     // Values no one means: an empty one would write the default file or rate
@@ -518,6 +520,22 @@ void tst_CommandLine::ratingShowsWhatTheMainWindowShows_data()
            "Физический: фаза -22, период 23, нет оценки\n"
            "Эмоциональный: фаза -17, период 28, нет оценки\n"
            "Интелектуальный: фаза -12, период 33, нет оценки\n" << QString();
+    // No settings file: the list the window starts with, and a line that says so.
+    QTest::newRow("no settings file") << QStringList{"--rating", "--date", "06.07.2001"} << QByteArray()
+        << 0 << QDate(2001, 7, 6)
+        << "Имя: Иван Петров\nДата рождения: 15.06.1976\nДата: 06.07.2001\nАлгоритм: стандартный\n"
+           "Прожито дней: 9152\n"
+           "Физический: фаза 21, период 23, грусть\n"
+           "Эмоциональный: фаза 24, период 28, грусть\n"
+           "Интелектуальный: фаза 11, период 33, улыбка\n" << QString();
+    QTest::newRow("no settings file, the first person by number")
+        << QStringList{"--rating", "--date", "2026-12-16", "--person", "1", "--precise"} << QByteArray()
+        << 0 << QDate(2026, 12, 16)
+        << "Имя: Иван Петров\nДата рождения: 15.06.1976\nДата: 16.12.2026\nАлгоритм: более точный\n"
+           "Прожито дней: 18446\n"
+           "Физический: фаза 16, период 23.68843717, злость\n"
+           "Эмоциональный: фаза 26, период 28.4261246, грусть\n"
+           "Интелектуальный: фаза 7, период 33.16381203, улыбка\n" << QString();
     QTest::newRow("today by default") << QStringList{"--rating", "--person", "Ольга"} << TwoPersons << 1 << Today
         << "Имя: Ольга\nДата рождения: 27.08.2001\nДата: 16.12.2026\nАлгоритм: стандартный\n"
            "Прожито дней: 9242\n"
@@ -545,7 +563,10 @@ void tst_CommandLine::ratingShowsWhatTheMainWindowShows()
     QFETCH(int, person);
     QFETCH(QDate, date);
     QFETCH(QString, expected);
-    writeSettings(settings);
+    if (settings.isEmpty())
+        QVERIFY(QFile::remove(settingsPath()));
+    else
+        writeSettings(settings);
     QFETCH(QString, clock);
     QProcessEnvironment fixedToday;
     if (!args.contains("--date")) {
@@ -556,10 +577,16 @@ void tst_CommandLine::ratingShowsWhatTheMainWindowShows()
         fixedToday = fakeClock(lib, clock.isEmpty() ? "@" + date.toString(Qt::ISODate) + " 12:00:00" : clock);
     }
     const Result r = run(args, {}, fixedToday);
-    QCOMPARE(r.err, QString());
+    if (settings.isEmpty()) {
+        QCOMPARE(r.err, "biorhythms: файла настроек «" + settingsPath() + "» нет: оценка для человека по умолчанию, "
+                        "как в окне при первом запуске\n");
+        QVERIFY(!QFileInfo::exists(settingsPath()));
+    } else {
+        QCOMPARE(r.err, QString());
+        checkSettingsUntouched();
+    }
     QCOMPARE(r.code, 0);
     QCOMPARE(r.out, expected);
-    checkSettingsUntouched();
 
     TForm1 form;
     QVERIFY(m_errors.isEmpty());
@@ -688,6 +715,52 @@ void tst_CommandLine::sheetPdfIsOnePageWithinTheMargins()
                  && qAbs(ink.right() - expected.right()) <= 1 && qAbs(ink.bottom() - expected.bottom()) <= 1,
              "the sheet does not fill the page less its margins");
     checkSettingsUntouched();
+}
+
+// --output -: the PDF on standard output, as pdfinfo reads it from a pipe,
+// the same document as the file (but its time of creation), and no file.
+void tst_CommandLine::sheetToStandardOutput()
+{
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        QSKIP("poppler-utils is not installed");
+    QProcess p;
+    prepare(p, {}, {});
+    p.start(QStringLiteral(BIORHYTHMS_PROGRAM), {"--sheet", "2026-12", "--person", "2", "--output", "-"});
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
+    QCOMPARE(p.exitCode(), 0);
+    const QByteArray pdf = p.readAllStandardOutput();
+    QVERIFY(QDir(m_dir.filePath("out")).isEmpty());
+
+    QProcess info;
+    info.start("pdfinfo", {"-"});
+    QVERIFY(info.waitForStarted());
+    info.write(pdf);
+    info.closeWriteChannel();
+    QVERIFY(info.waitForFinished(60000));
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    QCOMPARE(info.exitCode(), 0);
+    QVERIFY2(text.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(text));
+    QVERIFY2(text.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")), qPrintable(text));
+
+    const Result file = run({"--sheet", "2026-12", "--person", "2", "--output", "лист.pdf"});
+    QCOMPARE(file.code, 0);
+    static const QRegularExpression created("/CreationDate \\(D:[^)]*\\)");
+    QCOMPARE(QString::fromLatin1(pdf).remove(created),
+             QString::fromLatin1(TestFiles::readBytes(m_dir.filePath("out/лист.pdf"))).remove(created));
+    checkSettingsUntouched();
+}
+
+void tst_CommandLine::sheetToAFullStandardOutput()
+{
+    if (!QFileInfo::exists("/dev/full"))
+        QSKIP("no /dev/full");
+    const Result r = run({"--sheet", "2026-12", "--output", "-"}, {}, {},
+                         [](QProcess &p) { p.setStandardOutputFile("/dev/full"); });
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.err, "biorhythms: не удалось записать в стандартный вывод: No space left on device\n");
+    QVERIFY(QDir(m_dir.filePath("out")).isEmpty());
 }
 
 void tst_CommandLine::sheetDefaultFileInTheCurrentFolder()
