@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <pwd.h>
+#include <unistd.h>
+
 // Reading and writing MY11.INI.
 class tst_Settings : public QObject
 {
@@ -447,12 +450,15 @@ void tst_Settings::filePath_data()
     QTest::addColumn<bool>("setXdg");
     QTest::addColumn<QString>("xdg");          // relative to a temporary folder; "@" taken as it is
     QTest::addColumn<QString>("override");     // relative to it too; empty: none
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("XDG_CONFIG_HOME set")   << true << "cfg" << "" << "cfg/biorhythms/MY11.INI";
-    QTest::newRow("XDG_CONFIG_HOME empty") << true << "" << "" << "home/.config/biorhythms/MY11.INI";
-    QTest::newRow("XDG_CONFIG_HOME unset") << false << "" << "" << "home/.config/biorhythms/MY11.INI";
-    QTest::newRow("XDG_CONFIG_HOME relative") << true << "@relative" << "" << "home/.config/biorhythms/MY11.INI";
-    QTest::newRow("override")              << true << "cfg" << "tests/x/MY11.INI" << "tests/x/MY11.INI";
+    QTest::addColumn<QString>("home");         // relative to it too; "@unset": HOME unset
+    QTest::addColumn<QString>("expected");     // "@passwd": the home the password database names
+    QTest::newRow("XDG_CONFIG_HOME set")   << true << "cfg" << "" << "home" << "cfg/biorhythms/MY11.INI";
+    QTest::newRow("XDG_CONFIG_HOME empty") << true << "" << "" << "home" << "home/.config/biorhythms/MY11.INI";
+    QTest::newRow("XDG_CONFIG_HOME unset") << false << "" << "" << "home" << "home/.config/biorhythms/MY11.INI";
+    QTest::newRow("XDG_CONFIG_HOME relative") << true << "@relative" << "" << "home" << "home/.config/biorhythms/MY11.INI";
+    QTest::newRow("override")              << true << "cfg" << "tests/x/MY11.INI" << "home" << "tests/x/MY11.INI";
+    QTest::newRow("HOME unset")            << false << "" << "" << "@unset" << "@passwd/.config/biorhythms/MY11.INI";
+    QTest::newRow("HOME empty")            << false << "" << "" << "" << "@passwd/.config/biorhythms/MY11.INI";
 }
 
 void tst_Settings::filePath()
@@ -460,6 +466,7 @@ void tst_Settings::filePath()
     QFETCH(bool, setXdg);
     QFETCH(QString, xdg);
     QFETCH(QString, override);
+    QFETCH(QString, home);
     QFETCH(QString, expected);
 
     QTemporaryDir dir;
@@ -468,7 +475,11 @@ void tst_Settings::filePath()
     const QByteArray oldXdg = qgetenv("XDG_CONFIG_HOME");
     const bool hadXdg = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
     QVERIFY(QDir().mkpath(root + QStringLiteral("home")));
-    qputenv("HOME", (root + QStringLiteral("home")).toLocal8Bit());
+    const bool hadHome = qEnvironmentVariableIsSet("HOME");
+    if (home == u"@unset")
+        qunsetenv("HOME");
+    else
+        qputenv("HOME", home.isEmpty() ? QByteArray() : (root + home).toLocal8Bit());
     if (setXdg)
         qputenv("XDG_CONFIG_HOME", xdg.isEmpty()        ? QByteArray()
                                    : xdg.startsWith(u'@') ? xdg.mid(1).toLocal8Bit()
@@ -480,12 +491,21 @@ void tst_Settings::filePath()
 
     const QString path = Settings::filePath();
 
-    qputenv("HOME", oldHome);
+    if (hadHome)
+        qputenv("HOME", oldHome);
+    else
+        qunsetenv("HOME");
     if (hadXdg)
         qputenv("XDG_CONFIG_HOME", oldXdg);
     else
         qunsetenv("XDG_CONFIG_HOME");
 
+    if (expected.startsWith(u"@passwd")) {
+        const passwd *entry = ::getpwuid(::getuid());
+        QVERIFY(entry);
+        QCOMPARE(path, QFile::decodeName(entry->pw_dir) + expected.mid(7));
+        return;
+    }
     QCOMPARE(path, root + expected);
     // Asking for the path creates nothing; the first save makes the folder.
     QVERIFY(!QFileInfo(path).absoluteDir().exists());

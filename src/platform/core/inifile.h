@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "initext.h"
+#include "safefile.h"
+
 #include <QString>
 #include <QHash>
 #include <QByteArray>
@@ -17,8 +20,9 @@
 // in decimal or with a 0x/0X prefix in hex. Reads UTF-8 (with or without a
 // byte-order mark) and Windows-1251 files line by line, so that one line in
 // the other encoding spoils no other; writes UTF-8, except that a line the
-// program did not change goes back byte for byte as it was read. A line ends
-// at LF, CR LF or a lone CR.
+// program did not change goes back byte for byte as it was read. A UTF-16
+// file (with its byte-order mark, as Windows' Notepad saves it) is read as
+// such and written back in UTF-16. A line ends at LF, CR LF or a lone CR.
 // Values are read without the blanks around them; a line without "=" or one
 // starting with ";" is kept as it is but holds no key, and keys before the
 // first section are never read. Writing the value a key already has changes
@@ -28,7 +32,8 @@
 // Writes are kept in memory until updateFile(), which replaces the file
 // atomically (QSaveFile, every write and the flush checked): a crash or a full
 // disk leaves the old file or the new one, never a truncated one. A link stays
-// a link and its target is replaced; the file keeps its mode. updateFile()
+// a link and its target is replaced; the file keeps its mode, extended
+// attributes and ACL. updateFile()
 // throws EIniFileException ("Unable to write to <path>: <reason>") when the
 // file cannot be written or is not a regular file, and EIniFileNotRead when
 // an existing file could not be read at load: a file we did not understand is
@@ -43,15 +48,21 @@ public:
     // Why the file could not be read ("Permission denied", "not a regular
     // file", ...); empty when it was read or did not exist.
     const QString &readError() const { return m_readError; }
+    // Drops what was read and counts the file as not read, for the reason
+    // given: what reading it took could not be finished (memory ran out).
+    void forgetContents(const QString &reason);
     // "Unable to read <path>: <reason>", for the error box at start.
     QString readFailureMessage() const;
     // True when the file on disk is no longer what this object last read or
     // wrote (another program wrote it, created it or deleted it meanwhile).
     // A file that cannot be read now counts as unchanged: the write says why.
     bool changedOnDisk() const;
+    // False when there was no file at the last read or write.
+    bool existed() const { return m_diskFingerprint != QByteArrayLiteral("-"); }
 
     // The key names of a section as the file spells them (first of duplicates).
     QStringList keys(const QString &section) const;
+    bool contains(const QString &section, const QString &key) const { return value(section, key).has_value(); }
     QString readString(const QString &section, const QString &key, const QString &def) const;
     int readInteger(const QString &section, const QString &key, int def) const;
     bool readBool(const QString &section, const QString &key, bool def) const;
@@ -72,28 +83,14 @@ public:
     // Decodes and parses bytes as if read from the file (tests, fuzzing).
     void setBytes(const QByteArray &bytes);
 
-    // What reading a path gives: its bytes, or why it could not be read.
-    // Never blocks: a FIFO, a device or a folder is refused before it is opened.
-    struct Contents
-    {
-        bool exists = false;
-        QByteArray bytes;
-        QString error;          // empty when read (or when it does not exist)
-    };
-    static Contents readPath(const QString &path);
+    using Contents = SafeFile::Contents;
 
-    // Files larger than this are not parsed: they are treated as unreadable.
+    // Files larger than this are not parsed: they are treated as unreadable;
+    // so updateFile() never writes one (EIniFileException with tooLargeToWrite()).
     static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
+    static QString tooLargeToWrite();
 
-    // One line without its end; raw holds the bytes as read when they were
-    // not valid UTF-8 (and the text their Windows-1251 reading), so that an
-    // unchanged line is written back as it came. Null for every other line.
-    // (Public only so that Qt can be told below how to move it.)
-    struct Line
-    {
-        QString text;
-        QByteArray raw;
-    };
+    using Line = IniLine;
 
 private:
     // The lines of one section, header first (the lines before the first
@@ -110,8 +107,6 @@ private:
 
     void load();
     void parse(QList<Line> lines);
-    static QList<Line> splitText(const QString &text);
-    static QList<Line> decodeLines(const QByteArray &bytes);
     static void index(const Section &section);
     const Section *findSection(const QString &section) const;
     // The value of a key as a view into its line; none without the key.
@@ -125,8 +120,5 @@ private:
     QString m_readError;
     QByteArray m_diskFingerprint;       // of what was last read or written
     bool m_modified = false;
+    IniText::Encoding m_encoding = IniText::Encoding::Utf8;   // the file's, kept when written
 };
-
-// A line is a string and a byte array, both of which Qt may move by memmove;
-// so may the lists of lines, which saves a move per line on every insert.
-Q_DECLARE_TYPEINFO(IniFile::Line, Q_RELOCATABLE_TYPE);
