@@ -76,6 +76,8 @@ private slots:
     void save();
     void saveReadsBack();
     void failedSaveThrows();
+    void untouchedPersonsKeepTheirBytes_data();
+    void untouchedPersonsKeepTheirBytes();
     void filePath_data();
     void filePath();
 };
@@ -443,6 +445,50 @@ void tst_Settings::failedSaveThrows()
     }
     QCOMPARE(message, QStringLiteral("Unable to write to %1: Not a directory").arg(path));
     QCOMPARE(readBytes(dir.filePath(QStringLiteral("file"))), QByteArray("x"));
+}
+
+void tst_Settings::untouchedPersonsKeepTheirBytes_data()
+{
+    QTest::addColumn<QByteArray>("entry");      // person 2's three lines as the file has them
+    QTest::addColumn<QString>("name");          // as loaded
+    QTest::addColumn<QDate>("birth");
+    const QByteArray olga = QStringLiteral("Ольга Смирнова").toUtf8();
+    QTest::newRow("a stray byte after a UTF-8 name")
+        << "Birth2=27.08.2001\nFIO2=" + olga + "\xFF\nBirth_year2=2001\n" << QStringLiteral("Ольга Смирнова\uFFFD") << QDate(2001, 8, 27);
+    QTest::newRow("a name past 20 characters")
+        << "Birth2=27.08.2001\nFIO2=" + QStringLiteral("Ольга Александровна Смирнова").toUtf8() + "\nBirth_year2=2001\n"
+        << QStringLiteral("Ольга Александровна ") << QDate(2001, 8, 27);
+    QTest::newRow("a Windows-1251 name past 20 characters")
+        << QByteArray("Birth2=27.08.2001\nFIO2=\xCE\xEB\xFC\xE3\xE0 \xC0\xEB\xE5\xEA\xF1\xE0\xED\xE4\xF0\xEE\xE2\xED\xE0 X\nBirth_year2=2001\n")
+        << QStringLiteral("Ольга Александровна ") << QDate(2001, 8, 27);
+    QTest::newRow("a date without leading zeros, another year")
+        << QByteArray("Birth2=5.6.1999\nFIO2=Olga\nBirth_year2=2001\n") << QStringLiteral("Olga") << QDate(2001, 6, 5);
+}
+
+void tst_Settings::untouchedPersonsKeepTheirBytes()
+{
+    // A plain open and close, the user changing nothing, or only another
+    // person: the entry goes back to the file byte for byte.
+    QFETCH(QByteArray, entry);
+    QFETCH(QString, name);
+    QFETCH(QDate, birth);
+    const QByteArray head = "[Kol_Vo]\ncount=2\nchecked=1\nline=0\n[alg]\nalgoritm_easy=1\nalgoritm_hard=0\n"
+                            "[Fio]\nBirth1=15.06.1976\nFIO1=Ivan\nBirth_year1=1976\n";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("MY11.INI"));
+    writeBytes(path, head + entry);
+    IniFile ini(path);
+    Settings::State state = Settings::load(ini);
+    QCOMPARE(state.persons.size(), 2);
+    QCOMPARE(state.persons[1].name, name);
+    QCOMPARE(state.persons[1].birth, birth);
+    Settings::store(ini, state);
+    QVERIFY(!ini.isModified());
+
+    state.persons[0].name = QStringLiteral("Ivan P");
+    Settings::store(ini, state);
+    ini.updateFile();
+    QCOMPARE(readBytes(path), QByteArray(head).replace("FIO1=Ivan", "FIO1=Ivan P") + entry);
 }
 
 void tst_Settings::filePath_data()
