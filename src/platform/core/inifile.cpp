@@ -9,14 +9,39 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
-#include <iterator>
 #include <new>
 
 using IniSyntax::FoldedName;
 using IniSyntax::KeyLine;
 using IniSyntax::sectionName;
 using IniSyntax::splitKeyLine;
+
+namespace {
+
+// Whether a line of the file may be a section's header: its first byte
+// after ASCII blanks is "[", or one that may start a blank of another kind.
+// Saves decoding the many lines that cannot be.
+bool mayBeHeader(QByteArrayView line)
+{
+    for (const char c : line) {
+        if (c == ' ' || c == '\t' || c == '\v' || c == '\f')
+            continue;
+        return c == '[' || uchar(c) >= 0x80;
+    }
+    return false;
+}
+
+// The entries of a sorted (hash, value) list with this hash, in order.
+template<typename Pairs>
+auto withHash(const Pairs &pairs, quint32 hash)
+{
+    return std::equal_range(pairs.begin(), pairs.end(), std::pair<quint32, quint32>(hash, 0),
+                            [](const auto &a, const auto &b) { return a.first < b.first; });
+}
+
+} // namespace
 
 IniFile::IniFile(QString path)
     : m_path(std::move(path))
@@ -33,9 +58,14 @@ QByteArray IniFile::fingerprint(const Contents &contents)
     return QCryptographicHash::hash(contents.bytes, QCryptographicHash::Sha256);
 }
 
+quint32 IniFile::hashName(const QString &folded)
+{
+    return quint32(qHash(folded));
+}
+
 void IniFile::load()
 {
-    parse({});
+    clear();
     // Running out of memory is a failed read like any other: what was not
     // read must never be written over.
     try {
@@ -45,18 +75,29 @@ void IniFile::load()
             forgetContents(contents.error);
             return;
         }
-        parse(IniText::decode(contents.bytes, &m_encoding));
+        parse(IniText::body(contents.bytes));
     } catch (const std::bad_alloc &) {
         forgetContents(SafeFile::systemError(ENOMEM));
     }
 }
 
+void IniFile::clear()
+{
+    m_bytes = QByteArray();
+    m_starts = std::make_shared<const std::vector<quint32>>();
+    m_written = QList<QString>();
+    m_sections = {Section{}};     // the lead-in, empty
+    m_fileSections = 1;
+    m_edited = {};
+    m_sectionIndex = {};
+    m_addedSections = {};
+    m_keys = {};
+    m_encoding = IniText::Encoding::Utf8;
+}
+
 void IniFile::forgetContents(const QString &reason)
 {
-    m_sections.clear();
-    m_sections.shrink_to_fit();
-    m_sectionIndex = {};
-    parse({});
+    clear();
     m_readFailed = true;
     m_readError = reason;
     m_modified = false;
@@ -80,98 +121,194 @@ bool IniFile::changedOnDisk() const
     return !now.isNull() && now != m_diskFingerprint;
 }
 
-void IniFile::parse(QList<Line> lines)
+void IniFile::parse(IniText::Body body)
 {
-    m_sections.clear();
-    m_sectionIndex.clear();
+    clear();
+    m_bytes = std::move(body.bytes);
+    m_encoding = body.encoding;
+    auto starts = std::make_shared<std::vector<quint32>>(IniText::lineStarts(m_bytes, body.start));
+    m_starts = starts;
 
-    // The headers are found first, so that each section's lines are moved
-    // into place in one go instead of appended one at a time.
-    struct Header
-    {
-        qsizetype line;
-        QString id;
-    };
-    QList<Header> headers;
+    // The headers are found in two passes, the first counting them, so that
+    // the lists take exactly the room they need.
     QString name;
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        if (sectionName(std::as_const(lines)[i].text, &name))
-            headers.append(Header{i, FoldedName(name).toString()});
-
-    const auto take = [&lines](qsizetype from, qsizetype to) {
-        return QList<Line>(std::make_move_iterator(lines.begin() + from), std::make_move_iterator(lines.begin() + to));
+    const auto forEachHeader = [&](auto f) {
+        for (size_t i = 0; i < starts->size(); ++i) {
+            const qsizetype start = (*starts)[i];
+            const QByteArrayView line = QByteArrayView(m_bytes).sliced(start, IniText::lineEnd(m_bytes, start) - start);
+            if (mayBeHeader(line) && sectionName(IniText::decodeLine(line), &name))
+                f(quint32(i));
+        }
     };
-    m_sections.reserve(size_t(headers.size()) + 1);
-    m_sectionIndex.reserve(headers.size());
-    m_sections.emplace_back();   // the lines before the first section
-    m_sections.back().lines = take(0, headers.isEmpty() ? lines.size() : headers.first().line);
-    for (qsizetype h = 0; h < headers.size(); ++h) {
-        const qsizetype at = headers[h].line;
-        const qsizetype end = h + 1 < headers.size() ? headers[h + 1].line : lines.size();
-        Section &section = m_sections.emplace_back();
-        section.header = std::move(lines[at]);
-        section.lines = take(at + 1, end);
-        if (!m_sectionIndex.contains(headers[h].id))   // the first of two same-named sections wins
-            m_sectionIndex.insert(headers[h].id, int(m_sections.size() - 1));
+    size_t headers = 0;
+    forEachHeader([&headers](quint32) { ++headers; });
+    m_sections.reserve(headers + 1);
+    m_sectionIndex.reserve(headers);
+    forEachHeader([this, &name](quint32 line) {
+        m_sectionIndex.emplace_back(hashName(FoldedName(name).toString()), quint32(m_sections.size()));
+        m_sections.push_back(Section{line, -1});
+    });
+    // By hash, and among equal hashes in the file's order: the first of two
+    // same-named sections wins.
+    std::sort(m_sectionIndex.begin(), m_sectionIndex.end());
+    m_fileSections = m_sections.size();
+}
+
+QString IniFile::lineText(LineRef line) const
+{
+    if (line & Written)
+        return m_written[qsizetype(line & ~Written)];
+    const qsizetype start = (*m_starts)[line];
+    return IniText::decodeLine(QByteArrayView(m_bytes).sliced(start, IniText::lineEnd(m_bytes, start) - start));
+}
+
+qsizetype IniFile::lineCount(size_t section) const
+{
+    const Section &s = m_sections[section];
+    if (s.edited >= 0)
+        return qsizetype(m_edited[size_t(s.edited)].size());
+    const qsizetype first = s.header == NoLine ? 0 : qsizetype(s.header) + 1;
+    const qsizetype end = section + 1 < m_fileSections ? qsizetype(m_sections[section + 1].header)
+                                                       : qsizetype(m_starts->size());
+    return end - first;
+}
+
+IniFile::LineRef IniFile::lineAt(size_t section, qsizetype position) const
+{
+    const Section &s = m_sections[section];
+    if (s.edited >= 0)
+        return m_edited[size_t(s.edited)][size_t(position)];
+    return LineRef((s.header == NoLine ? 0 : s.header + 1) + position);
+}
+
+std::vector<IniFile::LineRef> &IniFile::editLines(size_t section)
+{
+    Section &s = m_sections[section];
+    if (s.edited < 0) {
+        std::vector<LineRef> lines(size_t(lineCount(section)));
+        for (size_t i = 0; i < lines.size(); ++i)
+            lines[i] = lineAt(section, qsizetype(i));
+        m_edited.push_back(std::move(lines));
+        s.edited = qint32(m_edited.size() - 1);
+    }
+    return m_edited[size_t(s.edited)];
+}
+
+IniFile::LineRef IniFile::addLine(const QString &text)
+{
+    m_written.append(text);
+    return LineRef(m_written.size() - 1) | Written;
+}
+
+template<typename F>
+void IniFile::forEachLine(F f) const
+{
+    for (size_t s = 0; s < m_sections.size(); ++s) {
+        if (m_sections[s].header != NoLine)
+            f(m_sections[s].header);
+        const qsizetype count = lineCount(s);
+        for (qsizetype i = 0; i < count; ++i)
+            f(lineAt(s, i));
     }
 }
 
-void IniFile::index(const Section &section)
+IniFile::KeyIndex &IniFile::index(size_t section) const
 {
-    if (section.indexed)
-        return;
-    section.indexed = true;
-    if (section.header.text.isEmpty())   // keys before the first section are never read
-        return;
-    for (int i = 0; i < section.lines.size(); ++i) {
-        const auto line = splitKeyLine(section.lines[i].text);
+    const auto found = m_keys.find(section);
+    if (found != m_keys.end())
+        return found->second;
+    KeyIndex &keys = m_keys[section];
+    if (m_sections[section].header == NoLine)   // keys before the first section are never read
+        return keys;
+    const qsizetype count = lineCount(section);
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString text = lineText(lineAt(section, i));
+        const auto line = splitKeyLine(text);
         if (!line)
             continue;
-        const QString id = FoldedName(line->name).toString();
-        if (!section.keys.contains(id))     // the first of two same-named keys wins
-            section.keys.insert(id, i);
-        section.lastKeyLine = i;
+        keys.byHash.emplace_back(hashName(FoldedName(line->name).toString()), quint32(i));
+        keys.lastKey = i;
     }
+    keys.byHash.shrink_to_fit();
+    std::sort(keys.byHash.begin(), keys.byHash.end());
+    return keys;
 }
 
-const IniFile::Section *IniFile::findSection(const QString &section) const
+std::optional<size_t> IniFile::findSection(const QString &folded) const
 {
-    const auto it = m_sectionIndex.constFind(FoldedName(section).name());
-    if (it == m_sectionIndex.constEnd())
-        return nullptr;
-    const Section *found = &m_sections[size_t(*it)];
-    index(*found);
+    // The first section of that name: of the file's, the first in its order;
+    // one the program added comes after them all.
+    const quint32 hash = hashName(folded);
+    QString name;
+    const auto [from, to] = withHash(m_sectionIndex, hash);
+    for (auto it = from; it != to; ++it)
+        if (sectionName(lineText(m_sections[it->second].header), &name) && FoldedName(name).name() == folded)
+            return it->second;
+    const auto [first, last] = m_addedSections.equal_range(hash);
+    std::optional<size_t> found;
+    for (auto it = first; it != last; ++it)
+        if (sectionName(lineText(m_sections[it->second].header), &name) && FoldedName(name).name() == folded)
+            found = std::min<size_t>(found.value_or(it->second), it->second);
     return found;
+}
+
+std::optional<qsizetype> IniFile::findKey(size_t section, const QString &folded) const
+{
+    const KeyIndex &keys = index(section);
+    const quint32 hash = hashName(folded);
+    const auto matches = [&](quint32 position) {
+        const QString text = lineText(lineAt(section, position));
+        const auto line = splitKeyLine(text);
+        return line && FoldedName(line->name).name() == folded;
+    };
+    const auto [from, to] = withHash(keys.byHash, hash);
+    for (auto it = from; it != to; ++it)
+        if (matches(it->second))
+            return it->second;
+    const auto [first, last] = keys.added.equal_range(hash);
+    for (auto it = first; it != last; ++it)
+        if (matches(it->second))
+            return it->second;
+    return std::nullopt;
 }
 
 QStringList IniFile::keys(const QString &section) const
 {
     QStringList names;
-    const Section *found = findSection(section);
-    if (!found)
+    const auto found = findSection(FoldedName(section).toString());
+    if (!found || m_sections[*found].header == NoLine)
         return names;
-    names.reserve(found->keys.size());
-    for (auto it = found->keys.constBegin(); it != found->keys.constEnd(); ++it)
-        if (const auto line = splitKeyLine(found->lines[*it].text))
+    const qsizetype count = lineCount(*found);
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString text = lineText(lineAt(*found, i));
+        const auto line = splitKeyLine(text);
+        if (line && findKey(*found, FoldedName(line->name).toString()) == i)   // the first of duplicates
             names.append(line->name.toString());
+    }
     return names;
 }
 
-std::optional<QStringView> IniFile::value(const QString &section, const QString &key) const
+std::optional<QString> IniFile::value(const QString &section, const QString &key) const
 {
-    const Section *found = findSection(section);
+    const auto found = findSection(FoldedName(section).toString());
     if (!found)
         return std::nullopt;
-    const auto it = found->keys.constFind(FoldedName(key).name());
-    if (it == found->keys.constEnd())
+    const auto position = findKey(*found, FoldedName(key).toString());
+    if (!position)
         return std::nullopt;
-    return splitKeyLine(found->lines[*it].text)->value;
+    const QString text = lineText(lineAt(*found, *position));
+    return splitKeyLine(text)->value.toString();
+}
+
+bool IniFile::contains(const QString &section, const QString &key) const
+{
+    return value(section, key).has_value();
 }
 
 QString IniFile::readString(const QString &section, const QString &key, const QString &def) const
 {
     const auto found = value(section, key);
-    return found ? found->toString() : def;
+    return found ? *found : def;
 }
 
 int IniFile::readInteger(const QString &section, const QString &key, int def) const
@@ -193,31 +330,29 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     QString clean = value;
     clean.replace(u'\r', u' ').replace(u'\n', u' ');
 
-    const FoldedName sectionKey(section);
-    const FoldedName keyKey(key);
-    const auto sectionIt = m_sectionIndex.constFind(sectionKey.name());
-    if (sectionIt == m_sectionIndex.constEnd()) {
-        Section added;
-        added.header = Line{u'[' + section + u']', {}};
-        added.lines.append(Line{key + u'=' + clean, {}});
-        added.keys.insert(keyKey.toString(), 0);
-        added.lastKeyLine = 0;
-        added.indexed = true;
-        m_sections.push_back(std::move(added));
-        m_sectionIndex.insert(sectionKey.toString(), int(m_sections.size() - 1));
+    const QString sectionId = FoldedName(section).toString();
+    const QString keyId = FoldedName(key).toString();
+    const auto found = findSection(sectionId);
+    if (!found) {
+        const size_t added = m_sections.size();
+        m_sections.push_back(Section{addLine(u'[' + section + u']'), qint32(m_edited.size())});
+        m_edited.push_back({addLine(key + u'=' + clean)});
+        m_addedSections.emplace(hashName(sectionId), quint32(added));
+        KeyIndex &keys = m_keys[added];
+        keys.added.emplace(hashName(keyId), 0);
+        keys.lastKey = 0;
         m_modified = true;
         return;
     }
 
-    Section &target = m_sections[size_t(*sectionIt)];
-    index(target);
-    const auto keyIt = target.keys.constFind(keyKey.name());
-    if (keyIt != target.keys.constEnd()) {
-        Line &line = target.lines[*keyIt];
-        const KeyLine old = *splitKeyLine(line.text);
+    KeyIndex &keys = index(*found);
+    if (const auto position = findKey(*found, keyId)) {
+        const QString text = lineText(lineAt(*found, *position));
+        const KeyLine old = *splitKeyLine(text);
         if (old.value == clean)   // same value: the line stays as it is
             return;
-        line = Line{old.name.toString() + u'=' + clean, {}};
+        const LineRef line = addLine(old.name.toString() + u'=' + clean);
+        editLines(*found)[size_t(*position)] = line;
         m_modified = true;
         return;
     }
@@ -225,10 +360,11 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     // After the section's last key, so that blank lines and comments that
     // close the section stay between it and the next one. Only non-key lines
     // follow that point, so the key positions stay valid.
-    const int at = target.lastKeyLine + 1;
-    target.lines.insert(at, Line{key + u'=' + clean, {}});
-    target.keys.insert(keyKey.toString(), at);
-    target.lastKeyLine = at;
+    const qint64 at = keys.lastKey + 1;
+    std::vector<LineRef> &lines = editLines(*found);
+    lines.insert(lines.begin() + at, addLine(key + u'=' + clean));
+    keys.added.emplace(hashName(keyId), quint32(at));
+    keys.lastKey = at;
     m_modified = true;
 }
 
@@ -245,35 +381,42 @@ void IniFile::writeBool(const QString &section, const QString &key, bool value)
 QString IniFile::text() const
 {
     QString out;
-    for (const Section &section : m_sections) {
-        if (!section.header.text.isEmpty()) {
-            out += section.header.text;
-            out += u'\n';
-        }
-        for (const Line &line : section.lines) {
-            out += line.text;
-            out += u'\n';
-        }
-    }
+    forEachLine([&](LineRef line) {
+        out += lineText(line);
+        out += u'\n';
+    });
     return out;
 }
 
 QByteArray IniFile::bytes() const
 {
-    IniText::Encoder encoder(m_encoding);
-    for (const Section &section : m_sections) {
-        if (!section.header.text.isEmpty())
-            encoder.append(section.header);
-        for (const Line &line : section.lines)
-            encoder.append(line);
-    }
-    return encoder.finish();
+    if (m_encoding != IniText::Encoding::Utf8)
+        return IniText::encode(text(), m_encoding);
+    // A line of the file goes back byte for byte as it was read; a line the
+    // program wrote, as UTF-8.
+    QByteArray out;
+    out.reserve(m_bytes.size() + 1);
+    forEachLine([&](LineRef line) {
+        if (line & Written) {
+            out += m_written[qsizetype(line & ~Written)].toUtf8();
+        } else {
+            const qsizetype start = (*m_starts)[line];
+            out += QByteArrayView(m_bytes).sliced(start, IniText::lineEnd(m_bytes, start) - start);
+        }
+        out += '\n';
+    });
+    // A text that starts with a byte-order mark of its own keeps it: the
+    // reader takes the first one for the file's.
+    if (out.startsWith("\xEF\xBB\xBF"))
+        out.prepend("\xEF\xBB\xBF");
+    return out;
 }
 
 void IniFile::setText(const QString &text)
 {
-    m_encoding = IniText::Encoding::Utf8;
-    parse(IniText::split(text));
+    IniText::Body body;
+    body.bytes = text.toUtf8();
+    parse(std::move(body));
     m_readFailed = false;
     m_readError.clear();
     m_modified = false;
@@ -281,7 +424,7 @@ void IniFile::setText(const QString &text)
 
 void IniFile::setBytes(const QByteArray &bytes)
 {
-    parse(IniText::decode(bytes, &m_encoding));
+    parse(IniText::body(bytes));
     m_readFailed = false;
     m_readError.clear();
     m_modified = false;

@@ -6,11 +6,12 @@
 #include "safefile.h"
 
 #include <QString>
-#include <QHash>
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 // An INI file with the behaviour of the classic profile functions:
@@ -62,7 +63,7 @@ public:
 
     // The key names of a section as the file spells them (first of duplicates).
     QStringList keys(const QString &section) const;
-    bool contains(const QString &section, const QString &key) const { return value(section, key).has_value(); }
+    bool contains(const QString &section, const QString &key) const;
     QString readString(const QString &section, const QString &key, const QString &def) const;
     int readInteger(const QString &section, const QString &key, int def) const;
     bool readBool(const QString &section, const QString &key, bool def) const;
@@ -90,32 +91,60 @@ public:
     static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
     static QString tooLargeToWrite();
 
-    using Line = IniLine;
-
 private:
-    // The lines of one section, header first (the lines before the first
-    // section form a section without a header, whose keys are never read).
+    // A line: one of the file's (its number) or one the program wrote
+    // (Written and its index in m_written). Four bytes a line, so that a
+    // file of many short lines takes little more memory than its size.
+    using LineRef = quint32;
+    static constexpr LineRef Written = 0x80000000u;
+    static constexpr LineRef NoLine = 0xFFFFFFFFu;
+
+    // A section: its header line and the lines up to the next section's
+    // header. The lines before the first section form one without a header,
+    // whose keys are never read. Once the program changes a line of it, its
+    // lines are listed in m_edited.
     struct Section
     {
-        Line header;                    // the "[name]" line as found; empty for the lead-in
-        QList<Line> lines;              // every line after the header, verbatim
-        // Built on first use, so that a file with many sections loads quickly.
-        mutable QHash<QString, int> keys;   // folded key name -> index in lines (first wins)
-        mutable int lastKeyLine = -1;       // index of the last key line, -1 without keys
-        mutable bool indexed = false;
+        LineRef header = NoLine;
+        qint32 edited = -1;
+    };
+    // The key lines of a section by the hash of their folded name, built on
+    // first use, so that a file with many sections loads quickly.
+    struct KeyIndex
+    {
+        std::vector<std::pair<quint32, quint32>> byHash;   // (hash, position), sorted; the file's keys
+        std::unordered_multimap<quint32, quint32> added;    // hash -> position; keys the program added
+        qint64 lastKey = -1;                                // position of the last key line
     };
 
     void load();
-    void parse(QList<Line> lines);
-    static void index(const Section &section);
-    const Section *findSection(const QString &section) const;
-    // The value of a key as a view into its line; none without the key.
-    std::optional<QStringView> value(const QString &section, const QString &key) const;
+    void clear();
+    void parse(IniText::Body body);
+    QString lineText(LineRef line) const;
+    qsizetype lineCount(size_t section) const;
+    LineRef lineAt(size_t section, qsizetype position) const;
+    std::vector<LineRef> &editLines(size_t section);
+    LineRef addLine(const QString &text);
+    KeyIndex &index(size_t section) const;
+    std::optional<size_t> findSection(const QString &folded) const;
+    std::optional<qsizetype> findKey(size_t section, const QString &folded) const;
+    // The value of a key; none without the key.
+    std::optional<QString> value(const QString &section, const QString &key) const;
+    template<typename F>
+    void forEachLine(F f) const;
+    static quint32 hashName(const QString &folded);
     static QByteArray fingerprint(const Contents &contents);
 
     QString m_path;
+    QByteArray m_bytes;                             // the file's lines are cut from these
+    std::shared_ptr<const std::vector<quint32>> m_starts;   // where each of them begins
+    QList<QString> m_written;                       // the lines the program wrote
     std::vector<Section> m_sections;
-    QHash<QString, int> m_sectionIndex; // folded section name -> index (first wins)
+    size_t m_fileSections = 0;                      // the first ones, read from the file
+    std::vector<std::vector<LineRef>> m_edited;
+    std::vector<std::pair<quint32, quint32>> m_sectionIndex;   // (hash, section), the file's; sorted
+    std::unordered_multimap<quint32, quint32> m_addedSections; // hash -> section, the program's
+    mutable std::unordered_map<size_t, KeyIndex> m_keys;
     bool m_readFailed = false;
     QString m_readError;
     QByteArray m_diskFingerprint;       // of what was last read or written

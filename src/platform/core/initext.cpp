@@ -5,8 +5,8 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <utility>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -16,35 +16,6 @@ qsizetype nextOf(QByteArrayView data, qsizetype start, char c)
 {
     const void *found = std::memchr(data.data() + start, c, size_t(data.size() - start));
     return found ? static_cast<const char *>(found) - data.data() : data.size();
-}
-
-qsizetype nextOf(QStringView data, qsizetype start, char c)
-{
-    const qsizetype found = data.indexOf(QLatin1Char(c), start);
-    return found < 0 ? data.size() : found;
-}
-
-// Calls f with each line of data, without its end: LF, CR LF or a lone CR.
-// The next LF and the next CR are each searched once and kept until passed,
-// so that the whole is linear whichever of the two the file uses.
-template<typename View, typename F>
-void forEachLine(View data, F f)
-{
-    const qsizetype size = data.size();
-    qsizetype start = 0;
-    qsizetype lf = -1;
-    qsizetype cr = -1;
-    while (start < size) {
-        if (lf < start)
-            lf = nextOf(data, start, '\n');
-        if (cr < start)
-            cr = nextOf(data, start, '\r');
-        qsizetype end = qMin(lf, cr);
-        f(data.sliced(start, end - start));
-        if (end == cr && end + 1 == lf)
-            ++end;
-        start = end + 1;
-    }
 }
 
 // True when a line that is not valid UTF-8 still holds more well-formed
@@ -77,98 +48,106 @@ bool mostlyUtf8(QByteArrayView line)
 
 namespace IniText {
 
-QList<IniLine> split(const QString &text)
+Body body(const QByteArray &file)
 {
-    QList<IniLine> lines;
-    lines.reserve(text.count(u'\n') + 1);
-    forEachLine(QStringView(text), [&lines](QStringView line) { lines.append(IniLine{line.toString(), {}}); });
-    return lines;
-}
-
-QList<IniLine> decode(const QByteArray &bytes, Encoding *encoding)
-{
-    QByteArrayView data(bytes);
-    // Windows' Notepad writes "Unicode" files: UTF-16 after its byte-order mark.
+    Body out;
+    // Windows' Notepad writes "Unicode" files: UTF-16 after its byte-order
+    // mark. Their text is kept as UTF-8, which the lines are cut from alike.
     for (const auto &[mark, utf16] : {std::pair{QByteArrayView("\xFF\xFE"), Encoding::Utf16LE},
                                       std::pair{QByteArrayView("\xFE\xFF"), Encoding::Utf16BE}}) {
-        if (data.startsWith(mark)) {
-            if (encoding)
-                *encoding = utf16;
+        if (file.startsWith(mark)) {
             QStringDecoder decoder(utf16 == Encoding::Utf16LE ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
                                    QStringDecoder::Flag::Stateless);
-            return split(decoder(data.sliced(2)));
+            out.bytes = QString(decoder(QByteArrayView(file).sliced(2))).toUtf8();
+            out.encoding = utf16;
+            return out;
         }
     }
-    if (encoding)
-        *encoding = Encoding::Utf8;
-    if (data.startsWith("\xEF\xBB\xBF"))
-        data = data.sliced(3);
+    out.bytes = file;   // shared, not copied
+    if (file.startsWith("\xEF\xBB\xBF"))
+        out.start = 3;
+    return out;
+}
+
+std::vector<quint32> lineStarts(QByteArrayView bytes, qsizetype start)
+{
+    // Counted first, so that the offsets take exactly the room they need.
+    const auto walk = [&](auto each) {
+        const qsizetype size = bytes.size();
+        qsizetype lf = -1;
+        qsizetype cr = -1;
+        while (start < size) {
+            each(start);
+            // The next LF and the next CR are each searched once and kept
+            // until passed, so that the whole is linear whichever the file uses.
+            if (lf < start)
+                lf = nextOf(bytes, start, '\n');
+            if (cr < start)
+                cr = nextOf(bytes, start, '\r');
+            qsizetype end = qMin(lf, cr);
+            if (end == cr && end + 1 == lf)
+                ++end;
+            start = end + 1;
+        }
+    };
+    const qsizetype from = start;
+    size_t count = 0;
+    walk([&count](qsizetype) { ++count; });
+    std::vector<quint32> starts;
+    starts.reserve(count);
+    start = from;
+    walk([&starts](qsizetype at) { starts.push_back(quint32(at)); });
+    return starts;
+}
+
+qsizetype lineEnd(QByteArrayView bytes, qsizetype start)
+{
+    // Searched no further than the line's own end: a search for the next LF
+    // alone would cross the whole rest of a file of lone CRs, line by line.
+    const char *data = bytes.data();
+    qsizetype at = start;
+    while (at < bytes.size()) {
+        const char c = data[at];
+        if (c == '\n' || c == '\r')
+            return at;
+        ++at;
+    }
+    return bytes.size();
+}
+
+QString decodeLine(QByteArrayView line)
+{
     // Files written by the program are UTF-8; older ones come in the Russian
     // 8-bit code page, and a user's editor may have added lines in either.
-    // Cyrillic in that code page is almost never valid UTF-8, so each line
-    // that is not valid UTF-8 is read as Windows-1251, unless it is UTF-8 but
-    // for a few stray bytes (which then read as U+FFFD). A further byte-order
-    // mark is a character of the text.
+    // Cyrillic in that code page is almost never valid UTF-8, so a line that
+    // is not valid UTF-8 is read as Windows-1251, unless it is UTF-8 but for
+    // a few stray bytes (which then read as U+FFFD). A byte-order mark inside
+    // the text is a character of it.
+    bool ascii = true;
+    for (const char c : line)
+        ascii = ascii && uchar(c) < 0x80;
+    if (ascii)
+        return QString::fromLatin1(line);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    const QString whole = utf8(data);
-    if (!utf8.hasError())
-        return split(whole);
-
-    // Opening the code page's converter costs far more than a short file's
+    QString text = utf8(line);
+    if (!utf8.hasError() || mostlyUtf8(line))
+        return text;
+    // Opening the code page's converter costs far more than a line's
     // decoding, so it is opened once; its state is reset for every line.
     static QStringDecoder cp1251("Windows-1251");
-    QList<IniLine> lines;
-    lines.reserve(data.count('\n') + 1);
-    forEachLine(data, [&](QByteArrayView line) {
-        utf8.resetState();
-        QString text = utf8(line);
-        if (!utf8.hasError()) {
-            lines.append(IniLine{std::move(text), {}});
-            return;
-        }
-        if (!mostlyUtf8(line)) {
-            if (cp1251.isValid()) {
-                cp1251.resetState();
-                text = cp1251(line);
-            } else {
-                text = QString::fromLatin1(line);
-            }
-        }
-        lines.append(IniLine{std::move(text), line.toByteArray()});
-    });
-    return lines;
+    if (!cp1251.isValid())
+        return QString::fromLatin1(line);
+    cp1251.resetState();
+    return cp1251(line);
 }
 
-void Encoder::append(const IniLine &line)
+QByteArray encode(const QString &text, Encoding encoding)
 {
-    if (line.raw.isEmpty() || m_encoding != Encoding::Utf8) {
-        m_run += line.text;
-        m_run += u'\n';
-        return;
-    }
-    m_out += m_run.toUtf8();
-    m_run.clear();
-    m_out += line.raw;
-    m_out += '\n';
-}
-
-QByteArray Encoder::finish()
-{
-    if (m_encoding != Encoding::Utf8) {
-        // Back in the encoding it came in, with its byte-order mark.
-        QStringEncoder encoder(m_encoding == Encoding::Utf16LE ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE,
-                               QStringEncoder::Flag::WriteBom);
-        m_out = encoder(m_run);
-        m_run.clear();
-        return std::move(m_out);
-    }
-    m_out += m_run.toUtf8();
-    m_run.clear();
-    // A text that starts with a byte-order mark of its own keeps it: the
-    // reader takes the first one for the file's.
-    if (m_out.startsWith("\xEF\xBB\xBF"))
-        m_out.prepend("\xEF\xBB\xBF");
-    return std::move(m_out);
+    if (encoding == Encoding::Utf8)
+        return text.toUtf8();
+    QStringEncoder encoder(encoding == Encoding::Utf16LE ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE,
+                           QStringEncoder::Flag::WriteBom);
+    return encoder(text);
 }
 
 } // namespace IniText

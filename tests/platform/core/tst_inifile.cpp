@@ -84,6 +84,8 @@ private slots:
     void utf16File();
     void nothingIsWrittenPastTheReadLimit();
     void runningOutOfMemoryIsAFailedRead();
+    void oddFilesAreReadInTenTimesTheirSize_data();
+    void oddFilesAreReadInTenTimesTheirSize();
     void attributesAndAclSurvive_data();
     void attributesAndAclSurvive();
     void fullDiskKeepsTheOldFile_data();
@@ -739,18 +741,18 @@ void tst_IniFile::nothingIsWrittenPastTheReadLimit()
     QVERIFY(!IniFile(path).readFailed());
 }
 
-void tst_IniFile::runningOutOfMemoryIsAFailedRead()
+namespace {
+
+// What reading path gives in a child process whose address space may grow
+// by extraMiB at most: "failed: <reason>", or "read: " and FIO1 of [Fio].
+QByteArray readUnderLimit(const QString &path, qint64 extraMiB)
 {
-    // For real, in a child process under a limit on its address space: a
-    // file of 16 MiB of line ends cannot be read within 32 MiB more than the
-    // process already has.
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("MY11.INI"));
-    writeBytes(path, "[Kol_Vo]\ncount=1\n[Fio]\nFIO1=x\n" + QByteArray(int(IniFile::MaxFileSize) - 40, '\n'));
     int pipe[2];
-    QCOMPARE(::pipe(pipe), 0);
+    if (::pipe(pipe) != 0)
+        return "no pipe";
     const pid_t child = ::fork();
-    QVERIFY(child >= 0);
+    if (child < 0)
+        return "no fork";
     if (child == 0) {
         ::close(pipe[0]);
         rlimit limit {};
@@ -761,12 +763,13 @@ void tst_IniFile::runningOutOfMemoryIsAFailedRead()
             for (const QByteArray &line : status.readAll().split('\n'))
                 if (line.startsWith("VmSize:"))
                     kib = line.mid(7).trimmed().split(' ').first().toLongLong();
-        limit.rlim_cur = rlim_t((kib + 32 * 1024) * 1024);
+        limit.rlim_cur = rlim_t((kib + extraMiB * 1024) * 1024);
         ::setrlimit(RLIMIT_AS, &limit);
         QByteArray result;
         try {
             const IniFile ini(path);
-            result = (ini.readFailed() ? "failed: " : "read: ") + ini.readError().toUtf8();
+            result = ini.readFailed() ? "failed: " + ini.readError().toUtf8()
+                                      : "read: " + ini.readString(QStringLiteral("Fio"), QStringLiteral("FIO1"), QString()).toUtf8();
         } catch (...) {
             result = "threw";
         }
@@ -780,8 +783,46 @@ void tst_IniFile::runningOutOfMemoryIsAFailedRead()
         result.append(buffer, n);
     ::close(pipe[0]);
     int status = 0;
-    QCOMPARE(::waitpid(child, &status, 0), child);
-    QCOMPARE(result, QByteArray("failed: ") + QString::fromLocal8Bit(std::strerror(ENOMEM)).toUtf8());
+    ::waitpid(child, &status, 0);
+    return result;
+}
+
+} // namespace
+
+void tst_IniFile::runningOutOfMemoryIsAFailedRead()
+{
+    // For real, in a child process under a limit on its address space: a
+    // file of 16 MiB of line ends cannot be read within 32 MiB more than the
+    // process already has.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("MY11.INI"));
+    writeBytes(path, "[Kol_Vo]\ncount=1\n[Fio]\nFIO1=x\n" + QByteArray(int(IniFile::MaxFileSize) - 40, '\n'));
+    QCOMPARE(readUnderLimit(path, 32), QByteArray("failed: ") + QString::fromLocal8Bit(std::strerror(ENOMEM)).toUtf8());
+}
+
+void tst_IniFile::oddFilesAreReadInTenTimesTheirSize_data()
+{
+    QTest::addColumn<QByteArray>("pattern");
+    QTest::newRow("LF line ends") << QByteArray("\n");
+    QTest::newRow("lone CRs") << QByteArray("\r");
+    QTest::newRow("one-byte Windows-1251 lines") << QByteArray("\xC0\n");
+    QTest::newRow("repeated [a] sections") << QByteArray("[a]\n");
+}
+
+void tst_IniFile::oddFilesAreReadInTenTimesTheirSize()
+{
+    // A person, then a pattern up to the largest file read; read in a child
+    // whose address space may grow by ten times the file's size.
+    QFETCH(QByteArray, pattern);
+    QByteArray bytes = "[Fio]\nFIO1=x\n";
+    bytes.reserve(IniFile::MaxFileSize);
+    while (bytes.size() + pattern.size() <= IniFile::MaxFileSize)
+        bytes += pattern;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("MY11.INI"));
+    writeBytes(path, bytes);
+    bytes.clear();
+    QCOMPARE(readUnderLimit(path, 10 * IniFile::MaxFileSize / (1024 * 1024)), QByteArray("read: x"));
 }
 
 void tst_IniFile::attributesAndAclSurvive_data()
