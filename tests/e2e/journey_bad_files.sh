@@ -74,10 +74,12 @@ close_unsaved
 rm -f "$SETTINGS"
 
 # 2b. Three persons followed by line ends up to the largest file the program
-# reads, under a limit of 40 MiB above what the program takes with the three
-# persons alone.
+# reads (which takes it about 80 MiB), under a limit of 40 MiB above what the
+# program takes with the three persons alone. One malloc arena, so that the
+# address space the program reserves does not vary with its threads.
 three=$(settings_ini "15.06.1976 Иван" "27.08.2001 Ольга" "03.02.1990 Пётр")
 printf '%s\n' "$three" >"$SETTINGS"
+E2E_RUN_AS="env MALLOC_ARENA_MAX=1"
 start_app "$APP"
 wait_window MAIN find_window_titled "Биоритмы  Иван (15.06.1976)"
 peak=$(awk '/^VmPeak:/ { print $2 }' "/proc/$APP_PID/status")
@@ -85,7 +87,7 @@ wm_close "$MAIN"
 wait_app_exit
 size=$(stat -c %s "$SETTINGS")
 head -c $((16 * 1024 * 1024 - size)) /dev/zero | tr '\0' '\n' >>"$SETTINGS"
-E2E_RUN_AS="prlimit --as=$(((peak + 40 * 1024) * 1024)) --"
+E2E_RUN_AS="env MALLOC_ARENA_MAX=1 prlimit --as=$(((peak + 40 * 1024) * 1024)) --"
 start_unreadable
 E2E_RUN_AS=
 printf '%s\n' "$three" >"$SETTINGS"         # the user shrinks the file
