@@ -60,7 +60,8 @@ QByteArray normalized(QByteArrayView data)
         if (!data.startsWith(mark))
             continue;
         QStringDecoder decoder(le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless);
-        QString text = decoder(data.sliced(2));
+        // A lone surrogate is no character: it reads, and so is written, as U+FFFD.
+        QString text = QString::fromUtf8(QString(decoder(data.sliced(2))).toUtf8());
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
         if (!text.isEmpty() && !text.endsWith(u'\n'))
             text += u'\n';
@@ -86,7 +87,8 @@ QByteArray normalized(QByteArrayView data)
     }
     if (!out.isEmpty() && !out.endsWith('\n'))
         out += '\n';
-    if (out.startsWith("\xEF\xBB\xBF"))     // a second mark is text, kept behind a first
+    // A second mark is text, kept behind a first; so are the bytes of a UTF-16 mark.
+    if (out.startsWith("\xEF\xBB\xBF") || out.startsWith("\xFF\xFE") || out.startsWith("\xFE\xFF"))
         out.prepend("\xEF\xBB\xBF");
     return out;
 }

@@ -406,8 +406,9 @@ QByteArray IniFile::bytes() const
         out += '\n';
     });
     // A text that starts with a byte-order mark of its own keeps it: the
-    // reader takes the first one for the file's.
-    if (out.startsWith("\xEF\xBB\xBF"))
+    // reader takes the first one for the file's. So does one that starts
+    // with the bytes of a UTF-16 mark, which the reader would take for UTF-16.
+    if (out.startsWith("\xEF\xBB\xBF") || out.startsWith("\xFF\xFE") || out.startsWith("\xFE\xFF"))
         out.prepend("\xEF\xBB\xBF");
     return out;
 }

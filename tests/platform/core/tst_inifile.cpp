@@ -82,6 +82,7 @@ private slots:
     void linkToARegularFileStaysALink();
     void utf16File_data();
     void utf16File();
+    void textStartingLikeAUtf16MarkStaysUtf8();
     void nothingIsWrittenPastTheReadLimit();
     void runningOutOfMemoryIsAFailedRead();
     void oddFilesAreReadInTenTimesTheirSize_data();
@@ -714,6 +715,21 @@ void tst_IniFile::utf16File()
     QStringEncoder again(encoding.toLatin1().constData(), QStringEncoder::Flag::WriteBom);
     QCOMPARE(readBytes(path), QByteArray(again(QStringLiteral("[Kol_Vo]\ncount=1\n[Fio]\nFIO1=Ольга\nFIO2=Пётр\n"))));
     QCOMPARE(IniFile(path).readString(QStringLiteral("Fio"), QStringLiteral("FIO2"), QString()), QStringLiteral("Пётр"));
+}
+
+void tst_IniFile::textStartingLikeAUtf16MarkStaysUtf8()
+{
+    // A first line "яю" in Windows-1251 is the bytes of a UTF-16 mark: behind
+    // the file's UTF-8 mark it is text, and stays so when written.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("MY11.INI"));
+    writeBytes(path, "\xEF\xBB\xBF\xFF\xFE\n[Fio]\nFIO1=a\n");
+    IniFile ini(path);
+    QCOMPARE(ini.text(), QStringLiteral("яю\n[Fio]\nFIO1=a\n"));
+    ini.writeString(QStringLiteral("Fio"), QStringLiteral("FIO1"), QStringLiteral("b"));
+    ini.updateFile();
+    QCOMPARE(readBytes(path), QByteArray("\xEF\xBB\xBF\xFF\xFE\n[Fio]\nFIO1=b\n"));
+    QCOMPARE(IniFile(path).text(), QStringLiteral("яю\n[Fio]\nFIO1=b\n"));
 }
 
 void tst_IniFile::nothingIsWrittenPastTheReadLimit()
