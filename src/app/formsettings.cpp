@@ -4,14 +4,22 @@
 #include "formsettings.h"
 #include "errorbox.h"
 #include "errors.h"
+#include "filelock.h"
 #include "inifile.h"
+#include "safefile.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
 #include <cstdio>
+#include <new>
 
 namespace {
 
 // Thrown by save() during a close when another copy wrote the file since
-// this one read it: the close asks before anything is written.
+// this one read it and changed a value this one changed too: the close asks
+// before anything is written.
 struct AnotherCopySaved
 {
 };
@@ -24,9 +32,19 @@ FormSettings::~FormSettings() = default;
 Settings::State FormSettings::read()
 {
     m_file = std::make_unique<IniFile>(Settings::filePath());
+    Settings::State state;
+    try {
+        state = Settings::load(*m_file);
+    } catch (const std::bad_alloc &) {
+        // The persons did not fit in memory: the file counts as not read.
+        state = {};
+        m_file->forgetContents(SafeFile::systemError(ENOMEM));
+        state = Settings::load(*m_file);
+    }
     if (m_file->readFailed())
         ErrorBox::show(m_file->readFailureMessage());
-    return Settings::load(*m_file);
+    m_loaded = state;
+    return state;
 }
 
 IniFile &FormSettings::file()
@@ -36,17 +54,89 @@ IniFile &FormSettings::file()
     return *m_file;
 }
 
-void FormSettings::store(const Settings::State &state)
-{
-    Settings::store(file(), state);
-}
-
 void FormSettings::save(const Settings::State &state)
 {
-    store(state);
-    if (m_askBeforeOverwriting && anotherCopySaved())
+    write(state, m_askBeforeOverwriting);
+}
+
+void FormSettings::write(const Settings::State &state, bool askOnConflict)
+{
+    IniFile &ini = file();
+    if (ini.readFailed())
+        throw EIniFileNotRead(ini.path(), ini.readError());
+    // "Read again, compare, write" must not interleave with another copy's:
+    // two copies ended together (a logout) would each see the file unchanged.
+    QDir().mkpath(QFileInfo(ini.path()).absolutePath());
+    const FileLock lock(ini.path());
+    if (lock.busy())
+        throw EIniFileException(ini.path(), lock.error());
+
+    if (ini.changedOnDisk()) {
+        IniFile disk(ini.path());
+        // A file deleted meanwhile (its folder removed) is no other copy's
+        // doing: this copy's settings are written whole, as on a first start.
+        if (!disk.readFailed() && disk.existed()) {
+            writeOnTop(std::move(disk), state, askOnConflict);
+            return;
+        }
+    }
+    Settings::store(ini, state);
+    ini.updateFile();
+    m_loaded = state;
+}
+
+namespace {
+
+// The selected index as the main window takes it: outside the list, the first person.
+int shownLine(const Settings::State &state)
+{
+    if (state.persons.isEmpty())
+        return -1;
+    return state.line >= 0 && state.line < state.persons.size() ? state.line : 0;
+}
+
+} // namespace
+
+void FormSettings::writeOnTop(IniFile disk, const Settings::State &ours, bool askOnConflict)
+{
+    // Another copy wrote the file since this one read it. Only what this
+    // copy changed goes on top of what is there now, value by value: the
+    // birth-date flag, the algorithm, the selection, the person list (whose
+    // count and entries are one value). A value both copies changed, to
+    // different ends, is this copy's unless the user is there to be asked.
+    const Settings::State theirs = Settings::load(disk);
+    Settings::State merged = theirs;
+    bool conflict = false;
+    const auto take = [&](auto value, auto apply) {
+        if (value(ours) == value(m_loaded))
+            return;
+        if (value(theirs) != value(m_loaded) && value(theirs) != value(ours))
+            conflict = true;
+        apply(merged);
+    };
+    take([](const Settings::State &s) { return s.showBirth; }, [&](Settings::State &m) { m.showBirth = ours.showBirth; });
+    take([](const Settings::State &s) { return Settings::standardAlgorithm(s); }, [&](Settings::State &m) {
+        m.easy = ours.easy;
+        m.hard = ours.hard;
+    });
+    take([](const Settings::State &s) { return s.persons; }, [&](Settings::State &m) { m.persons = ours.persons; });
+    take(shownLine, [&](Settings::State &m) { m.line = ours.line; });
+    if (conflict && askOnConflict)
         throw AnotherCopySaved{};
-    file().updateFile();
+    Settings::store(disk, merged);
+    disk.updateFile();
+    *m_file = std::move(disk);
+    m_loaded = merged;
+}
+
+void FormSettings::checkRoom(const Settings::State &state)
+{
+    IniFile copy = file();
+    Settings::store(copy, state);
+    if (copy.bytes().size() > IniFile::MaxFileSize)
+        throw Exception(QStringLiteral("Личность не добавлена: файл настроек %1 стал бы больше %2 байт, "
+                                       "и программа не смогла бы его прочитать.")
+                            .arg(copy.path()).arg(IniFile::MaxFileSize));
 }
 
 bool FormSettings::notRead() const
@@ -57,11 +147,6 @@ bool FormSettings::notRead() const
 QString FormSettings::notReadMessage() const
 {
     return EIniFileNotRead(m_file->path(), m_file->readError()).message();
-}
-
-bool FormSettings::anotherCopySaved() const
-{
-    return m_file && m_file->isModified() && m_file->changedOnDisk();
 }
 
 bool FormSettings::saveAtClose(const std::function<void()> &save)
@@ -106,18 +191,13 @@ bool FormSettings::saveAtClose(const std::function<void()> &save)
 
 void FormSettings::saveWithoutQuestions(const std::function<Settings::State()> &collect)
 {
+    // No one is there to answer: what another copy wrote meanwhile is kept
+    // and this copy's changes go on top of it.
     QString failure;
-    if (notRead()) {
+    if (notRead())
         failure = notReadMessage();
-    } else {
-        ErrorBox::attempt([&] {
-            store(collect());
-            if (anotherCopySaved())
-                throw Exception(QStringLiteral("%1 was not saved: another copy of the program changed it since this one read it")
-                                    .arg(file().path()));
-            file().updateFile();
-        }, &failure);
-    }
+    else
+        ErrorBox::attempt([&] { write(collect(), false); }, &failure);
     if (!failure.isEmpty())
         std::fprintf(stderr, "%s\n", failure.toLocal8Bit().constData());
 }

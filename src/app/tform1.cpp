@@ -240,6 +240,11 @@ void TForm1::Add_NameExecute()
 {
     {
         TF_add editor(*CB_Fio, this);
+        editor.setAddCheck([this](const TFIO &person) {
+            Settings::State state = settingsNow();
+            state.persons.append({DateTime::toDate(person.BirthDate), person.FullName()});
+            m_settings.checkRoom(state);
+        });
         editor.exec();
     }
     afterPersonsEditor();
@@ -368,14 +373,19 @@ void TForm1::SaveSettings()
 // chosen algorithm's periods are set and drawn once more on the way.
 Settings::State TForm1::collectSettings()
 {
-    Settings::State state;
-    state.showBirth = N4->isChecked();
-    state.easy = N6->isChecked();
-    state.hard = N7->isChecked();
     if (N6->isChecked())
         N6Click();
     else
         N7Click();
+    return settingsNow();
+}
+
+Settings::State TForm1::settingsNow() const
+{
+    Settings::State state;
+    state.showBirth = N4->isChecked();
+    state.easy = N6->isChecked();
+    state.hard = N7->isChecked();
     for (int i = 0; i < CB_Fio->personCount(); ++i) {
         const TFIO &person = CB_Fio->person(i);
         state.persons.append({DateTime::toDate(person.BirthDate), person.FullName()});

@@ -154,6 +154,7 @@ private:
     void surfaceRepaint();
     void afterPersonsEditor();
     Settings::State collectSettings();
+    Settings::State settingsNow() const;   // the same, nothing redrawn
 
     CycleView m_cycles[3];
     std::unique_ptr<FormChart> m_chart;

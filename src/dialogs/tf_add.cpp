@@ -258,6 +258,8 @@ void TF_add::SB_OkClick()
     if (EditMode == Adding) {
         const QString name = F_Add->text();
         auto person = std::make_unique<TFIO>(DateTimePicker1->value(), name);
+        if (m_addCheck)
+            m_addCheck(*person);   // the edit panel stays open with what was typed
         const QString text = person->FullName();
         CB_Fio.appendPerson(text, std::move(person));
     } else if (EditMode == Changing) {

@@ -3,6 +3,7 @@
 
 #pragma once
 #include <QDialog>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,11 @@ public:
 
     quint8 EditMode = Idle;
 
+    // Asked before a person is added; throws, with the reason for the user,
+    // when the person cannot be kept (the settings file would grow past
+    // what can be read back). The add is then refused and nothing changes.
+    void setAddCheck(std::function<void(const TFIO &)> check) { m_addCheck = std::move(check); }
+
     QListWidget *LB_FIO = nullptr;
     QFrame *Panel1 = nullptr;          // the button bar
     QToolButton *SB_Add = nullptr;
@@ -68,4 +74,5 @@ private:
 
     TPersonBox &CB_Fio;
     std::vector<std::unique_ptr<TFIO>> m_copies;   // one per line of LB_FIO
+    std::function<void(const TFIO &)> m_addCheck;
 };

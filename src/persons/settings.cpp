@@ -7,6 +7,9 @@
 #include "tfio.h"
 
 #include <QDir>
+#include <QFile>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,6 +62,44 @@ int lastEntry(const IniFile &ini)
     return last;
 }
 
+// The user's home: $HOME, or without it the one the password database
+// names (Qt would give "/" then).
+QString homeFolder()
+{
+    const QString home = qEnvironmentVariable("HOME");
+    if (!home.isEmpty())
+        return home;
+    if (const passwd *entry = ::getpwuid(::getuid()); entry && entry->pw_dir && *entry->pw_dir)
+        return QFile::decodeName(entry->pw_dir);
+    return QDir::homePath();
+}
+
+// Entry n as the loader reads it.
+Settings::Person personAt(const IniFile &ini, int n)
+{
+    const QString number = QString::number(n);
+    QDate dayAndMonth = DateTime::parseShortDate(ini.readString(fio, QStringLiteral("Birth") + number, QString()));
+    if (!dayAndMonth.isValid())
+        dayAndMonth = defaultBirth;
+    Settings::Person person;
+    person.name = TFIO::cutName(ini.readString(fio, QStringLiteral("FIO") + number, Settings::defaultName()));
+    const int year = ini.readInteger(fio, QStringLiteral("Birth_year") + number, DefaultYear);
+    person.birth = birthDate(year, dayAndMonth.month(), dayAndMonth.day());
+    return person;
+}
+
+// True when the file holds entry n in full and it reads as this person: the
+// user did not touch it, and its lines stay byte for byte as they are, even
+// when the loader had to cut the name or complete the date.
+bool holds(const IniFile &ini, int n, const Settings::Person &person)
+{
+    const QString number = QString::number(n);
+    for (const QString &key : {QStringLiteral("Birth"), QStringLiteral("FIO"), QStringLiteral("Birth_year")})
+        if (!ini.contains(fio, key + number))
+            return false;
+    return personAt(ini, n) == person;
+}
+
 } // namespace
 
 namespace Settings {
@@ -82,17 +123,8 @@ State load(const IniFile &ini)
         count = qMin(count, qMax(MaxPersons, lastEntry(ini)));
     if (count > 0)
         state.persons.reserve(count);
-    for (int n = 1; n <= count; ++n) {
-        const QString number = QString::number(n);
-        QDate dayAndMonth = DateTime::parseShortDate(ini.readString(fio, QStringLiteral("Birth") + number, QString()));
-        if (!dayAndMonth.isValid())
-            dayAndMonth = defaultBirth;
-        Person person;
-        person.name = TFIO::cutName(ini.readString(fio, QStringLiteral("FIO") + number, defaultName()));
-        const int year = ini.readInteger(fio, QStringLiteral("Birth_year") + number, DefaultYear);
-        person.birth = birthDate(year, dayAndMonth.month(), dayAndMonth.day());
-        state.persons.append(person);
-    }
+    for (int n = 1; n <= count; ++n)
+        state.persons.append(personAt(ini, n));
 
     state.line = ini.readInteger(kolVo, QStringLiteral("line"), 0);
     return state;
@@ -111,6 +143,8 @@ void store(IniFile &ini, const State &state)
     ini.writeBool(alg, QStringLiteral("algoritm_hard"), state.hard);
     for (int i = 0; i < state.persons.size(); ++i) {
         const Person &person = state.persons[i];
+        if (holds(ini, i + 1, person))
+            continue;
         const QString number = QString::number(i + 1);
         ini.writeString(fio, QStringLiteral("Birth") + number, DateTime::shortDate(person.birth));
         ini.writeString(fio, QStringLiteral("FIO") + number, TFIO::cutName(person.name));
@@ -126,7 +160,7 @@ QString filePath()
         // A relative XDG_CONFIG_HOME is to be ignored, like an empty one.
         QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
         if (base.isEmpty() || QDir::isRelativePath(base))
-            base = QDir::homePath() + QStringLiteral("/.config");
+            base = homeFolder() + QStringLiteral("/.config");
         path = base + QStringLiteral("/biorhythms/MY11.INI");
     }
     return path;

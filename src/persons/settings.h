@@ -23,6 +23,8 @@ struct Person
 {
     QDate birth;       // whole day
     QString name;      // at most 20 characters
+
+    bool operator==(const Person &) const = default;
 };
 
 // What the file holds, as read by load() and written by store().

@@ -10,6 +10,7 @@
 #include "errors.h"
 #include "faces.h"
 #include "imagebox.h"
+#include "inifile.h"
 #include "personbox.h"
 #include "settings.h"
 #include "spinedit.h"
@@ -25,6 +26,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QDir>
 #include <QDialog>
 #include <QFrame>
 #include <QMenu>
@@ -129,6 +131,10 @@ private slots:
     void fileChangedByAnotherCopyIsNotSilentlyReplaced_data();
     void fileChangedByAnotherCopyIsNotSilentlyReplaced();
     void sessionEndSavesWithoutQuestions();
+    void changesOfTwoCopiesToDifferentValuesAreBothKept_data();
+    void changesOfTwoCopiesToDifferentValuesAreBothKept();
+    void settingsFolderDeletedMeanwhileIsWrittenAgain();
+    void personsEditorRefusesAnAddPastTheFileLimit();
     void iconAnimationOrder();
     void ratingNeedsANumber();
     void sheetRequestAndAftermath();
@@ -881,6 +887,50 @@ void tst_TForm1::sessionEndSavesWithoutQuestions()
     QCOMPARE(iniText(m_path), other);
 }
 
+void tst_TForm1::changesOfTwoCopiesToDifferentValuesAreBothKept_data()
+{
+    QTest::addColumn<bool>("sessionEnd");
+    QTest::newRow("close") << false;
+    QTest::newRow("session end") << true;
+}
+
+void tst_TForm1::changesOfTwoCopiesToDifferentValuesAreBothKept()
+{
+    QFETCH(bool, sessionEnd);
+    writeIni(m_path, TwoPersons);
+    TForm1 form;
+    form.N4->trigger();         // this copy hides the birth date
+    // The other copy chose the precise algorithm and added a person, and saved first.
+    const QString other = QString(TwoPersons)
+                              .replace(QStringLiteral("algoritm_easy=1\nalgoritm_hard=0"), QStringLiteral("algoritm_easy=0\nalgoritm_hard=1"))
+                              .replace(QStringLiteral("count=2"), QStringLiteral("count=3"))
+        + QStringLiteral("Birth3=01.01.2000\nFIO3=Другая\nBirth_year3=2000\n");
+    writeIni(m_path, other);
+
+    if (sessionEnd)
+        form.saveWithoutQuestions();
+    else
+        QVERIFY(form.close());
+    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(u'\n')));
+    QCOMPARE(iniText(m_path), QString(other).replace(QStringLiteral("checked=1"), QStringLiteral("checked=0")));
+}
+
+void tst_TForm1::settingsFolderDeletedMeanwhileIsWrittenAgain()
+{
+    // No other copy deletes the file: the close writes it again, unasked.
+    const QString folder = m_dir.filePath(QStringLiteral("deleted"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/MY11.INI");
+    Settings::setFilePathOverride(path);
+    writeIni(path, TwoPersons);
+    TForm1 form;
+    form.N4->trigger();
+    QVERIFY(QDir(folder).removeRecursively());
+    QVERIFY(form.close());
+    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(u'\n')));
+    QCOMPARE(iniText(path), QString(TwoPersons).replace(QStringLiteral("checked=1"), QStringLiteral("checked=0")));
+}
+
 void tst_TForm1::iconAnimationOrder()
 {
     TForm1 form;
@@ -1011,6 +1061,33 @@ void tst_TForm1::editorLeavingNoPersonShowsNoError()
     QCOMPARE(form.CB_Fio->personCount(), 0);
     QCOMPARE(form.windowTitle(), caption);
     QVERIFY(m_errors.isEmpty());
+}
+
+void tst_TForm1::personsEditorRefusesAnAddPastTheFileLimit()
+{
+    // A file one person short of the largest the program reads: a long note
+    // of the user's own fills it.
+    const QByteArray head = TwoPersons.toUtf8() + "[Notes]\nnote=";
+    const QByteArray file = head + QByteArray(int(IniFile::MaxFileSize) - head.size() - 60, 'a') + '\n';
+    TestFiles::writeBytes(m_path, file);
+    TForm1 form;
+    QCOMPARE(form.CB_Fio->personCount(), 2);
+
+    int listed = -1;
+    whenOpen<TF_add>([&listed](TF_add *editor) {
+        QTest::mouseClick(editor->SB_Add, Qt::LeftButton);
+        editor->F_Add->setText(QStringLiteral("Пётр Сидоров"));
+        QTest::mouseClick(editor->SB_Ok, Qt::LeftButton);
+        listed = editor->LB_FIO->count();
+        editor->close();
+    });
+    form.Add_Name->trigger();
+    QCOMPARE(listed, 2);
+    QCOMPARE(form.CB_Fio->personCount(), 2);
+    QCOMPARE(m_errors, QStringList{QStringLiteral("Личность не добавлена: файл настроек %1 стал бы больше %2 байт, "
+                                                  "и программа не смогла бы его прочитать.").arg(m_path).arg(IniFile::MaxFileSize)});
+    QVERIFY(form.close());
+    QCOMPARE(TestFiles::readBytes(m_path), file);
 }
 
 void tst_TForm1::aboutAndPreviewOpenModallyAndGo()

@@ -5,10 +5,15 @@
 # Saves under way that must lose nothing the user keeps:
 #   1. SIGTERM and SIGHUP (a logout) save the changes without a dialog and
 #      end the program with status 0;
-#   2. two copies: the second to close asks before writing over what the
-#      first saved; "Отмена" keeps its window, "Закрыть без сохранения"
+#   2. two copies that changed the same value differently (each chose
+#      another person): the second to close asks before writing over what
+#      the first saved; "Отмена" keeps its window, "Закрыть без сохранения"
 #      leaves the first copy's file;
-#   3. a full disk (a tiny tmpfs, needs root): the close reports it and the
+#   3. two copies with different changes, ended together by one kill -TERM
+#      (a logout), over and over: both changes reach the file;
+#   4. the settings folder deleted while the program runs: the close writes
+#      it again, nothing asked;
+#   5. a full disk (a tiny tmpfs, needs root): the close reports it and the
 #      old file stays byte for byte; retry after space is freed saves.
 source "$(dirname "$0")/lib.sh"
 APP=${1:?usage: $0 path/to/biorhythms}
@@ -39,8 +44,9 @@ for signal in TERM HUP; do
     expect_eq "checked saved at SIG$signal" "$(ini_value "$SETTINGS" Kol_Vo checked)" $((1 - before))
 done
 
-# 2. Two copies. Each makes a change; the first closes and saves.
-printf '%s\n' "$ivan" >"$SETTINGS"
+# 2. Two copies. Each chooses another person; the first closes and saves.
+three=$(settings_ini "15.06.1976 Иван" "27.08.2001 Ольга" "03.02.1990 Пётр")
+printf '%s\n' "$three" >"$SETTINGS"
 start_app "$APP"
 FIRST=$APP_PID
 wait_window MAIN1 find_window_titled "$title"
@@ -51,13 +57,17 @@ wait_window MAIN2 find_window_titled "$title"
 xdotool windowmove --sync "$MAIN2" 600 20 2>/dev/null || true
 xdotool windowmove --sync "$MAIN1" 20 20 2>/dev/null || true
 sleep 0.3
-precise_algorithm "$MAIN2"
+choose_person() { panel_click "$1" 2 16 102 21; sleep 0.3; keys "$1" "${@:2}" Return; }
+APP_PID=$SECOND
+choose_person "$MAIN2" Down Down
+wait_window SHOWN find_window_titled "Биоритмы  Пётр (03.02.1990)"
 APP_PID=$FIRST
-hide_birth_date "$MAIN1"
+choose_person "$MAIN1" Down
+wait_window SHOWN find_window_titled "Биоритмы  Ольга (27.08.2001)"
 wm_close "$MAIN1"
 wait_app_exit
 expect_eq "first copy's exit status" "$APP_STATUS" 0
-expect_ini Kol_Vo checked 0
+expect_ini Kol_Vo line 1
 cp "$SETTINGS" "$E2E_WORK/first.ini"
 
 APP_PID=$SECOND
@@ -79,9 +89,50 @@ expect_eq "second copy's exit status" "$APP_STATUS" 0
 cmp -s "$SETTINGS" "$E2E_WORK/first.ini" || fail "the second copy wrote over the first one's file"
 log "ok: the first copy's change survives the second copy's close"
 
-# 3. A full disk.
+# 3. Two copies with different changes, ended by one signal together, as a
+# logout ends them: the later save puts its change on top of the earlier one.
+for run in 1 2 3; do
+    printf '%s\n' "$ivan" >"$SETTINGS"
+    start_app "$APP"
+    FIRST=$APP_PID
+    wait_window MAIN1 find_window_titled "$title"
+    start_app "$APP"
+    SECOND=$APP_PID
+    wait_window MAIN2 find_window_titled "$title"
+    xdotool windowmove --sync "$MAIN2" 600 20 2>/dev/null || true
+    xdotool windowmove --sync "$MAIN1" 20 20 2>/dev/null || true
+    sleep 0.3
+    APP_PID=$FIRST
+    hide_birth_date "$MAIN1"
+    APP_PID=$SECOND
+    precise_algorithm "$MAIN2"
+    kill -TERM "$FIRST" "$SECOND"
+    for APP_PID in "$FIRST" "$SECOND"; do
+        wait_app_exit
+        expect_eq "exit status of a copy ended together (run $run)" "$APP_STATUS" 0
+    done
+    expect_ini Kol_Vo checked 0
+    expect_ini alg algoritm_hard 1
+    expect_ini alg algoritm_easy 0
+done
+log "ok: both copies' changes survive their ending together"
+
+# 4. The settings folder deleted while the program runs.
+printf '%s\n' "$ivan" >"$SETTINGS"
+start_app "$APP"
+wait_window MAIN find_window_titled "$title"
+hide_birth_date "$MAIN"
+rm -rf "$(dirname "$SETTINGS")"
+wm_close "$MAIN"
+wait_app_exit
+expect_eq "exit status with the folder deleted" "$APP_STATUS" 0
+expect_ini Kol_Vo checked 0
+expect_ini Fio FIO1 "Иван"
+log "ok: the deleted folder and file are written again, nothing asked"
+
+# 5. A full disk.
 if [[ $(id -u) -ne 0 ]]; then
-    log "SKIPPED part 3: mounting a tmpfs needs root"
+    log "SKIPPED part 5: mounting a tmpfs needs root"
     passed
     exit 0
 fi
@@ -89,7 +140,7 @@ TINY=$(dirname "$SETTINGS")
 rm -f "$SETTINGS"
 if ! mount -t tmpfs -o size=16k tmpfs "$TINY" 2>"$E2E_WORK/mount.log"; then
     TINY=
-    log "SKIPPED part 3: cannot mount a tmpfs here: $(cat "$E2E_WORK/mount.log")"
+    log "SKIPPED part 5: cannot mount a tmpfs here: $(cat "$E2E_WORK/mount.log")"
     passed
     exit 0
 fi

@@ -17,7 +17,10 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <cstdlib>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,9 +52,22 @@ bool samePersons(const QList<Settings::Person> &a, const QList<Settings::Person>
 }
 
 // What an unchanged file is written as: without its leading byte-order mark,
-// every line ended by LF (a CR LF or a lone CR read as a line end).
+// every line ended by LF (a CR LF or a lone CR read as a line end); a UTF-16
+// file so too, in UTF-16 again behind its mark.
 QByteArray normalized(QByteArrayView data)
 {
+    for (const auto &[mark, le] : {std::pair{QByteArrayView("\xFF\xFE"), true}, std::pair{QByteArrayView("\xFE\xFF"), false}}) {
+        if (!data.startsWith(mark))
+            continue;
+        QStringDecoder decoder(le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless);
+        // A lone surrogate is no character: it reads, and so is written, as U+FFFD.
+        QString text = QString::fromUtf8(QString(decoder(data.sliced(2))).toUtf8());
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+        if (!text.isEmpty() && !text.endsWith(u'\n'))
+            text += u'\n';
+        QStringEncoder encoder(le ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE, QStringEncoder::Flag::WriteBom);
+        return encoder(text);
+    }
     if (data.startsWith("\xEF\xBB\xBF"))
         data = data.sliced(3);
     QByteArray out;
@@ -71,7 +87,8 @@ QByteArray normalized(QByteArrayView data)
     }
     if (!out.isEmpty() && !out.endsWith('\n'))
         out += '\n';
-    if (out.startsWith("\xEF\xBB\xBF"))     // a second mark is text, kept behind a first
+    // A second mark is text, kept behind a first; so are the bytes of a UTF-16 mark.
+    if (out.startsWith("\xEF\xBB\xBF") || out.startsWith("\xFF\xFE") || out.startsWith("\xFE\xFF"))
         out.prepend("\xEF\xBB\xBF");
     return out;
 }

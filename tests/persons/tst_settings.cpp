@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <pwd.h>
+#include <unistd.h>
+
 // Reading and writing MY11.INI.
 class tst_Settings : public QObject
 {
@@ -73,6 +76,8 @@ private slots:
     void save();
     void saveReadsBack();
     void failedSaveThrows();
+    void untouchedPersonsKeepTheirBytes_data();
+    void untouchedPersonsKeepTheirBytes();
     void filePath_data();
     void filePath();
 };
@@ -442,17 +447,64 @@ void tst_Settings::failedSaveThrows()
     QCOMPARE(readBytes(dir.filePath(QStringLiteral("file"))), QByteArray("x"));
 }
 
+void tst_Settings::untouchedPersonsKeepTheirBytes_data()
+{
+    QTest::addColumn<QByteArray>("entry");      // person 2's three lines as the file has them
+    QTest::addColumn<QString>("name");          // as loaded
+    QTest::addColumn<QDate>("birth");
+    const QByteArray olga = QStringLiteral("Ольга Смирнова").toUtf8();
+    QTest::newRow("a stray byte after a UTF-8 name")
+        << "Birth2=27.08.2001\nFIO2=" + olga + "\xFF\nBirth_year2=2001\n" << QStringLiteral("Ольга Смирнова\uFFFD") << QDate(2001, 8, 27);
+    QTest::newRow("a name past 20 characters")
+        << "Birth2=27.08.2001\nFIO2=" + QStringLiteral("Ольга Александровна Смирнова").toUtf8() + "\nBirth_year2=2001\n"
+        << QStringLiteral("Ольга Александровна ") << QDate(2001, 8, 27);
+    QTest::newRow("a Windows-1251 name past 20 characters")
+        << QByteArray("Birth2=27.08.2001\nFIO2=\xCE\xEB\xFC\xE3\xE0 \xC0\xEB\xE5\xEA\xF1\xE0\xED\xE4\xF0\xEE\xE2\xED\xE0 X\nBirth_year2=2001\n")
+        << QStringLiteral("Ольга Александровна ") << QDate(2001, 8, 27);
+    QTest::newRow("a date without leading zeros, another year")
+        << QByteArray("Birth2=5.6.1999\nFIO2=Olga\nBirth_year2=2001\n") << QStringLiteral("Olga") << QDate(2001, 6, 5);
+}
+
+void tst_Settings::untouchedPersonsKeepTheirBytes()
+{
+    // A plain open and close, the user changing nothing, or only another
+    // person: the entry goes back to the file byte for byte.
+    QFETCH(QByteArray, entry);
+    QFETCH(QString, name);
+    QFETCH(QDate, birth);
+    const QByteArray head = "[Kol_Vo]\ncount=2\nchecked=1\nline=0\n[alg]\nalgoritm_easy=1\nalgoritm_hard=0\n"
+                            "[Fio]\nBirth1=15.06.1976\nFIO1=Ivan\nBirth_year1=1976\n";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("MY11.INI"));
+    writeBytes(path, head + entry);
+    IniFile ini(path);
+    Settings::State state = Settings::load(ini);
+    QCOMPARE(state.persons.size(), 2);
+    QCOMPARE(state.persons[1].name, name);
+    QCOMPARE(state.persons[1].birth, birth);
+    Settings::store(ini, state);
+    QVERIFY(!ini.isModified());
+
+    state.persons[0].name = QStringLiteral("Ivan P");
+    Settings::store(ini, state);
+    ini.updateFile();
+    QCOMPARE(readBytes(path), QByteArray(head).replace("FIO1=Ivan", "FIO1=Ivan P") + entry);
+}
+
 void tst_Settings::filePath_data()
 {
     QTest::addColumn<bool>("setXdg");
     QTest::addColumn<QString>("xdg");          // relative to a temporary folder; "@" taken as it is
     QTest::addColumn<QString>("override");     // relative to it too; empty: none
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("XDG_CONFIG_HOME set")   << true << "cfg" << "" << "cfg/biorhythms/MY11.INI";
-    QTest::newRow("XDG_CONFIG_HOME empty") << true << "" << "" << "home/.config/biorhythms/MY11.INI";
-    QTest::newRow("XDG_CONFIG_HOME unset") << false << "" << "" << "home/.config/biorhythms/MY11.INI";
-    QTest::newRow("XDG_CONFIG_HOME relative") << true << "@relative" << "" << "home/.config/biorhythms/MY11.INI";
-    QTest::newRow("override")              << true << "cfg" << "tests/x/MY11.INI" << "tests/x/MY11.INI";
+    QTest::addColumn<QString>("home");         // relative to it too; "@unset": HOME unset
+    QTest::addColumn<QString>("expected");     // "@passwd": the home the password database names
+    QTest::newRow("XDG_CONFIG_HOME set")   << true << "cfg" << "" << "home" << "cfg/biorhythms/MY11.INI";
+    QTest::newRow("XDG_CONFIG_HOME empty") << true << "" << "" << "home" << "home/.config/biorhythms/MY11.INI";
+    QTest::newRow("XDG_CONFIG_HOME unset") << false << "" << "" << "home" << "home/.config/biorhythms/MY11.INI";
+    QTest::newRow("XDG_CONFIG_HOME relative") << true << "@relative" << "" << "home" << "home/.config/biorhythms/MY11.INI";
+    QTest::newRow("override")              << true << "cfg" << "tests/x/MY11.INI" << "home" << "tests/x/MY11.INI";
+    QTest::newRow("HOME unset")            << false << "" << "" << "@unset" << "@passwd/.config/biorhythms/MY11.INI";
+    QTest::newRow("HOME empty")            << false << "" << "" << "" << "@passwd/.config/biorhythms/MY11.INI";
 }
 
 void tst_Settings::filePath()
@@ -460,6 +512,7 @@ void tst_Settings::filePath()
     QFETCH(bool, setXdg);
     QFETCH(QString, xdg);
     QFETCH(QString, override);
+    QFETCH(QString, home);
     QFETCH(QString, expected);
 
     QTemporaryDir dir;
@@ -468,7 +521,11 @@ void tst_Settings::filePath()
     const QByteArray oldXdg = qgetenv("XDG_CONFIG_HOME");
     const bool hadXdg = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
     QVERIFY(QDir().mkpath(root + QStringLiteral("home")));
-    qputenv("HOME", (root + QStringLiteral("home")).toLocal8Bit());
+    const bool hadHome = qEnvironmentVariableIsSet("HOME");
+    if (home == u"@unset")
+        qunsetenv("HOME");
+    else
+        qputenv("HOME", home.isEmpty() ? QByteArray() : (root + home).toLocal8Bit());
     if (setXdg)
         qputenv("XDG_CONFIG_HOME", xdg.isEmpty()        ? QByteArray()
                                    : xdg.startsWith(u'@') ? xdg.mid(1).toLocal8Bit()
@@ -480,12 +537,21 @@ void tst_Settings::filePath()
 
     const QString path = Settings::filePath();
 
-    qputenv("HOME", oldHome);
+    if (hadHome)
+        qputenv("HOME", oldHome);
+    else
+        qunsetenv("HOME");
     if (hadXdg)
         qputenv("XDG_CONFIG_HOME", oldXdg);
     else
         qunsetenv("XDG_CONFIG_HOME");
 
+    if (expected.startsWith(u"@passwd")) {
+        const passwd *entry = ::getpwuid(::getuid());
+        QVERIFY(entry);
+        QCOMPARE(path, QFile::decodeName(entry->pw_dir) + expected.mid(7));
+        return;
+    }
     QCOMPARE(path, root + expected);
     // Asking for the path creates nothing; the first save makes the folder.
     QVERIFY(!QFileInfo(path).absoluteDir().exists());

@@ -3,202 +3,42 @@
 
 #include "inifile.h"
 #include "errors.h"
+#include "inisyntax.h"
 #include "safefile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <iterator>
-#include <limits>
-#include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <new>
+
+using IniSyntax::FoldedName;
+using IniSyntax::KeyLine;
+using IniSyntax::sectionName;
+using IniSyntax::splitKeyLine;
 
 namespace {
 
-using SafeFile::notRegularFile;
-using SafeFile::systemError;
-
-// How names are compared: without the blanks around them, case folded. Names
-// are nearly always short ASCII, which is folded into a buffer of the
-// object's own: a lookup then allocates nothing. The name refers into the
-// buffer, so the object is not copied; toString() gives a name to keep.
-class FoldedName
+// Whether a line of the file may be a section's header: its first byte
+// after ASCII blanks is "[", or one that may start a blank of another kind.
+// Saves decoding the many lines that cannot be.
+bool mayBeHeader(QByteArrayView line)
 {
-public:
-    explicit FoldedName(QStringView name)
-    {
-        name = name.trimmed();
-        if (name.size() <= Capacity) {
-            qsizetype i = 0;
-            for (; i < name.size(); ++i) {
-                const char16_t c = name[i].unicode();
-                if (c >= 0x80)
-                    break;
-                m_buffer[i] = c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
-            }
-            if (i == name.size()) {
-                m_name = QString::fromRawData(reinterpret_cast<const QChar *>(m_buffer), name.size());
-                return;
-            }
-        }
-        m_name = name.toString().toCaseFolded();
+    for (const char c : line) {
+        if (c == ' ' || c == '\t' || c == '\v' || c == '\f')
+            continue;
+        return c == '[' || uchar(c) >= 0x80;
     }
-    FoldedName(const FoldedName &) = delete;
-    FoldedName &operator=(const FoldedName &) = delete;
-
-    // Valid while this object lives.
-    const QString &name() const { return m_name; }
-    // A copy of its own, to be kept.
-    QString toString() const { return QString(m_name.constData(), m_name.size()); }
-
-private:
-    static constexpr qsizetype Capacity = 48;
-    char16_t m_buffer[Capacity];
-    QString m_name;
-};
-
-// A line "key=value" with a non-empty key, both without the blanks around
-// them; comment lines (";...") are not keys.
-struct KeyLine
-{
-    QStringView name;
-    QStringView value;
-};
-
-std::optional<KeyLine> splitKeyLine(QStringView line)
-{
-    const QStringView trimmed = line.trimmed();
-    if (trimmed.startsWith(u';'))
-        return std::nullopt;
-    const qsizetype eq = trimmed.indexOf(u'=');
-    if (eq <= 0)
-        return std::nullopt;
-    const QStringView name = trimmed.left(eq).trimmed();
-    if (name.isEmpty())
-        return std::nullopt;
-    return KeyLine{name, trimmed.mid(eq + 1).trimmed()};
+    return false;
 }
 
-// A line "[name]"; the name is what lies between the bracket and the last "]".
-bool sectionName(QStringView line, QString *name)
+// The entries of a sorted (hash, value) list with this hash, in order.
+template<typename Pairs>
+auto withHash(const Pairs &pairs, quint32 hash)
 {
-    const QStringView trimmed = line.trimmed();
-    if (!trimmed.startsWith(u'['))
-        return false;
-    const qsizetype close = trimmed.lastIndexOf(u']');
-    if (close <= 0)
-        return false;
-    *name = trimmed.mid(1, close - 1).trimmed().toString();
-    return true;
-}
-
-bool isAsciiDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-int hexValue(QChar c)
-{
-    if (isAsciiDigit(c))
-        return c.unicode() - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c.unicode() - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c.unicode() - u'A' + 10;
-    return -1;
-}
-
-// Decimal with an optional sign, or hexadecimal after 0x/0X; nothing else.
-// A hexadecimal value is a 32-bit pattern, so 0xFFFFFFFF reads as -1.
-bool parseInteger(QStringView text, int *out)
-{
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    if (i + 1 < text.size() && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X')) {
-        i += 2;
-        if (i == text.size())
-            return false;
-        quint64 bits = 0;
-        for (; i < text.size(); ++i) {
-            const int digit = hexValue(text[i]);
-            if (digit < 0)
-                return false;
-            bits = bits * 16 + quint64(digit);
-            if (bits > 0xFFFFFFFFull)
-                return false;
-        }
-        const quint32 pattern = negative ? quint32(0) - quint32(bits) : quint32(bits);
-        *out = int(qint32(pattern));
-        return true;
-    }
-    if (i == text.size())
-        return false;
-    qint64 value = 0;
-    for (; i < text.size(); ++i) {
-        if (!isAsciiDigit(text[i]))
-            return false;
-        value = value * 10 + (text[i].unicode() - u'0');
-        if (value > qint64(std::numeric_limits<int>::max()) + 1)
-            return false;
-    }
-    if (negative)
-        value = -value;
-    if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
-        return false;
-    *out = int(value);
-    return true;
-}
-
-QString tooLarge()
-{
-    return QStringLiteral("the file is larger than %1 bytes").arg(IniFile::MaxFileSize);
-}
-
-// Where c next occurs in data from start on, or data.size(); searched by the
-// library, which is much faster on long lines than a loop of our own.
-qsizetype nextOf(QByteArrayView data, qsizetype start, char c)
-{
-    const void *found = std::memchr(data.data() + start, c, size_t(data.size() - start));
-    return found ? static_cast<const char *>(found) - data.data() : data.size();
-}
-
-qsizetype nextOf(QStringView data, qsizetype start, char c)
-{
-    const qsizetype found = data.indexOf(QLatin1Char(c), start);
-    return found < 0 ? data.size() : found;
-}
-
-// Calls f with each line of data, without its end: LF, CR LF or a lone CR.
-// The next LF and the next CR are each searched once and kept until passed,
-// so that the whole is linear whichever of the two the file uses.
-template<typename View, typename F>
-void forEachLine(View data, F f)
-{
-    const qsizetype size = data.size();
-    qsizetype start = 0;
-    qsizetype lf = -1;
-    qsizetype cr = -1;
-    while (start < size) {
-        if (lf < start)
-            lf = nextOf(data, start, '\n');
-        if (cr < start)
-            cr = nextOf(data, start, '\r');
-        qsizetype end = qMin(lf, cr);
-        f(data.sliced(start, end - start));
-        if (end == cr && end + 1 == lf)
-            ++end;
-        start = end + 1;
-    }
+    return std::equal_range(pairs.begin(), pairs.end(), std::pair<quint32, quint32>(hash, 0),
+                            [](const auto &a, const auto &b) { return a.first < b.first; });
 }
 
 } // namespace
@@ -207,74 +47,6 @@ IniFile::IniFile(QString path)
     : m_path(std::move(path))
 {
     load();
-}
-
-IniFile::Contents IniFile::readPath(const QString &path)
-{
-    Contents out;
-    if (path.isEmpty())
-        return out;
-    const QByteArray name = QFile::encodeName(path);
-    struct stat info {};
-    if (::stat(name.constData(), &info) != 0) {
-        // No file (a dangling link, a missing folder) is the first start.
-        if (errno != ENOENT && errno != ENOTDIR) {
-            out.exists = true;
-            out.error = systemError(errno);
-        }
-        return out;
-    }
-    out.exists = true;
-    // Checked before opening: opening a FIFO waits for a writer, and opening
-    // a device may act on it.
-    if (!S_ISREG(info.st_mode)) {
-        out.error = notRegularFile();
-        return out;
-    }
-    if (info.st_size > MaxFileSize) {
-        out.error = tooLarge();
-        return out;
-    }
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        out.error = systemError(errno);
-        return out;
-    }
-    // It may have been swapped for something else since the check.
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        out.error = notRegularFile();
-        return out;
-    }
-    // Read one byte more than allowed so that a file that grew meanwhile is caught too.
-    QByteArray bytes(qsizetype(qMin<qint64>(info.st_size, MaxFileSize)) + 1, Qt::Uninitialized);
-    qsizetype got = 0;
-    for (;;) {
-        if (got == bytes.size()) {
-            if (bytes.size() > MaxFileSize)
-                break;
-            bytes.resize(qMin<qsizetype>(bytes.size() * 2, MaxFileSize + 1));
-        }
-        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            out.error = systemError(errno);
-            ::close(fd);
-            return out;
-        }
-        if (n == 0)
-            break;
-        got += n;
-    }
-    ::close(fd);
-    if (got > MaxFileSize) {
-        out.error = tooLarge();
-        return out;
-    }
-    bytes.truncate(got);
-    out.bytes = bytes;
-    return out;
 }
 
 QByteArray IniFile::fingerprint(const Contents &contents)
@@ -286,17 +58,54 @@ QByteArray IniFile::fingerprint(const Contents &contents)
     return QCryptographicHash::hash(contents.bytes, QCryptographicHash::Sha256);
 }
 
+quint32 IniFile::hashName(const QString &folded)
+{
+    return quint32(qHash(folded));
+}
+
 void IniFile::load()
 {
-    parse({});
-    const Contents contents = readPath(m_path);
-    m_diskFingerprint = fingerprint(contents);
-    if (!contents.error.isEmpty()) {
-        m_readFailed = true;
-        m_readError = contents.error;
-        return;
+    clear();
+    // Running out of memory is a failed read like any other: what was not
+    // read must never be written over.
+    try {
+        const Contents contents = SafeFile::read(m_path, MaxFileSize);
+        m_diskFingerprint = fingerprint(contents);
+        if (!contents.error.isEmpty()) {
+            forgetContents(contents.error);
+            return;
+        }
+        parse(IniText::body(contents.bytes));
+    } catch (const std::bad_alloc &) {
+        forgetContents(SafeFile::systemError(ENOMEM));
     }
-    parse(decodeLines(contents.bytes));
+}
+
+void IniFile::clear()
+{
+    m_bytes = QByteArray();
+    m_starts = std::make_shared<const std::vector<quint32>>();
+    m_written = QList<QString>();
+    m_sections = {Section{}};     // the lead-in, empty
+    m_fileSections = 1;
+    m_edited = {};
+    m_sectionIndex = {};
+    m_addedSections = {};
+    m_keys = {};
+    m_encoding = IniText::Encoding::Utf8;
+}
+
+void IniFile::forgetContents(const QString &reason)
+{
+    clear();
+    m_readFailed = true;
+    m_readError = reason;
+    m_modified = false;
+}
+
+QString IniFile::tooLargeToWrite()
+{
+    return QStringLiteral("the file would be larger than %1 bytes and could not be read back").arg(MaxFileSize);
 }
 
 QString IniFile::readFailureMessage() const
@@ -308,148 +117,198 @@ bool IniFile::changedOnDisk() const
 {
     if (m_diskFingerprint.isNull())
         return false;
-    const QByteArray now = fingerprint(readPath(m_path));
+    const QByteArray now = fingerprint(SafeFile::read(m_path, MaxFileSize));
     return !now.isNull() && now != m_diskFingerprint;
 }
 
-QList<IniFile::Line> IniFile::splitText(const QString &text)
+void IniFile::parse(IniText::Body body)
 {
-    QList<Line> lines;
-    lines.reserve(text.count(u'\n') + 1);
-    forEachLine(QStringView(text), [&lines](QStringView line) { lines.append(Line{line.toString(), {}}); });
-    return lines;
-}
+    clear();
+    m_bytes = std::move(body.bytes);
+    m_encoding = body.encoding;
+    auto starts = std::make_shared<std::vector<quint32>>(IniText::lineStarts(m_bytes, body.start));
+    m_starts = starts;
 
-QList<IniFile::Line> IniFile::decodeLines(const QByteArray &bytes)
-{
-    QByteArrayView data(bytes);
-    if (data.startsWith("\xEF\xBB\xBF"))
-        data = data.sliced(3);
-    // Files written by the program are UTF-8; older ones come in the Russian
-    // 8-bit code page, and a user's editor may have added lines in either.
-    // Cyrillic in that code page is almost never valid UTF-8, so each line
-    // that is not valid UTF-8 is read as Windows-1251. A further byte-order
-    // mark is a character of the text.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    const QString whole = utf8(data);
-    if (!utf8.hasError())
-        return splitText(whole);
-
-    // Opening the code page's converter costs far more than a short file's
-    // decoding, so it is opened once; its state is reset for every line.
-    static QStringDecoder cp1251("Windows-1251");
-    QList<Line> lines;
-    lines.reserve(data.count('\n') + 1);
-    forEachLine(data, [&](QByteArrayView line) {
-        utf8.resetState();
-        QString text = utf8(line);
-        if (!utf8.hasError()) {
-            lines.append(Line{std::move(text), {}});
-            return;
-        }
-        if (cp1251.isValid()) {
-            cp1251.resetState();
-            text = cp1251(line);
-        } else {
-            text = QString::fromLatin1(line);
-        }
-        lines.append(Line{std::move(text), line.toByteArray()});
-    });
-    return lines;
-}
-
-void IniFile::parse(QList<Line> lines)
-{
-    m_sections.clear();
-    m_sectionIndex.clear();
-
-    // The headers are found first, so that each section's lines are moved
-    // into place in one go instead of appended one at a time.
-    struct Header
-    {
-        qsizetype line;
-        QString id;
-    };
-    QList<Header> headers;
+    // The headers are found in two passes, the first counting them, so that
+    // the lists take exactly the room they need.
     QString name;
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        if (sectionName(std::as_const(lines)[i].text, &name))
-            headers.append(Header{i, FoldedName(name).toString()});
-
-    const auto take = [&lines](qsizetype from, qsizetype to) {
-        return QList<Line>(std::make_move_iterator(lines.begin() + from), std::make_move_iterator(lines.begin() + to));
+    const auto forEachHeader = [&](auto f) {
+        for (size_t i = 0; i < starts->size(); ++i) {
+            const qsizetype start = (*starts)[i];
+            const QByteArrayView line = QByteArrayView(m_bytes).sliced(start, IniText::lineEnd(m_bytes, start) - start);
+            if (mayBeHeader(line) && sectionName(IniText::decodeLine(line), &name))
+                f(quint32(i));
+        }
     };
-    m_sections.reserve(size_t(headers.size()) + 1);
-    m_sectionIndex.reserve(headers.size());
-    m_sections.emplace_back();   // the lines before the first section
-    m_sections.back().lines = take(0, headers.isEmpty() ? lines.size() : headers.first().line);
-    for (qsizetype h = 0; h < headers.size(); ++h) {
-        const qsizetype at = headers[h].line;
-        const qsizetype end = h + 1 < headers.size() ? headers[h + 1].line : lines.size();
-        Section &section = m_sections.emplace_back();
-        section.header = std::move(lines[at]);
-        section.lines = take(at + 1, end);
-        if (!m_sectionIndex.contains(headers[h].id))   // the first of two same-named sections wins
-            m_sectionIndex.insert(headers[h].id, int(m_sections.size() - 1));
+    size_t headers = 0;
+    forEachHeader([&headers](quint32) { ++headers; });
+    m_sections.reserve(headers + 1);
+    m_sectionIndex.reserve(headers);
+    forEachHeader([this, &name](quint32 line) {
+        m_sectionIndex.emplace_back(hashName(FoldedName(name).toString()), quint32(m_sections.size()));
+        m_sections.push_back(Section{line, -1});
+    });
+    // By hash, and among equal hashes in the file's order: the first of two
+    // same-named sections wins.
+    std::sort(m_sectionIndex.begin(), m_sectionIndex.end());
+    m_fileSections = m_sections.size();
+}
+
+QString IniFile::lineText(LineRef line) const
+{
+    if (line & Written)
+        return m_written[qsizetype(line & ~Written)];
+    const qsizetype start = (*m_starts)[line];
+    return IniText::decodeLine(QByteArrayView(m_bytes).sliced(start, IniText::lineEnd(m_bytes, start) - start));
+}
+
+qsizetype IniFile::lineCount(size_t section) const
+{
+    const Section &s = m_sections[section];
+    if (s.edited >= 0)
+        return qsizetype(m_edited[size_t(s.edited)].size());
+    const qsizetype first = s.header == NoLine ? 0 : qsizetype(s.header) + 1;
+    const qsizetype end = section + 1 < m_fileSections ? qsizetype(m_sections[section + 1].header)
+                                                       : qsizetype(m_starts->size());
+    return end - first;
+}
+
+IniFile::LineRef IniFile::lineAt(size_t section, qsizetype position) const
+{
+    const Section &s = m_sections[section];
+    if (s.edited >= 0)
+        return m_edited[size_t(s.edited)][size_t(position)];
+    return LineRef((s.header == NoLine ? 0 : s.header + 1) + position);
+}
+
+std::vector<IniFile::LineRef> &IniFile::editLines(size_t section)
+{
+    Section &s = m_sections[section];
+    if (s.edited < 0) {
+        std::vector<LineRef> lines(size_t(lineCount(section)));
+        for (size_t i = 0; i < lines.size(); ++i)
+            lines[i] = lineAt(section, qsizetype(i));
+        m_edited.push_back(std::move(lines));
+        s.edited = qint32(m_edited.size() - 1);
+    }
+    return m_edited[size_t(s.edited)];
+}
+
+IniFile::LineRef IniFile::addLine(const QString &text)
+{
+    m_written.append(text);
+    return LineRef(m_written.size() - 1) | Written;
+}
+
+template<typename F>
+void IniFile::forEachLine(F f) const
+{
+    for (size_t s = 0; s < m_sections.size(); ++s) {
+        if (m_sections[s].header != NoLine)
+            f(m_sections[s].header);
+        const qsizetype count = lineCount(s);
+        for (qsizetype i = 0; i < count; ++i)
+            f(lineAt(s, i));
     }
 }
 
-void IniFile::index(const Section &section)
+IniFile::KeyIndex &IniFile::index(size_t section) const
 {
-    if (section.indexed)
-        return;
-    section.indexed = true;
-    if (section.header.text.isEmpty())   // keys before the first section are never read
-        return;
-    for (int i = 0; i < section.lines.size(); ++i) {
-        const auto line = splitKeyLine(section.lines[i].text);
+    const auto found = m_keys.find(section);
+    if (found != m_keys.end())
+        return found->second;
+    KeyIndex &keys = m_keys[section];
+    if (m_sections[section].header == NoLine)   // keys before the first section are never read
+        return keys;
+    const qsizetype count = lineCount(section);
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString text = lineText(lineAt(section, i));
+        const auto line = splitKeyLine(text);
         if (!line)
             continue;
-        const QString id = FoldedName(line->name).toString();
-        if (!section.keys.contains(id))     // the first of two same-named keys wins
-            section.keys.insert(id, i);
-        section.lastKeyLine = i;
+        keys.byHash.emplace_back(hashName(FoldedName(line->name).toString()), quint32(i));
+        keys.lastKey = i;
     }
+    keys.byHash.shrink_to_fit();
+    std::sort(keys.byHash.begin(), keys.byHash.end());
+    return keys;
 }
 
-const IniFile::Section *IniFile::findSection(const QString &section) const
+std::optional<size_t> IniFile::findSection(const QString &folded) const
 {
-    const auto it = m_sectionIndex.constFind(FoldedName(section).name());
-    if (it == m_sectionIndex.constEnd())
-        return nullptr;
-    const Section *found = &m_sections[size_t(*it)];
-    index(*found);
+    // The first section of that name: of the file's, the first in its order;
+    // one the program added comes after them all.
+    const quint32 hash = hashName(folded);
+    QString name;
+    const auto [from, to] = withHash(m_sectionIndex, hash);
+    for (auto it = from; it != to; ++it)
+        if (sectionName(lineText(m_sections[it->second].header), &name) && FoldedName(name).name() == folded)
+            return it->second;
+    const auto [first, last] = m_addedSections.equal_range(hash);
+    std::optional<size_t> found;
+    for (auto it = first; it != last; ++it)
+        if (sectionName(lineText(m_sections[it->second].header), &name) && FoldedName(name).name() == folded)
+            found = std::min<size_t>(found.value_or(it->second), it->second);
     return found;
+}
+
+std::optional<qsizetype> IniFile::findKey(size_t section, const QString &folded) const
+{
+    const KeyIndex &keys = index(section);
+    const quint32 hash = hashName(folded);
+    const auto matches = [&](quint32 position) {
+        const QString text = lineText(lineAt(section, position));
+        const auto line = splitKeyLine(text);
+        return line && FoldedName(line->name).name() == folded;
+    };
+    const auto [from, to] = withHash(keys.byHash, hash);
+    for (auto it = from; it != to; ++it)
+        if (matches(it->second))
+            return it->second;
+    const auto [first, last] = keys.added.equal_range(hash);
+    for (auto it = first; it != last; ++it)
+        if (matches(it->second))
+            return it->second;
+    return std::nullopt;
 }
 
 QStringList IniFile::keys(const QString &section) const
 {
     QStringList names;
-    const Section *found = findSection(section);
-    if (!found)
+    const auto found = findSection(FoldedName(section).toString());
+    if (!found || m_sections[*found].header == NoLine)
         return names;
-    names.reserve(found->keys.size());
-    for (auto it = found->keys.constBegin(); it != found->keys.constEnd(); ++it)
-        if (const auto line = splitKeyLine(found->lines[*it].text))
+    const qsizetype count = lineCount(*found);
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString text = lineText(lineAt(*found, i));
+        const auto line = splitKeyLine(text);
+        if (line && findKey(*found, FoldedName(line->name).toString()) == i)   // the first of duplicates
             names.append(line->name.toString());
+    }
     return names;
 }
 
-std::optional<QStringView> IniFile::value(const QString &section, const QString &key) const
+std::optional<QString> IniFile::value(const QString &section, const QString &key) const
 {
-    const Section *found = findSection(section);
+    const auto found = findSection(FoldedName(section).toString());
     if (!found)
         return std::nullopt;
-    const auto it = found->keys.constFind(FoldedName(key).name());
-    if (it == found->keys.constEnd())
+    const auto position = findKey(*found, FoldedName(key).toString());
+    if (!position)
         return std::nullopt;
-    return splitKeyLine(found->lines[*it].text)->value;
+    const QString text = lineText(lineAt(*found, *position));
+    return splitKeyLine(text)->value.toString();
+}
+
+bool IniFile::contains(const QString &section, const QString &key) const
+{
+    return value(section, key).has_value();
 }
 
 QString IniFile::readString(const QString &section, const QString &key, const QString &def) const
 {
     const auto found = value(section, key);
-    return found ? found->toString() : def;
+    return found ? *found : def;
 }
 
 int IniFile::readInteger(const QString &section, const QString &key, int def) const
@@ -457,7 +316,7 @@ int IniFile::readInteger(const QString &section, const QString &key, int def) co
     // An empty value reads as the default too.
     int number = 0;
     const auto found = value(section, key);
-    return found && parseInteger(*found, &number) ? number : def;
+    return found && IniSyntax::parseInteger(*found, &number) ? number : def;
 }
 
 bool IniFile::readBool(const QString &section, const QString &key, bool def) const
@@ -471,31 +330,29 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     QString clean = value;
     clean.replace(u'\r', u' ').replace(u'\n', u' ');
 
-    const FoldedName sectionKey(section);
-    const FoldedName keyKey(key);
-    const auto sectionIt = m_sectionIndex.constFind(sectionKey.name());
-    if (sectionIt == m_sectionIndex.constEnd()) {
-        Section added;
-        added.header = Line{u'[' + section + u']', {}};
-        added.lines.append(Line{key + u'=' + clean, {}});
-        added.keys.insert(keyKey.toString(), 0);
-        added.lastKeyLine = 0;
-        added.indexed = true;
-        m_sections.push_back(std::move(added));
-        m_sectionIndex.insert(sectionKey.toString(), int(m_sections.size() - 1));
+    const QString sectionId = FoldedName(section).toString();
+    const QString keyId = FoldedName(key).toString();
+    const auto found = findSection(sectionId);
+    if (!found) {
+        const size_t added = m_sections.size();
+        m_sections.push_back(Section{addLine(u'[' + section + u']'), qint32(m_edited.size())});
+        m_edited.push_back({addLine(key + u'=' + clean)});
+        m_addedSections.emplace(hashName(sectionId), quint32(added));
+        KeyIndex &keys = m_keys[added];
+        keys.added.emplace(hashName(keyId), 0);
+        keys.lastKey = 0;
         m_modified = true;
         return;
     }
 
-    Section &target = m_sections[size_t(*sectionIt)];
-    index(target);
-    const auto keyIt = target.keys.constFind(keyKey.name());
-    if (keyIt != target.keys.constEnd()) {
-        Line &line = target.lines[*keyIt];
-        const KeyLine old = *splitKeyLine(line.text);
+    KeyIndex &keys = index(*found);
+    if (const auto position = findKey(*found, keyId)) {
+        const QString text = lineText(lineAt(*found, *position));
+        const KeyLine old = *splitKeyLine(text);
         if (old.value == clean)   // same value: the line stays as it is
             return;
-        line = Line{old.name.toString() + u'=' + clean, {}};
+        const LineRef line = addLine(old.name.toString() + u'=' + clean);
+        editLines(*found)[size_t(*position)] = line;
         m_modified = true;
         return;
     }
@@ -503,10 +360,11 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     // After the section's last key, so that blank lines and comments that
     // close the section stay between it and the next one. Only non-key lines
     // follow that point, so the key positions stay valid.
-    const int at = target.lastKeyLine + 1;
-    target.lines.insert(at, Line{key + u'=' + clean, {}});
-    target.keys.insert(keyKey.toString(), at);
-    target.lastKeyLine = at;
+    const qint64 at = keys.lastKey + 1;
+    std::vector<LineRef> &lines = editLines(*found);
+    lines.insert(lines.begin() + at, addLine(key + u'=' + clean));
+    keys.added.emplace(hashName(keyId), quint32(at));
+    keys.lastKey = at;
     m_modified = true;
 }
 
@@ -523,56 +381,43 @@ void IniFile::writeBool(const QString &section, const QString &key, bool value)
 QString IniFile::text() const
 {
     QString out;
-    for (const Section &section : m_sections) {
-        if (!section.header.text.isEmpty()) {
-            out += section.header.text;
-            out += u'\n';
-        }
-        for (const Line &line : section.lines) {
-            out += line.text;
-            out += u'\n';
-        }
-    }
+    forEachLine([&](LineRef line) {
+        out += lineText(line);
+        out += u'\n';
+    });
     return out;
 }
 
 QByteArray IniFile::bytes() const
 {
+    if (m_encoding != IniText::Encoding::Utf8)
+        return IniText::encode(text(), m_encoding);
+    // A line of the file goes back byte for byte as it was read; a line the
+    // program wrote, as UTF-8.
     QByteArray out;
-    // Runs of lines without raw bytes are encoded in one go rather than a
-    // line at a time: most files have no raw line at all.
-    QString run;
-    const auto flush = [&out, &run] {
-        out += run.toUtf8();
-        run.clear();
-    };
-    const auto append = [&](const Line &line) {
-        if (line.raw.isEmpty()) {
-            run += line.text;
-            run += u'\n';
-            return;
+    out.reserve(m_bytes.size() + 1);
+    forEachLine([&](LineRef line) {
+        if (line & Written) {
+            out += m_written[qsizetype(line & ~Written)].toUtf8();
+        } else {
+            const qsizetype start = (*m_starts)[line];
+            out += QByteArrayView(m_bytes).sliced(start, IniText::lineEnd(m_bytes, start) - start);
         }
-        flush();
-        out += line.raw;
         out += '\n';
-    };
-    for (const Section &section : m_sections) {
-        if (!section.header.text.isEmpty())
-            append(section.header);
-        for (const Line &line : section.lines)
-            append(line);
-    }
-    flush();
+    });
     // A text that starts with a byte-order mark of its own keeps it: the
-    // reader takes the first one for the file's.
-    if (out.startsWith("\xEF\xBB\xBF"))
+    // reader takes the first one for the file's. So does one that starts
+    // with the bytes of a UTF-16 mark, which the reader would take for UTF-16.
+    if (out.startsWith("\xEF\xBB\xBF") || out.startsWith("\xFF\xFE") || out.startsWith("\xFE\xFF"))
         out.prepend("\xEF\xBB\xBF");
     return out;
 }
 
 void IniFile::setText(const QString &text)
 {
-    parse(splitText(text));
+    IniText::Body body;
+    body.bytes = text.toUtf8();
+    parse(std::move(body));
     m_readFailed = false;
     m_readError.clear();
     m_modified = false;
@@ -580,7 +425,7 @@ void IniFile::setText(const QString &text)
 
 void IniFile::setBytes(const QByteArray &bytes)
 {
-    parse(decodeLines(bytes));
+    parse(IniText::body(bytes));
     m_readFailed = false;
     m_readError.clear();
     m_modified = false;
@@ -594,6 +439,9 @@ void IniFile::updateFile()
     if (!m_modified)
         return;
     const QByteArray data = bytes();
+    // Whatever is written must be readable at the next start.
+    if (data.size() > MaxFileSize)
+        throw EIniFileException(m_path, tooLargeToWrite());
     // The settings folder is ours to make on the first save.
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     if (const auto reason = SafeFile::write(m_path, data))

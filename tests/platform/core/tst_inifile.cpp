@@ -9,12 +9,17 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <limits>
+#include <cerrno>
+#include <cstring>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -75,6 +80,16 @@ private slots:
     void notRegularFilesAreRefused_data();
     void notRegularFilesAreRefused();
     void linkToARegularFileStaysALink();
+    void utf16File_data();
+    void utf16File();
+    void textStartingLikeAUtf16MarkStaysUtf8();
+    void nothingIsWrittenPastTheReadLimit();
+    void runningOutOfMemoryIsAFailedRead();
+    void oddFilesAreReadInTenTimesTheirSize_data();
+    void oddFilesAreReadInTenTimesTheirSize();
+    void attributesAndAclSurvive_data();
+    void attributesAndAclSurvive();
+    void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
     void readOnlyFileKeepsItsMode();
     void changedOnDisk();
@@ -576,6 +591,13 @@ void tst_IniFile::linesDecodeOneByOne_data()
     QTest::newRow("a UTF-8 line in a Windows-1251 file")
         << "[Fio]\r\nFIO1=" + olga1251 + "\r\nnote=" + ivan + "\r\n" << QStringLiteral("Ольга") << QStringLiteral("Иван")
         << "[Fio]\nFIO1=" + olga1251 + "\nnote=" + ivan + "\nFIO2=x\n";
+    const QByteArray olgaUtf8 = QStringLiteral("Ольга Смирнова").toUtf8();
+    QTest::newRow("a stray byte after UTF-8 Cyrillic")
+        << "[Fio]\nFIO1=" + olgaUtf8 + "\xFF\nnote=n\n" << QStringLiteral("Ольга Смирнова\uFFFD") << QStringLiteral("n")
+        << "[Fio]\nFIO1=" + olgaUtf8 + "\xFF\nnote=n\nFIO2=x\n";
+    QTest::newRow("a Windows-1251 line that forms one UTF-8 character")   // "Лёша": Лё is U+02F8
+        << QByteArray("[Fio]\nFIO1=\xCB\xB8\xF8\xE0\n") << QStringLiteral("Лёша") << QString()
+        << QByteArray("[Fio]\nFIO1=\xCB\xB8\xF8\xE0\nFIO2=x\n");
     QTest::newRow("CR-only line ends")
         << "[Fio]\rFIO1=" + ivan + "\rnote=n\r" << QStringLiteral("Иван") << QStringLiteral("n")
         << "[Fio]\nFIO1=" + ivan + "\nnote=n\nFIO2=x\n";
@@ -666,10 +688,209 @@ void tst_IniFile::linkToARegularFileStaysALink()
     QCOMPARE(readBytes(real), QByteArray("[s]\nk=2\n"));
 }
 
+void tst_IniFile::utf16File_data()
+{
+    QTest::addColumn<QString>("encoding");
+    QTest::newRow("little-endian, as Notepad saves") << "UTF-16LE";
+    QTest::newRow("big-endian") << "UTF-16BE";
+}
+
+void tst_IniFile::utf16File()
+{
+    QFETCH(QString, encoding);
+    QStringEncoder encoder(encoding.toLatin1().constData(), QStringEncoder::Flag::WriteBom);
+    QVERIFY(encoder.isValid());
+    const QByteArray bytes = encoder(QStringLiteral("[Kol_Vo]\r\ncount=1\r\n[Fio]\r\nFIO1=Ольга\r\n"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("MY11.INI"));
+    writeBytes(path, bytes);
+    IniFile ini(path);
+    QVERIFY(!ini.readFailed());
+    QCOMPARE(ini.readInteger(QStringLiteral("Kol_Vo"), QStringLiteral("count"), 0), 1);
+    QCOMPARE(ini.readString(QStringLiteral("Fio"), QStringLiteral("FIO1"), QString()), QStringLiteral("Ольга"));
+
+    // Written back in the encoding it came in, its mark first.
+    ini.writeString(QStringLiteral("Fio"), QStringLiteral("FIO2"), QStringLiteral("Пётр"));
+    ini.updateFile();
+    QStringEncoder again(encoding.toLatin1().constData(), QStringEncoder::Flag::WriteBom);
+    QCOMPARE(readBytes(path), QByteArray(again(QStringLiteral("[Kol_Vo]\ncount=1\n[Fio]\nFIO1=Ольга\nFIO2=Пётр\n"))));
+    QCOMPARE(IniFile(path).readString(QStringLiteral("Fio"), QStringLiteral("FIO2"), QString()), QStringLiteral("Пётр"));
+}
+
+void tst_IniFile::textStartingLikeAUtf16MarkStaysUtf8()
+{
+    // A first line "яю" in Windows-1251 is the bytes of a UTF-16 mark: behind
+    // the file's UTF-8 mark it is text, and stays so when written.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("MY11.INI"));
+    writeBytes(path, "\xEF\xBB\xBF\xFF\xFE\n[Fio]\nFIO1=a\n");
+    IniFile ini(path);
+    QCOMPARE(ini.text(), QStringLiteral("яю\n[Fio]\nFIO1=a\n"));
+    ini.writeString(QStringLiteral("Fio"), QStringLiteral("FIO1"), QStringLiteral("b"));
+    ini.updateFile();
+    QCOMPARE(readBytes(path), QByteArray("\xEF\xBB\xBF\xFF\xFE\n[Fio]\nFIO1=b\n"));
+    QCOMPARE(IniFile(path).text(), QStringLiteral("яю\n[Fio]\nFIO1=b\n"));
+}
+
+void tst_IniFile::nothingIsWrittenPastTheReadLimit()
+{
+    // Whatever the program writes it can read back at the next start.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("MY11.INI"));
+    const QByteArray old = "[Fio]\nFIO1=x\n";
+    writeBytes(path, old);
+    IniFile ini(path);
+    ini.writeString(QStringLiteral("Fio"), QStringLiteral("big"), QString(int(IniFile::MaxFileSize), u'a'));
+    QString message;
+    try {
+        ini.updateFile();
+    } catch (const EIniFileException &e) {
+        message = e.message();
+    }
+    QCOMPARE(message, expectMessage(path, QStringLiteral("the file would be larger than 16777216 bytes and could not be read back")));
+    QCOMPARE(readBytes(path), old);
+
+    // The largest file it writes, it reads.
+    ini.writeString(QStringLiteral("Fio"), QStringLiteral("big"), QString(int(IniFile::MaxFileSize - old.size() - 5), u'a'));
+    ini.updateFile();
+    QCOMPARE(QFileInfo(path).size(), IniFile::MaxFileSize);
+    QVERIFY(!IniFile(path).readFailed());
+}
+
+namespace {
+
+// What reading path gives in a child process whose address space may grow
+// by extraMiB at most: "failed: <reason>", or "read: " and FIO1 of [Fio].
+QByteArray readUnderLimit(const QString &path, qint64 extraMiB)
+{
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return "no pipe";
+    const pid_t child = ::fork();
+    if (child < 0)
+        return "no fork";
+    if (child == 0) {
+        ::close(pipe[0]);
+        rlimit limit {};
+        ::getrlimit(RLIMIT_AS, &limit);
+        QFile status(QStringLiteral("/proc/self/status"));
+        qint64 kib = 0;
+        if (status.open(QIODevice::ReadOnly))
+            for (const QByteArray &line : status.readAll().split('\n'))
+                if (line.startsWith("VmSize:"))
+                    kib = line.mid(7).trimmed().split(' ').first().toLongLong();
+        limit.rlim_cur = rlim_t((kib + extraMiB * 1024) * 1024);
+        ::setrlimit(RLIMIT_AS, &limit);
+        QByteArray result;
+        try {
+            const IniFile ini(path);
+            result = ini.readFailed() ? "failed: " + ini.readError().toUtf8()
+                                      : "read: " + ini.readString(QStringLiteral("Fio"), QStringLiteral("FIO1"), QString()).toUtf8();
+        } catch (...) {
+            result = "threw";
+        }
+        [[maybe_unused]] const ssize_t n = ::write(pipe[1], result.constData(), size_t(result.size()));
+        ::_exit(0);
+    }
+    ::close(pipe[1]);
+    QByteArray result;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+        result.append(buffer, n);
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return result;
+}
+
+} // namespace
+
+void tst_IniFile::runningOutOfMemoryIsAFailedRead()
+{
+    // For real, in a child process under a limit on its address space: a
+    // file of 16 MiB of line ends cannot be read within 32 MiB more than the
+    // process already has.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("MY11.INI"));
+    writeBytes(path, "[Kol_Vo]\ncount=1\n[Fio]\nFIO1=x\n" + QByteArray(int(IniFile::MaxFileSize) - 40, '\n'));
+    QCOMPARE(readUnderLimit(path, 32), QByteArray("failed: ") + QString::fromLocal8Bit(std::strerror(ENOMEM)).toUtf8());
+}
+
+void tst_IniFile::oddFilesAreReadInTenTimesTheirSize_data()
+{
+    QTest::addColumn<QByteArray>("pattern");
+    QTest::newRow("LF line ends") << QByteArray("\n");
+    QTest::newRow("lone CRs") << QByteArray("\r");
+    QTest::newRow("one-byte Windows-1251 lines") << QByteArray("\xC0\n");
+    QTest::newRow("repeated [a] sections") << QByteArray("[a]\n");
+}
+
+void tst_IniFile::oddFilesAreReadInTenTimesTheirSize()
+{
+    // A person, then a pattern up to the largest file read; read in a child
+    // whose address space may grow by ten times the file's size.
+    QFETCH(QByteArray, pattern);
+    QByteArray bytes = "[Fio]\nFIO1=x\n";
+    bytes.reserve(IniFile::MaxFileSize);
+    while (bytes.size() + pattern.size() <= IniFile::MaxFileSize)
+        bytes += pattern;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("MY11.INI"));
+    writeBytes(path, bytes);
+    bytes.clear();
+    QCOMPARE(readUnderLimit(path, 10 * IniFile::MaxFileSize / (1024 * 1024)), QByteArray("read: x"));
+}
+
+void tst_IniFile::attributesAndAclSurvive_data()
+{
+    QTest::addColumn<QStringList>("set");       // a command run on the file before the save
+    QTest::addColumn<QStringList>("get");       // a command whose output must not change
+    QTest::newRow("user attribute") << QStringList{"setfattr", "-n", "user.note", "-v", "mine"}
+                                    << QStringList{"getfattr", "--absolute-names", "-d"};
+    QTest::newRow("ACL") << QStringList{"setfacl", "-m", "u:nobody:rw"}
+                         << QStringList{"getfacl", "--absolute-names"};
+}
+
+void tst_IniFile::attributesAndAclSurvive()
+{
+    QFETCH(QStringList, set);
+    QFETCH(QStringList, get);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("MY11.INI"));
+    writeBytes(path, "[Fio]\nFIO1=x\n");
+    const auto run = [&path](QStringList command) -> std::optional<QByteArray> {
+        QProcess process;
+        const QString program = command.takeFirst();
+        process.start(program, command << path);
+        if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+            return std::nullopt;
+        return process.readAllStandardOutput();
+    };
+    if (!run(set))
+        QSKIP(qPrintable(QStringLiteral("%1 failed: no such tool (packages attr, acl) or a file system without them")
+                             .arg(set.first())));
+    const auto before = run(get);
+    QVERIFY(before && !before->isEmpty());
+    IniFile ini(path);
+    ini.writeString(QStringLiteral("Fio"), QStringLiteral("FIO1"), QStringLiteral("y"));
+    ini.updateFile();
+    QCOMPARE(readBytes(path), QByteArray("[Fio]\nFIO1=y\n"));
+    QCOMPARE(run(get).value_or("(failed)"), *before);
+}
+
+void tst_IniFile::fullDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<int>("freeBytes");
+    QTest::newRow("full") << 0;
+    // The new file's first page is written, the next write fails part way.
+    QTest::newRow("one free page") << 4096;
+}
+
 void tst_IniFile::fullDiskKeepsTheOldFile()
 {
     // For real: a tiny file system, filled up. The save must fail with the
     // system's reason and leave the old file byte for byte.
+    QFETCH(int, freeBytes);
     const TinyDisk disk(16);
     if (!disk.mounted())
         QSKIP(qPrintable(disk.error()));
@@ -679,6 +900,10 @@ void tst_IniFile::fullDiskKeepsTheOldFile()
     const QByteArray old = "[Kol_Vo]\ncount=1\n[Fio]\nFIO1=" + QStringLiteral("Ольга").toUtf8() + "\n";
     writeBytes(path, old);
     disk.fill();
+    if (freeBytes > 0) {
+        QFile filler(mountPoint + QStringLiteral("/filler"));
+        QVERIFY(filler.resize(filler.size() - freeBytes));
+    }
     IniFile ini(path);
     QVERIFY(!ini.readFailed());
     for (int i = 2; i < 400; ++i)
