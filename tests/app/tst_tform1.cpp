@@ -813,7 +813,7 @@ void tst_TForm1::fileUnreadableAtStartIsNeverWritten()
     // A folder where the file should be: reported once at start, with the reason.
     QVERIFY(QDir().mkpath(m_path));
     TForm1 form;
-    QCOMPARE(m_errors, QStringList{QStringLiteral("Unable to read %1: not a regular file").arg(m_path)});
+    QCOMPARE(m_errors, QStringList{QStringLiteral("Не удалось прочитать %1: это не обычный файл").arg(m_path)});
     QCOMPARE(form.CB_Fio->selectedText(), Settings::defaultName());
 
     // The user puts the real file back while the program runs; this run,
@@ -822,7 +822,7 @@ void tst_TForm1::fileUnreadableAtStartIsNeverWritten()
     writeIni(m_path, TwoPersons);
     m_errors.clear();
     QVERIFY(form.close());
-    QCOMPARE(m_errors, QStringList{QStringLiteral("%1 was not saved: it could not be read at start (not a regular file)").arg(m_path)});
+    QCOMPARE(m_errors, QStringList{QStringLiteral("%1 не сохранён: при запуске его не удалось прочитать (это не обычный файл)").arg(m_path)});
     QCOMPARE(iniText(m_path), TwoPersons);
 }
 

@@ -96,7 +96,7 @@ QByteArray normalized(QByteArrayView data)
 void expectRefused(const QString &path)
 {
     IniFile ini(path);
-    if (!ini.readFailed() || ini.readError() != QStringLiteral("not a regular file"))
+    if (!ini.readFailed() || ini.readError() != QStringLiteral("это не обычный файл"))
         mismatch("the refusal of a file that is not regular");
 }
 

@@ -39,6 +39,8 @@ public:
 class EIniFileException : public Exception
 {
 public:
+    // The write failure keeps the words users of the program have always
+    // seen in this box; every other message of ours is Russian.
     explicit EIniFileException(const QString &fileName)
         : Exception(QStringLiteral("Unable to write to %1").arg(fileName)) {}
     EIniFileException(const QString &fileName, const QString &reason)
@@ -55,7 +57,7 @@ class EIniFileNotRead : public EIniFileException
 {
 public:
     EIniFileNotRead(const QString &fileName, const QString &reason)
-        : EIniFileException(Text{}, QStringLiteral("%1 was not saved: it could not be read at start (%2)")
+        : EIniFileException(Text{}, QStringLiteral("%1 не сохранён: при запуске его не удалось прочитать (%2)")
                                         .arg(fileName, reason)) {}
 };
 

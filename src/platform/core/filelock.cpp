@@ -35,7 +35,7 @@ FileLock::FileLock(const QString &path, int timeoutMs)
             return;
         }
         if (deadline.hasExpired()) {
-            m_error = QStringLiteral("another copy of the program holds the lock on it");
+            m_error = QStringLiteral("его блокировку держит другая копия программы");
             return;
         }
         QThread::msleep(10);

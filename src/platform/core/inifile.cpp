@@ -105,12 +105,12 @@ void IniFile::forgetContents(const QString &reason)
 
 QString IniFile::tooLargeToWrite()
 {
-    return QStringLiteral("the file would be larger than %1 bytes and could not be read back").arg(MaxFileSize);
+    return QStringLiteral("файл стал бы больше %1 байт, и программа не смогла бы прочитать его снова").arg(MaxFileSize);
 }
 
 QString IniFile::readFailureMessage() const
 {
-    return QStringLiteral("Unable to read %1: %2").arg(m_path, m_readError);
+    return QStringLiteral("Не удалось прочитать %1: %2").arg(m_path, m_readError);
 }
 
 bool IniFile::changedOnDisk() const

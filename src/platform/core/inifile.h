@@ -46,13 +46,13 @@ public:
 
     const QString &path() const { return m_path; }
     bool readFailed() const { return m_readFailed; }
-    // Why the file could not be read ("Permission denied", "not a regular
+    // Why the file could not be read ("Permission denied", "это не обычный
     // file", ...); empty when it was read or did not exist.
     const QString &readError() const { return m_readError; }
     // Drops what was read and counts the file as not read, for the reason
     // given: what reading it took could not be finished (memory ran out).
     void forgetContents(const QString &reason);
-    // "Unable to read <path>: <reason>", for the error box at start.
+    // "Не удалось прочитать <path>: <reason>", for the error box at start.
     QString readFailureMessage() const;
     // True when the file on disk is no longer what this object last read or
     // wrote (another program wrote it, created it or deleted it meanwhile).

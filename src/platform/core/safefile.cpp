@@ -52,12 +52,12 @@ QString systemError(int code)
 
 QString notRegularFile()
 {
-    return QStringLiteral("not a regular file");
+    return QStringLiteral("это не обычный файл");
 }
 
 QString tooLarge(qint64 maxSize)
 {
-    return QStringLiteral("the file is larger than %1 bytes").arg(maxSize);
+    return QStringLiteral("файл больше %1 байт").arg(maxSize);
 }
 
 Contents read(const QString &path, qint64 maxSize)

@@ -46,7 +46,7 @@ private:
     }
     static QString notReadMessage(const QString &path, const QString &reason)
     {
-        return QStringLiteral("%1 was not saved: it could not be read at start (%2)").arg(path, reason);
+        return QStringLiteral("%1 не сохранён: при запуске его не удалось прочитать (%2)").arg(path, reason);
     }
 
 private slots:
@@ -471,7 +471,7 @@ void tst_IniFile::directoryAsPath()
         ini.updateFile();
         QFAIL("updateFile() did not throw");
     } catch (const EIniFileException &e) {
-        QCOMPARE(e.message(), notReadMessage(path, QStringLiteral("not a regular file")));
+        QCOMPARE(e.message(), notReadMessage(path, QStringLiteral("это не обычный файл")));
     }
     QVERIFY(QFileInfo(path).isDir());
 }
@@ -516,14 +516,14 @@ void tst_IniFile::oversizedFileIsNotParsed()
     IniFile ini(path);
     QVERIFY(ini.readFailed());
     // Refused for its size, and saying so.
-    QCOMPARE(ini.readFailureMessage(), QStringLiteral("Unable to read %1: the file is larger than 16777216 bytes").arg(path));
+    QCOMPARE(ini.readFailureMessage(), QStringLiteral("Не удалось прочитать %1: файл больше 16777216 байт").arg(path));
     QCOMPARE(ini.readInteger(QStringLiteral("s"), QStringLiteral("k"), 5), 5);
     ini.writeInteger(QStringLiteral("s"), QStringLiteral("k"), 2);
     try {
         ini.updateFile();
         QFAIL("updateFile() did not throw");
     } catch (const EIniFileException &e) {
-        QCOMPARE(e.message(), notReadMessage(path, QStringLiteral("the file is larger than 16777216 bytes")));
+        QCOMPARE(e.message(), notReadMessage(path, QStringLiteral("файл больше 16777216 байт")));
     }
     QCOMPARE(QFileInfo(path).size(), IniFile::MaxFileSize + 1);
 
@@ -660,8 +660,8 @@ void tst_IniFile::notRegularFilesAreRefused()
             QFile::rename(target + QStringLiteral(".aside"), target);
         } else {
             QVERIFY(ini.readFailed());
-            QCOMPARE(ini.readError(), QStringLiteral("not a regular file"));
-            QCOMPARE(ini.readFailureMessage(), QStringLiteral("Unable to read %1: not a regular file").arg(target));
+            QCOMPARE(ini.readError(), QStringLiteral("это не обычный файл"));
+            QCOMPARE(ini.readFailureMessage(), QStringLiteral("Не удалось прочитать %1: это не обычный файл").arg(target));
         }
         ini.writeInteger(QStringLiteral("s"), QStringLiteral("k"), 1);
         QVERIFY_THROWS_EXCEPTION(EIniFileException, ini.updateFile());
@@ -747,7 +747,7 @@ void tst_IniFile::nothingIsWrittenPastTheReadLimit()
     } catch (const EIniFileException &e) {
         message = e.message();
     }
-    QCOMPARE(message, expectMessage(path, QStringLiteral("the file would be larger than 16777216 bytes and could not be read back")));
+    QCOMPARE(message, expectMessage(path, QStringLiteral("файл стал бы больше 16777216 байт, и программа не смогла бы прочитать его снова")));
     QCOMPARE(readBytes(path), old);
 
     // The largest file it writes, it reads.
