@@ -118,6 +118,8 @@ private slots:
     void sheetDefaultFileInTheCurrentFolder();
     void sheetYearIsTheTwelveMonths_data();
     void sheetYearIsTheTwelveMonths();
+    void sheetYearToAFullStandardOutput_data();
+    void sheetYearToAFullStandardOutput();
     void sheetYearNeverReplacesTheSettings_data();
     void sheetYearNeverReplacesTheSettings();
     void sheetToStandardOutput();
@@ -914,6 +916,35 @@ void tst_CommandLine::sheetYearIsTheTwelveMonths()
         const QString difference = firstDifference(page, QImage(dir + '/' + pages.constFirst()));
         QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("page %1: %2").arg(month).arg(difference)));
     }
+}
+
+// A full standard output fails a year in one line: its PDF is lost with the
+// stream, its twelve PNGs are written and the line says where.
+void tst_CommandLine::sheetYearToAFullStandardOutput_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("files");
+    QTest::newRow("the PDF") << "-" << "не удалось записать в стандартный вывод: No space left on device" << 0;
+    QTest::newRow("the PNGs' paths") << "год.png"
+                                     << "листы записаны в «год-01.png» … «год-12.png», но их пути не удалось "
+                                        "записать в стандартный вывод: No space left on device"
+                                     << 12;
+}
+
+void tst_CommandLine::sheetYearToAFullStandardOutput()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, message);
+    QFETCH(int, files);
+    if (!QFileInfo::exists("/dev/full"))
+        QSKIP("no /dev/full");
+    const Result r = run({"--sheet", "2026", "--output", output}, {}, {},
+                         [](QProcess &p) { p.setStandardOutputFile("/dev/full"); });
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.err, "biorhythms: " + message + '\n');
+    QCOMPARE(QDir(m_dir.filePath("out")).entryList(QDir::Files | QDir::Hidden).size(), files);
+    checkSettingsUntouched();
 }
 
 // A year's files are all checked before the first is written: none of them
