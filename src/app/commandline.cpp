@@ -14,7 +14,7 @@ struct Options
 {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}};
-    QCommandLineOption sheet{QStringLiteral("sheet"), QString(), QStringLiteral("ГГГГ-ММ")};
+    QCommandLineOption sheet{QStringLiteral("sheet"), QString(), QStringLiteral("ГГГГ-ММ|ГГГГ")};
     QCommandLineOption person{QStringLiteral("person"), QString(), QStringLiteral("N|ИМЯ")};
     QCommandLineOption output{QStringLiteral("output"), QString(), QStringLiteral("ФАЙЛ")};
     QCommandLineOption rating{QStringLiteral("rating")};
@@ -189,7 +189,7 @@ CommandLine::Request CommandLine::parse(const QStringList &arguments)
 QString CommandLine::usageText()
 {
     return QStringLiteral(
-        "Использование: biorhythms [--sheet ГГГГ-ММ [--person N|ИМЯ] [--output ФАЙЛ]]\n"
+        "Использование: biorhythms [--sheet ГГГГ-ММ|ГГГГ [--person N|ИМЯ] [--output ФАЙЛ]]\n"
         "               biorhythms [--rating [--date ДАТА] [--person N|ИМЯ] [--precise] [--format ФОРМАТ]]\n"
         "               biorhythms [--critical [--from ДАТА] [--to ДАТА] [--person N|ИМЯ] [--precise]\n"
         "                          [--format ФОРМАТ]]\n"
@@ -203,7 +203,7 @@ QString CommandLine::helpText()
 {
     return QStringLiteral(
         "Использование: biorhythms\n"
-        "               biorhythms --sheet ГГГГ-ММ [--person N|ИМЯ] [--output ФАЙЛ]\n"
+        "               biorhythms --sheet ГГГГ-ММ|ГГГГ [--person N|ИМЯ] [--output ФАЙЛ]\n"
         "               biorhythms --rating [--date ДАТА] [--person N|ИМЯ] [--precise]\n"
         "                          [--format ФОРМАТ]\n"
         "               biorhythms --critical [--from ДАТА] [--to ДАТА] [--person N|ИМЯ]\n"
@@ -220,9 +220,15 @@ QString CommandLine::helpText()
         "  -v, --version          показать версию программы и выйти\n"
         "  --sheet ГГГГ-ММ        записать лист месяца (как в окне «Предпросмотр\n"
         "                         и Печать») в файл PDF или PNG\n"
+        "  --sheet ГГГГ           записать листы всех месяцев года, с января по\n"
+        "                         декабрь: PDF в 12 страниц, каждая как лист\n"
+        "                         месяца, или 12 файлов PNG с номером месяца\n"
+        "                         перед расширением (год.png: год-01.png …\n"
+        "                         год-12.png)\n"
         "  --output ФАЙЛ          файл листа; вид по расширению: .pdf или .png;\n"
         "                         «-» — PDF в стандартный вывод;\n"
         "                         без него «Биоритмы <имя> <месяц> <год>.pdf»\n"
+        "                         (для года «Биоритмы <имя> <год>.pdf»)\n"
         "                         в текущей папке\n"
         "  --rating               напечатать оценку дня: дни жизни, фазы, лица\n"
         "  --date ДАТА            день оценки (без него сегодня)\n"

@@ -16,7 +16,7 @@ public:
     struct Request
     {
         Command command = Command::Window;
-        QString month;        // --sheet ГГГГ-ММ
+        QString month;        // --sheet ГГГГ-ММ, or ГГГГ for the whole year
         QString person;       // --person N|ИМЯ, empty: the person selected in the settings
         QString output;       // --output ФАЙЛ, empty: the proposed name in the current folder
         QString date;         // --date ДАТА, empty: today

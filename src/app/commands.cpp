@@ -59,16 +59,20 @@ QDate ratingDate(const QString &text)
 struct SheetMonth
 {
     int year = 0;
-    int month = 0;   // 1 .. 12
+    int month = 0;   // 1 .. 12; 0: the whole year
 };
 
+// ГГГГ-ММ, or ГГГГ alone for the year: four digits for the year as in a date.
 SheetMonth sheetMonth(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{4})-(\\d{2})$"));
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{4})(?:-(\\d{2}))?$"));
     const QRegularExpressionMatch m = pattern.match(text);
-    const SheetMonth s{m.captured(1).toInt(), m.captured(2).toInt()};
-    if (!m.hasMatch() || s.month < 1 || s.month > 12 || s.year < CommandDates::FirstYear
-        || s.year > CommandDates::LastYear)
+    const bool year = m.hasMatch() && !m.hasCaptured(2);
+    const SheetMonth s{m.captured(1).toInt(), year ? 0 : m.captured(2).toInt()};
+    if (!m.hasMatch() || s.year < CommandDates::FirstYear || s.year > CommandDates::LastYear)
+        throw ECommandError(QStringLiteral("нет такого месяца «%1»: нужен ГГГГ-ММ, например 2026-12, "
+                                           "или год ГГГГ от 0100 до 9999").arg(text));
+    if (!year && (s.month < 1 || s.month > 12))
         throw ECommandError(QStringLiteral("нет такого месяца «%1»: нужен ГГГГ-ММ, например 2026-12").arg(text));
     return s;
 }
@@ -166,8 +170,8 @@ Commands::SheetJob Commands::sheetJob(const CommandLine::Request &request)
     job.path = request.output;
     if (job.path.isEmpty())
         job.path = QDir::current().filePath(SheetFile::proposedName(
-            choice.person().name, MonthSheet::monthNames().value(month.month - 1), month.year,
-            SheetFile::Format::Pdf));
+            choice.person().name, month.month == 0 ? QString() : MonthSheet::monthNames().value(month.month - 1),
+            month.year, SheetFile::Format::Pdf));
     // Standard output has no extension to ask for a format: the PDF, the
     // sheet as it prints.
     job.pdf = job.path == QLatin1String("-") || SheetFile::formatOf(job.path) == SheetFile::Format::Pdf;
@@ -186,10 +190,20 @@ Commands::SheetJob Commands::sheetJob(const CommandLine::Request &request)
     r.currentDate = FormDates::CurrentValue;
     r.periods = Settings::standardAlgorithm(state) ? Cycles::standardPeriods() : Cycles::precisePeriods();
     r.year = month.year;
-    r.monthIndex = month.month - 1;
+    r.monthIndex = std::max(month.month - 1, 0);
     r.levelsBefore = SheetComposer::rated(SheetComposer::rated({}, r.currentDate, firstBirth, r.periods),
                                           r.currentDate, r.birthDate, r.periods);
     return job;
+}
+
+QStringList Commands::sheetPaths(const SheetJob &job)
+{
+    if (job.month != 0 || job.pdf)
+        return {job.path};
+    QStringList paths;
+    for (int month = 1; month <= 12; ++month)
+        paths << SheetFile::monthPath(job.path, month);
+    return paths;
 }
 
 void Commands::writeSheet(const SheetJob &job)
@@ -198,15 +212,43 @@ void Commands::writeSheet(const SheetJob &job)
     request.infoBk = SysColor::infoBk();
     request.windowText = SysColor::windowText();
     request.faces = SheetComposer::shippedFaces();
-    // The PDF as a print leaves the sheet, with the credit line.
-    const QImage sheet = SheetComposer(request).compose(job.pdf);
+    // Every file is checked before the first is written: a year never stops
+    // half-written at the settings file.
+    const QStringList paths = sheetPaths(job);
+    if (job.path != QLatin1String("-")) {
+        for (const QString &path : paths)
+            SheetFile::refuseSettings(path);
+    }
+    // The PDF as a print leaves the sheet, with the credit line. A year is
+    // the twelve sheets its months are, each composed as the month alone.
+    const auto compose = [&](int monthIndex) {
+        request.monthIndex = monthIndex;
+        return SheetComposer(request).compose(job.pdf);
+    };
+    QList<QImage> sheets;
+    if (job.month != 0) {
+        sheets << compose(job.month - 1);
+    } else if (job.pdf) {
+        for (int month = 0; month < 12; ++month)
+            sheets << compose(month);
+    } else {
+        // Each PNG written as it is composed: one sheet in memory at a time.
+        for (int month = 0; month < 12; ++month)
+            SheetFile::write(paths.at(month), compose(month), SheetFile::Format::Png);
+        return;
+    }
     const SheetFile::Format format = job.pdf ? SheetFile::Format::Pdf : SheetFile::Format::Png;
     if (job.path == QLatin1String("-")) {
-        if (const auto reason = StandardStreams::writeOut(SheetFile::encode(sheet, format)))
+        const QByteArray bytes = sheets.size() == 1 ? SheetFile::encode(sheets.constFirst(), format)
+                                                    : SheetFile::encodePdf(sheets);
+        if (const auto reason = StandardStreams::writeOut(bytes))
             throw ECommandError(QStringLiteral("не удалось записать в стандартный вывод: %1").arg(*reason));
         return;
     }
-    SheetFile::write(job.path, sheet, format);
+    if (sheets.size() == 1)
+        SheetFile::write(job.path, sheets.constFirst(), format);
+    else
+        SheetFile::writePdf(job.path, sheets);
 }
 
 int Commands::run(int argc, char **argv)
@@ -274,9 +316,14 @@ int Commands::run(int argc, char **argv)
             writeSheet(job);
             if (job.path == QLatin1String("-"))
                 return 0;
-            if (const auto reason = StandardStreams::writeOut(job.path + u'\n')) {
-                printError(QStringLiteral("лист записан в «%1», но его путь не удалось записать "
-                                          "в стандартный вывод: %2").arg(job.path, *reason));
+            const QStringList paths = sheetPaths(job);
+            if (const auto reason = StandardStreams::writeOut(paths.join(u'\n') + u'\n')) {
+                printError(paths.size() == 1
+                               ? QStringLiteral("лист записан в «%1», но его путь не удалось записать "
+                                                "в стандартный вывод: %2").arg(job.path, *reason)
+                               : QStringLiteral("листы записаны в «%1» … «%2», но их пути не удалось "
+                                                "записать в стандартный вывод: %3")
+                                     .arg(paths.constFirst(), paths.constLast(), *reason));
                 return 1;
             }
             return 0;

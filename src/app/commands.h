@@ -24,12 +24,15 @@ public:
     struct SheetJob
     {
         int year = 0;
-        int month = 0;        // 1 .. 12
+        int month = 0;        // 1 .. 12; 0: the whole year, a sheet a month
         int person = 0;       // index in the list
-        QString path;         // "-": standard output, as a PDF
+        QString path;         // "-": standard output, as a PDF; a year of PNGs: the
+                              // name the twelve files are numbered from
         bool pdf = true;
         SheetRequest request;   // its colours and faces are the application's
     };
     static SheetJob sheetJob(const CommandLine::Request &request);
+    // The files a job writes, in order: one, or twelve numbered PNGs.
+    static QStringList sheetPaths(const SheetJob &job);
     static void writeSheet(const SheetJob &job);
 };

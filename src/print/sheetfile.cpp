@@ -108,7 +108,8 @@ QString SheetFile::suffix(Format format)
 QString SheetFile::proposedName(const QString &person, const QString &monthName, int year, Format format)
 {
     const QString head = QStringLiteral("Биоритмы");
-    const QString tail = QStringLiteral("%1 %2.%3").arg(monthName).arg(year).arg(suffix(format));
+    const QString tail = monthName.isEmpty() ? QStringLiteral("%1.%2").arg(year).arg(suffix(format))
+                                             : QStringLiteral("%1 %2.%3").arg(monthName).arg(year).arg(suffix(format));
     const QString name = nameComponent(person, NameMax - (head + tail).toUtf8().size() - 2);
     return name.isEmpty() ? head + u' ' + tail : head + u' ' + name + u' ' + tail;
 }
@@ -128,20 +129,51 @@ bool SheetFile::wouldReplace(const QString &path, const QString &file)
            && a.st_ino == b.st_ino;
 }
 
-void SheetFile::write(const QString &path, const QImage &sheet, Format format)
+void SheetFile::refuseSettings(const QString &path)
 {
     if (!g_settingsFile.isEmpty() && wouldReplace(path, g_settingsFile))
         throw failure(path, QStringLiteral("это файл настроек «%1»").arg(g_settingsFile));
+}
+
+QString SheetFile::monthPath(const QString &path, int month)
+{
+    const qsizetype dot = path.lastIndexOf(u'.');
+    return path.left(dot) + QStringLiteral("-%1").arg(month, 2, 10, QLatin1Char('0')) + path.mid(dot);
+}
+
+void SheetFile::writeBytes(const QString &path, const std::function<QByteArray()> &encode)
+{
+    refuseSettings(path);
     // Composed in memory first, so that every byte reaches the disk through
     // the one checked write and a failure leaves no partial file.
     QByteArray bytes;
     try {
-        bytes = encode(sheet, format);
+        bytes = encode();
     } catch (const ESheetFileError &e) {
         throw failure(path, e.message());
     }
     if (const auto reason = SafeFile::write(path, bytes))
         throw failure(path, *reason);
+}
+
+void SheetFile::write(const QString &path, const QImage &sheet, Format format)
+{
+    writeBytes(path, [&] { return encode(sheet, format); });
+}
+
+void SheetFile::writePdf(const QString &path, const QList<QImage> &sheets)
+{
+    writeBytes(path, [&] { return encodePdf(sheets); });
+}
+
+QByteArray SheetFile::encodePdf(const QList<QImage> &sheets)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    writePdf(buffer, sheets);
+    buffer.close();
+    return bytes;
 }
 
 QByteArray SheetFile::encode(const QImage &sheet, Format format)
@@ -150,14 +182,14 @@ QByteArray SheetFile::encode(const QImage &sheet, Format format)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (format == Format::Pdf)
-        writePdf(buffer, sheet);
+        writePdf(buffer, QList<QImage>{sheet});
     else if (!sheet.save(&buffer, "PNG"))
         throw ESheetFileError(buffer.errorString());
     buffer.close();
     return bytes;
 }
 
-void SheetFile::writePdf(QIODevice &device, const QImage &sheet)
+void SheetFile::writePdf(QIODevice &device, const QList<QImage> &sheets)
 {
     QPdfWriter writer(&device);
     writer.setCreator(QStringLiteral("Биоритмы"));
@@ -168,6 +200,11 @@ void SheetFile::writePdf(QIODevice &device, const QImage &sheet)
         throw ESheetFileError(QStringLiteral("Не удалось составить PDF"));
     // The same bitmap a printer gets: stretched without smoothing.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRectF(PreviewGeometry::pageRect(page)), sheet, QRectF(sheet.rect()));
+    for (qsizetype i = 0; i < sheets.size(); ++i) {
+        if (i > 0 && !writer.newPage())
+            throw ESheetFileError(QStringLiteral("Не удалось составить PDF"));
+        const QImage &sheet = sheets.at(i);
+        painter.drawImage(QRectF(PreviewGeometry::pageRect(page)), sheet, QRectF(sheet.rect()));
+    }
     painter.end();
 }

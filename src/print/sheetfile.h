@@ -4,8 +4,11 @@
 #include "errors.h"
 
 #include <QImage>
+#include <QList>
 #include <QSize>
 #include <QString>
+
+#include <functional>
 
 // The sheet could not be written to its file.
 class ESheetFileError : public Exception
@@ -32,7 +35,8 @@ public:
     static Format formatOf(const QString &path);
     static QString suffix(Format format);   // "pdf", "png"
 
-    // "Биоритмы <имя> <месяц> <год>.pdf": the name proposed for a sheet, one
+    // "Биоритмы <имя> <месяц> <год>.pdf" ("Биоритмы <имя> <год>.pdf" for a
+    // whole year, monthName empty): the name proposed for a sheet, one
     // file-name component whatever the person's name holds (the settings
     // file may hold anything). A slash would make a folder of it, so it
     // becomes "-"; a NUL would cut the name the system sees short, and line
@@ -50,6 +54,13 @@ public:
     // followed as a write follows them (to their end, even to a file that
     // does not exist yet), or the same file under another name.
     static bool wouldReplace(const QString &path, const QString &file);
+    // Throws ESheetFileError when writing path would replace the settings
+    // file; write() asks it too, a command of several files before the first.
+    static void refuseSettings(const QString &path);
+
+    // The file of one month in a year of PNG files: "-MM" before the
+    // extension, "год.png" -> "год-01.png" ... "год-12.png" (month 1 .. 12).
+    static QString monthPath(const QString &path, int month);
 
     // Writes the sheet; throws ESheetFileError with the system's reason, or
     // when path leads to the settings file.
@@ -57,6 +68,12 @@ public:
     // The file's bytes, for a stream instead of a file; throws ESheetFileError.
     static QByteArray encode(const QImage &sheet, Format format);
 
+    // Several sheets as one PDF, a page each in their order, every page laid
+    // out as the one-sheet PDF's; the same checks and the same atomic write.
+    static void writePdf(const QString &path, const QList<QImage> &sheets);
+    static QByteArray encodePdf(const QList<QImage> &sheets);
+
 private:
-    static void writePdf(class QIODevice &device, const QImage &sheet);
+    static void writePdf(class QIODevice &device, const QList<QImage> &sheets);
+    static void writeBytes(const QString &path, const std::function<QByteArray()> &encode);
 };

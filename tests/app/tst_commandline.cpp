@@ -114,7 +114,14 @@ private slots:
     void sheetPngIsThePreviewsSheet_data();
     void sheetPngIsThePreviewsSheet();
     void sheetPdfIsOnePageWithinTheMargins();
+    void sheetDefaultFileInTheCurrentFolder_data();
     void sheetDefaultFileInTheCurrentFolder();
+    void sheetYearIsTheTwelveMonths_data();
+    void sheetYearIsTheTwelveMonths();
+    void sheetYearToAFullStandardOutput_data();
+    void sheetYearToAFullStandardOutput();
+    void sheetYearNeverReplacesTheSettings_data();
+    void sheetYearNeverReplacesTheSettings();
     void sheetToStandardOutput();
     void sheetToAFullStandardOutput();
     void sheetFileNameFromAnyName_data();
@@ -218,6 +225,7 @@ void tst_CommandLine::helpAndVersionWithoutDisplay_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QStringList>("expected");
     const QStringList help{"Использование: biorhythms", "-h, --help", "-v, --version", "--sheet ГГГГ-ММ",
+                           "--sheet ГГГГ ",
                            "--person N|ИМЯ", "--output ФАЙЛ", "--rating", "--date ДАТА",
                            "ДАТА: ДД.ММ.ГГГГ или ГГГГ-ММ-ДД",
                            "--precise", "MY11.INI"};
@@ -302,6 +310,7 @@ void tst_CommandLine::usageErrors_data()
                                             << padded.arg("--date");
     QTest::newRow("empty date") << QStringList{"--rating", "--date", ""} << "у параметра «--date» пустое значение";
     QTest::newRow("month after a blank") << QStringList{"--sheet", " 2026-12"} << padded.arg("--sheet");
+    QTest::newRow("year and a blank") << QStringList{"--sheet", "2026 "} << padded.arg("--sheet");
     QTest::newRow("person and a blank") << QStringList{"--rating", "--person", "Ольга "} << padded.arg("--person");
     QTest::newRow("output and a tab") << QStringList{"--sheet", "2026-12", "--output", "лист.png\t"}
                                       << padded.arg("--output");
@@ -409,6 +418,15 @@ void tst_CommandLine::commandErrors_data()
     const QString unreadable = "не удалось прочитать файл настроек";
     QTest::newRow("month 13") << QStringList{"--sheet", "2026-13"} << TwoPersons << "нет такого месяца «2026-13»";
     QTest::newRow("month in words") << QStringList{"--sheet", "декабрь"} << TwoPersons << "нет такого месяца «декабрь»";
+    // A year alone is four digits, from 0100 to 9999 as in a date.
+    QTest::newRow("year 0") << QStringList{"--sheet", "0000"} << TwoPersons << "нет такого месяца «0000»";
+    QTest::newRow("year 99") << QStringList{"--sheet", "0099"} << TwoPersons << "нет такого месяца «0099»";
+    QTest::newRow("year with a zero before") << QStringList{"--sheet", "02026"} << TwoPersons
+                                             << "нет такого месяца «02026»";
+    QTest::newRow("year of two digits") << QStringList{"--sheet", "26"} << TwoPersons << "нет такого месяца «26»";
+    QTest::newRow("year 10000") << QStringList{"--sheet", "10000"} << TwoPersons << "нет такого месяца «10000»";
+    QTest::newRow("year and a dash") << QStringList{"--sheet", "2026-"} << TwoPersons << "нет такого месяца «2026-»";
+    QTest::newRow("month 00") << QStringList{"--sheet", "2026-00"} << TwoPersons << "нет такого месяца «2026-00»";
     QTest::newRow("31 February") << QStringList{"--rating", "--date", "31.02.2026"} << TwoPersons
                                  << "нет такой даты «31.02.2026»";
     // A date as ГГГГ-ММ-ДД is strict: two digits for the month and the day,
@@ -441,6 +459,10 @@ void tst_CommandLine::commandErrors_data()
                                          << TwoPersons << "Не удалось записать файл";
     QTest::newRow("output neither PDF nor PNG") << QStringList{"--sheet", "2026-12", "--output", "лист.jpg"}
                                                 << TwoPersons << "Не знаю, в каком виде записать «лист.jpg»";
+    QTest::newRow("year, output neither PDF nor PNG") << QStringList{"--sheet", "2026", "--output", "год"}
+                                                      << TwoPersons << "Не знаю, в каком виде записать «год»";
+    QTest::newRow("year of PNGs in a missing folder") << QStringList{"--sheet", "2026", "--output", "нет/год.png"}
+                                                      << TwoPersons << "Не удалось записать файл «нет/год-01.png»";
 }
 
 void tst_CommandLine::commandErrors()
@@ -763,16 +785,193 @@ void tst_CommandLine::sheetToAFullStandardOutput()
     QVERIFY(QDir(m_dir.filePath("out")).isEmpty());
 }
 
+void tst_CommandLine::sheetDefaultFileInTheCurrentFolder_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a month") << "2026-12" << "Биоритмы Ольга Декабрь 2026.pdf";
+    QTest::newRow("a year") << "2026" << "Биоритмы Ольга 2026.pdf";
+}
+
 void tst_CommandLine::sheetDefaultFileInTheCurrentFolder()
 {
-    const Result r = run({"--sheet", "2026-12"});
+    QFETCH(QString, sheet);
+    QFETCH(QString, name);
+    const Result r = run({"--sheet", sheet});
     QCOMPARE(r.err, QString());
     QCOMPARE(r.code, 0);
-    const QString file = m_dir.filePath("out/Биоритмы Ольга Декабрь 2026.pdf");
+    const QString file = m_dir.filePath("out/" + name);
     QCOMPARE(r.out, file + '\n');
     QVERIFY(QFileInfo(file).isFile());
     QCOMPARE(TestFiles::readBytes(file).left(5), QByteArray("%PDF-"));
     QCOMPARE(QDir(m_dir.filePath("out")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// A year is its twelve months, January first: the PDF's pages hold the same
+// pictures, laid out and rendered the same, as each month's own PDF; the
+// PNGs are each month's PNG byte for byte, numbered before the extension.
+void tst_CommandLine::sheetYearIsTheTwelveMonths_data()
+{
+    QTest::addColumn<QStringList>("args");    // without --output
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QStringList>("files");   // written and printed, in order
+    const auto numbered = [](const QString &head, const QString &extension) {
+        QStringList files;
+        for (int month = 1; month <= 12; ++month)
+            files << QStringLiteral("%1-%2.%3").arg(head).arg(month, 2, 10, QLatin1Char('0')).arg(extension);
+        return files;
+    };
+    QTest::newRow("PDF") << QStringList{"--sheet", "2026", "--person", "2"} << "год.pdf" << QStringList{"год.pdf"};
+    QTest::newRow("PDF to standard output") << QStringList{"--sheet", "2025"} << "-" << QStringList();
+    QTest::newRow("PNGs") << QStringList{"--sheet", "2026", "--person", "1"} << "год.png" << numbered("год", "png");
+    // The last year there is; the number goes before the last extension, as given.
+    QTest::newRow("PNGs, a dot in the name, a capital extension")
+        << QStringList{"--sheet", "9999"} << "лист.v2.PNG" << numbered("лист.v2", "PNG");
+}
+
+void tst_CommandLine::sheetYearIsTheTwelveMonths()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, output);
+    QFETCH(QStringList, files);
+    const bool pdf = output == "-" || output.endsWith(".pdf");
+    if (pdf && (QStandardPaths::findExecutable("pdfinfo").isEmpty()
+                || QStandardPaths::findExecutable("pdfimages").isEmpty()
+                || QStandardPaths::findExecutable("pdftoppm").isEmpty()))
+        QSKIP("poppler-utils is not installed");
+    QProcess p;
+    prepare(p, {}, {});
+    p.start(QStringLiteral(BIORHYTHMS_PROGRAM), args + QStringList{"--output", output});
+    QVERIFY(p.waitForFinished(300000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
+    QCOMPARE(p.exitCode(), 0);
+    const QByteArray out = p.readAllStandardOutput();
+    checkSettingsUntouched();
+    QStringList written = QDir(m_dir.filePath("out")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    written.sort();
+    QStringList sorted = files;
+    sorted.sort();
+    QCOMPARE(written, sorted);
+    if (output != "-")
+        QCOMPARE(QString::fromUtf8(out), files.join('\n') + '\n');
+
+    // The months one by one, with the same person.
+    const int year = args.at(1).toInt();
+    const QString months = m_dir.filePath("months");
+    QVERIFY(QDir().mkpath(months));
+    const QStringList person = args.mid(2);
+    for (int month = 1; month <= 12; ++month) {
+        const QString name = QStringLiteral("%1.%2").arg(month, 2, 10, QLatin1Char('0')).arg(pdf ? "pdf" : "png");
+        const QString sheet = QStringLiteral("%1-%2").arg(year, 4, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0'));
+        const Result r = run(QStringList{"--sheet", sheet} + person + QStringList{"--output", name}, months);
+        QCOMPARE(r.code, 0);
+    }
+    if (!pdf) {
+        for (int month = 1; month <= 12; ++month) {
+            const QByteArray got = TestFiles::readBytes(m_dir.filePath("out/" + files.at(month - 1)));
+            QCOMPARE(QImage::fromData(got).size(), QSize(553, 757));
+            QVERIFY2(got == TestFiles::readBytes(QStringLiteral("%1/%2.png").arg(months).arg(month, 2, 10, QLatin1Char('0'))),
+                     qPrintable(files.at(month - 1) + " is not the month's PNG"));
+        }
+        return;
+    }
+
+    const QString yearPdf = m_dir.filePath("year.pdf");
+    TestFiles::writeBytes(yearPdf, output == "-" ? out : TestFiles::readBytes(m_dir.filePath("out/" + output)));
+    int code = 0;
+    const QString info = runTool("pdfinfo", {"-f", "1", "-l", "99", yearPdf}, &code);
+    QCOMPARE(code, 0);
+    QVERIFY2(info.contains(QRegularExpression("Pages:\\s+12\\n")), qPrintable(info));
+    QCOMPARE(info.count(QRegularExpression("Page +\\d+ size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")), 12);
+
+    // The pictures the pages hold, and the pages as a viewer shows them.
+    const auto extract = [&](const QString &file, const QString &into) {
+        QVERIFY(QDir().mkpath(into));
+        runTool("pdfimages", {"-png", file, into + "/i"}, &code);
+        QCOMPARE(code, 0);
+        runTool("pdftoppm", {"-png", "-r", "36", file, into + "/p"}, &code);
+        QCOMPARE(code, 0);
+    };
+    extract(yearPdf, m_dir.filePath("year"));
+    const QDir yearDir(m_dir.filePath("year"));
+    const QStringList yearImages = yearDir.entryList({"i-*.png"}, QDir::Files, QDir::Name);
+    const QStringList yearPages = yearDir.entryList({"p-*.png"}, QDir::Files, QDir::Name);
+    QCOMPARE(yearPages.size(), 12);
+    for (int month = 1; month <= 12; ++month) {
+        const QString dir = QStringLiteral("%1/%2").arg(months).arg(month, 2, 10, QLatin1Char('0'));
+        extract(QStringLiteral("%1.pdf").arg(dir), dir);
+        const QStringList images = QDir(dir).entryList({"i-*.png"}, QDir::Files, QDir::Name);
+        const QStringList pages = QDir(dir).entryList({"p-*.png"}, QDir::Files, QDir::Name);
+        QCOMPARE(pages.size(), 1);
+        QVERIFY(!images.isEmpty());
+        QCOMPARE(yearImages.size(), 12 * images.size());
+        for (qsizetype i = 0; i < images.size(); ++i) {
+            const QString name = yearImages.at((month - 1) * images.size() + i);
+            QVERIFY2(TestFiles::readBytes(yearDir.filePath(name)) == TestFiles::readBytes(dir + '/' + images.at(i)),
+                     qPrintable(QStringLiteral("month %1: %2 is not its own PDF's %3").arg(month).arg(name, images.at(i))));
+        }
+        const QImage page(yearDir.filePath(yearPages.at(month - 1)));
+        QVERIFY(!page.isNull());
+        const QString difference = firstDifference(page, QImage(dir + '/' + pages.constFirst()));
+        QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("page %1: %2").arg(month).arg(difference)));
+    }
+}
+
+// A full standard output fails a year in one line: its PDF is lost with the
+// stream, its twelve PNGs are written and the line says where.
+void tst_CommandLine::sheetYearToAFullStandardOutput_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("files");
+    QTest::newRow("the PDF") << "-" << "не удалось записать в стандартный вывод: No space left on device" << 0;
+    QTest::newRow("the PNGs' paths") << "год.png"
+                                     << "листы записаны в «год-01.png» … «год-12.png», но их пути не удалось "
+                                        "записать в стандартный вывод: No space left on device"
+                                     << 12;
+}
+
+void tst_CommandLine::sheetYearToAFullStandardOutput()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, message);
+    QFETCH(int, files);
+    if (!QFileInfo::exists("/dev/full"))
+        QSKIP("no /dev/full");
+    const Result r = run({"--sheet", "2026", "--output", output}, {}, {},
+                         [](QProcess &p) { p.setStandardOutputFile("/dev/full"); });
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.err, "biorhythms: " + message + '\n');
+    QCOMPARE(QDir(m_dir.filePath("out")).entryList(QDir::Files | QDir::Hidden).size(), files);
+    checkSettingsUntouched();
+}
+
+// A year's files are all checked before the first is written: none of them
+// replaces the settings file, and none is written when one would.
+void tst_CommandLine::sheetYearNeverReplacesTheSettings_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("link");    // the file that leads to the settings
+    QTest::newRow("the PDF") << "год.pdf" << "год.pdf";
+    QTest::newRow("the first PNG") << "год.png" << "год-01.png";
+    QTest::newRow("the July PNG") << "год.png" << "год-07.png";
+    QTest::newRow("the last PNG") << "год.png" << "год-12.png";
+}
+
+void tst_CommandLine::sheetYearNeverReplacesTheSettings()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, link);
+    QVERIFY(::symlink(QFile::encodeName(settingsPath()).constData(),
+                      QFile::encodeName(m_dir.filePath("out/" + link)).constData()) == 0);
+    const Result r = run({"--sheet", "2026", "--output", output});
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.err, "biorhythms: Не удалось записать файл «" + link + "»: это файл настроек «" + settingsPath() + "»\n");
+    checkSettingsUntouched();
+    QCOMPARE(QDir(m_dir.filePath("out")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             QStringList{link});
 }
 
 // The person's name becomes one file-name component, and the name printed is
