@@ -6,65 +6,19 @@
 // process time (user and system CPU) and the wall time of each run taken from
 // the kernel. Reports the medians and their ratio; the goal is a year in at
 // most twelve months' time. An argument names another build of the program.
+#include "childtimes.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
-namespace {
-
-struct Times
-{
-    double cpuMs = 0;
-    double wallMs = 0;
-};
-
-// Runs the program to its end; the times of that one child.
-Times runOnce(const std::vector<std::string> &args)
-{
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        // The sheet's path on standard output, Qt's notes on standard error: not ours to show.
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
-        std::vector<char *> argv;
-        for (const std::string &a : args)
-            argv.push_back(const_cast<char *>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    const auto end = std::chrono::steady_clock::now();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s failed (status %d)\n", args[0].c_str(), status);
-        std::exit(1);
-    }
-    const auto ms = [](const timeval &t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
-    return {ms(usage.ru_utime) + ms(usage.ru_stime),
-            std::chrono::duration<double, std::milli>(end - start).count()};
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-} // namespace
+using ChildTimes::median;
+using ChildTimes::runOnce;
+using ChildTimes::Times;
 
 int main(int argc, char **argv)
 {
