@@ -72,9 +72,7 @@ void tst_QtTranslations::contextMenusSpeakRussian()
     QTimer::singleShot(0, readMenu);
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), widget->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(widget, &event);
-    QTest::qWaitFor([&] { readMenu(); return !texts.isEmpty(); }, 2000);
-
-    QVERIFY2(!texts.isEmpty(), "no context menu opened");
+    QVERIFY2(QTest::qWaitFor([&] { readMenu(); return !texts.isEmpty(); }, 2000), "no context menu opened");
     for (const QString &text : std::as_const(texts))
         QVERIFY2(!hasLatinWord(text), qPrintable(QStringLiteral("English in the menu: ") + texts.join(u'|')));
 }
