@@ -77,25 +77,31 @@ rm -f "$SETTINGS"
 # reads (which takes it about 80 MiB), under a limit of 40 MiB above what the
 # program takes with the three persons alone. One malloc arena, so that the
 # address space the program reserves does not vary with its threads.
-three=$(settings_ini "15.06.1976 Иван" "27.08.2001 Ольга" "03.02.1990 Пётр")
-printf '%s\n' "$three" >"$SETTINGS"
-E2E_RUN_AS="env MALLOC_ARENA_MAX=1"
-start_app "$APP"
-wait_window MAIN find_window_titled "Биоритмы  Иван (15.06.1976)"
-peak=$(awk '/^VmPeak:/ { print $2 }' "/proc/$APP_PID/status")
-wm_close "$MAIN"
-wait_app_exit
-size=$(stat -c %s "$SETTINGS")
-head -c $((16 * 1024 * 1024 - size)) /dev/zero | tr '\0' '\n' >>"$SETTINGS"
-E2E_RUN_AS="env MALLOC_ARENA_MAX=1 prlimit --as=$(((peak + 40 * 1024) * 1024)) --"
-start_unreadable
-E2E_RUN_AS=
-printf '%s\n' "$three" >"$SETTINGS"         # the user shrinks the file
-cp "$SETTINGS" "$E2E_WORK/shrunk.orig"
-close_unsaved
-cmp -s "$SETTINGS" "$E2E_WORK/shrunk.orig" || fail "the file not read for want of memory was written over"
-log "ok: out of memory at start counts as not read; the file keeps its persons"
-rm -f "$SETTINGS.lock"                      # left by the first, saving start
+# AddressSanitizer reserves terabytes of address space for its shadow memory:
+# a limit on the address space measures that, not the program.
+if ldd "$APP" | grep -q libasan; then
+    log "SKIPPED part 2b: an address-space limit cannot hold a program built with AddressSanitizer"
+else
+    three=$(settings_ini "15.06.1976 Иван" "27.08.2001 Ольга" "03.02.1990 Пётр")
+    printf '%s\n' "$three" >"$SETTINGS"
+    E2E_RUN_AS="env MALLOC_ARENA_MAX=1"
+    start_app "$APP"
+    wait_window MAIN find_window_titled "Биоритмы  Иван (15.06.1976)"
+    peak=$(awk '/^VmPeak:/ { print $2 }' "/proc/$APP_PID/status")
+    wm_close "$MAIN"
+    wait_app_exit
+    size=$(stat -c %s "$SETTINGS")
+    head -c $((16 * 1024 * 1024 - size)) /dev/zero | tr '\0' '\n' >>"$SETTINGS"
+    E2E_RUN_AS="env MALLOC_ARENA_MAX=1 prlimit --as=$(((peak + 40 * 1024) * 1024)) --"
+    start_unreadable
+    E2E_RUN_AS=
+    printf '%s\n' "$three" >"$SETTINGS"         # the user shrinks the file
+    cp "$SETTINGS" "$E2E_WORK/shrunk.orig"
+    close_unsaved
+    cmp -s "$SETTINGS" "$E2E_WORK/shrunk.orig" || fail "the file not read for want of memory was written over"
+    log "ok: out of memory at start counts as not read; the file keeps its persons"
+    rm -f "$SETTINGS.lock"                      # left by the first, saving start
+fi
 
 if [[ $(id -u) -ne 0 ]] || ! command -v setpriv >/dev/null; then
     log "SKIPPED parts 3 and 4: switching to the user nobody needs root and setpriv"

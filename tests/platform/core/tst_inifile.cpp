@@ -807,6 +807,9 @@ QByteArray readUnderLimit(const QString &path, qint64 extraMiB)
 
 void tst_IniFile::runningOutOfMemoryIsAFailedRead()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer reserves terabytes of address space: a limit on it measures that, not the reader");
+#endif
     // For real, in a child process under a limit on its address space: a
     // file of 16 MiB of line ends cannot be read within 32 MiB more than the
     // process already has.
@@ -827,6 +830,9 @@ void tst_IniFile::oddFilesAreReadInTenTimesTheirSize_data()
 
 void tst_IniFile::oddFilesAreReadInTenTimesTheirSize()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer reserves terabytes of address space: a limit on it measures that, not the reader");
+#endif
     // A person, then a pattern up to the largest file read; read in a child
     // whose address space may grow by ten times the file's size.
     QFETCH(QByteArray, pattern);
