@@ -5,6 +5,7 @@
 #include "avxuppers.h"
 #include "canvas.h"
 #include "chartlayout.h"
+#include "criticalmarks.h"
 #include "datetime.h"
 #include "rounding.h"
 #include "uifont.h"
@@ -235,5 +236,8 @@ ChartOutput paintChart(const ChartInput &in, QImage &chart, QImage &strip, QImag
             }
         }
     }
+    // Over the curves, which cross the axis right there.
+    if (in.criticalDays)
+        paintCriticalMarks(chartCanvas, criticalMarks(in, l, W));
     return out;
 }
