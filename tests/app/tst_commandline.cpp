@@ -14,6 +14,7 @@
 #include "personbox.h"
 #include "pixels.h"
 #include "previewgeometry.h"
+#include "programrun.h"
 #include "settings.h"
 #include "testfiles.h"
 #include "tform1.h"
@@ -50,12 +51,7 @@ const QByteArray TwoPersons =
     "[Fio]\nBirth1=15.06.1976\nFIO1=Иван Петров\nBirth_year1=1976\n"
     "Birth2=27.08.2001\nFIO2=Ольга\nBirth_year2=2001\n";
 
-struct Result
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
+using Result = ProgramRun::Result;
 
 // libfaketime's library, empty when the package is not installed.
 QString fakeTimeLibrary()
@@ -191,33 +187,15 @@ void tst_CommandLine::checkSettingsUntouched()
 
 void tst_CommandLine::prepare(QProcess &p, const QString &workDir, const QProcessEnvironment &extra)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    env.remove("WAYLAND_DISPLAY");
-    env.remove("QT_QPA_PLATFORM");
-    env.insert("XDG_CONFIG_HOME", m_dir.filePath("config"));
-    env.insert(extra);
-    p.setProcessEnvironment(env);
+    p.setProcessEnvironment(ProgramRun::environment(m_dir.filePath("config"), extra));
     p.setWorkingDirectory(workDir.isEmpty() ? m_dir.filePath("out") : workDir);
 }
 
-// The built program, with no display and no platform chosen, in its own
-// settings folder.
 Result tst_CommandLine::run(const QStringList &args, const QString &workDir, const QProcessEnvironment &extra,
                             const std::function<void(QProcess &)> &setup)
 {
-    QProcess p;
-    if (setup)
-        setup(p);
-    prepare(p, workDir, extra);
-    p.start(QStringLiteral(BIORHYTHMS_PROGRAM), args);
-    Result r;
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
-        return r;
-    r.code = p.exitCode();
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return ProgramRun::run(QStringLiteral(BIORHYTHMS_PROGRAM), args, m_dir.filePath("config"),
+                           workDir.isEmpty() ? m_dir.filePath("out") : workDir, extra, setup);
 }
 
 void tst_CommandLine::helpAndVersionWithoutDisplay_data()
