@@ -114,11 +114,10 @@ private slots:
     void sheetDefaultFileInTheCurrentFolder();
     void sheetYearIsTheTwelveMonths_data();
     void sheetYearIsTheTwelveMonths();
-    void sheetYearToAFullStandardOutput_data();
-    void sheetYearToAFullStandardOutput();
     void sheetYearNeverReplacesTheSettings_data();
     void sheetYearNeverReplacesTheSettings();
     void sheetToStandardOutput();
+    void sheetToAFullStandardOutput_data();
     void sheetToAFullStandardOutput();
     void sheetFileNameFromAnyName_data();
     void sheetFileNameFromAnyName();
@@ -752,17 +751,6 @@ void tst_CommandLine::sheetToStandardOutput()
     checkSettingsUntouched();
 }
 
-void tst_CommandLine::sheetToAFullStandardOutput()
-{
-    if (!QFileInfo::exists("/dev/full"))
-        QSKIP("no /dev/full");
-    const Result r = run({"--sheet", "2026-12", "--output", "-"}, {}, {},
-                         [](QProcess &p) { p.setStandardOutputFile("/dev/full"); });
-    QCOMPARE(r.code, 1);
-    QCOMPARE(r.err, "biorhythms: не удалось записать в стандартный вывод: No space left on device\n");
-    QVERIFY(QDir(m_dir.filePath("out")).isEmpty());
-}
-
 void tst_CommandLine::sheetDefaultFileInTheCurrentFolder_data()
 {
     QTest::addColumn<QString>("sheet");
@@ -898,26 +886,31 @@ void tst_CommandLine::sheetYearIsTheTwelveMonths()
 
 // A full standard output fails a year in one line: its PDF is lost with the
 // stream, its twelve PNGs are written and the line says where.
-void tst_CommandLine::sheetYearToAFullStandardOutput_data()
+// Standard output full: the sheet, or the paths of the files written.
+void tst_CommandLine::sheetToAFullStandardOutput_data()
 {
+    QTest::addColumn<QString>("sheet");
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("files");
-    QTest::newRow("the PDF") << "-" << "не удалось записать в стандартный вывод: No space left on device" << 0;
-    QTest::newRow("the PNGs' paths") << "год.png"
+    const QString full = "не удалось записать в стандартный вывод: No space left on device";
+    QTest::newRow("a month's PDF") << "2026-12" << "-" << full << 0;
+    QTest::newRow("a year's PDF") << "2026" << "-" << full << 0;
+    QTest::newRow("a year's PNGs' paths") << "2026" << "год.png"
                                      << "листы записаны в «год-01.png» … «год-12.png», но их пути не удалось "
                                         "записать в стандартный вывод: No space left on device"
                                      << 12;
 }
 
-void tst_CommandLine::sheetYearToAFullStandardOutput()
+void tst_CommandLine::sheetToAFullStandardOutput()
 {
+    QFETCH(QString, sheet);
     QFETCH(QString, output);
     QFETCH(QString, message);
     QFETCH(int, files);
     if (!QFileInfo::exists("/dev/full"))
         QSKIP("no /dev/full");
-    const Result r = run({"--sheet", "2026", "--output", output}, {}, {},
+    const Result r = run({"--sheet", sheet, "--output", output}, {}, {},
                          [](QProcess &p) { p.setStandardOutputFile("/dev/full"); });
     QCOMPARE(r.code, 1);
     QCOMPARE(r.err, "biorhythms: " + message + '\n');
