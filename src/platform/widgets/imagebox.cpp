@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "imagebox.h"
-#include "imageboxaccessible.h"
+#include "roleaccessible.h"
 
 #include <QPainter>
 
 ImageBox::ImageBox(QWidget *parent) : QWidget(parent)
 {
-    ImageBoxAccessible::install();
+    // A picture to a screen reader, named by what the form says it shows.
+    RoleAccessible::install("ImageBox", QAccessible::Graphic);
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
