@@ -17,11 +17,11 @@
 #include "monthsheet.h"
 #include "personbox.h"
 #include "potential.h"
+#include "roleaccessible.h"
 #include "settings.h"
 #include "spinedit.h"
 #include "syscolors.h"
 #include "tf_add.h"
-#include "tform1accessible.h"
 #include "tform2.h"
 #include "tform3.h"
 #include "tqexellipsebutton.h"
@@ -54,7 +54,9 @@ constexpr Cycle DateChangeOrder[3] = {Cycle::Emotional, Cycle::Intellectual, Cyc
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
-    TForm1Accessible::install();
+    // A window (a frame to AT-SPI) named by its title, where a plain widget
+    // would be a filler.
+    RoleAccessible::install("TForm1", QAccessible::Window);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString(28, u' ') + AppTitle);
     // The window's own words need no shaping; the person box decides for the
@@ -325,7 +327,7 @@ void TForm1::ShowPotential(int a, ImageBox *image, QLabel *label)
 void TForm1::showFace(ImageBox *image, int level)
 {
     ImageBox *faces[5] = {Image1, Image2, Image3, Image4, Image5};
-    image->setPicture(faces[level - 1]->picture());
+    image->setPicture(faces[level - 1]->picture(), faces[level - 1]->sharperPicture());
     image->setAccessibleName(ratingName(image) + QStringLiteral(": ")
                              + QString::fromUtf8(Potential::word(Potential::Level(level))));
 }

@@ -8,8 +8,10 @@
 #include "errorbox.h"
 #include "imagebox.h"
 #include "monthsheet.h"
+#include "namedcomboboxaccessible.h"
 #include "previewgeometry.h"
 #include "printer.h"
+#include "roleaccessible.h"
 #include "sheetcomposer.h"
 #include "sheethost.h"
 #include "sheetview.h"
@@ -76,6 +78,8 @@ TForm3::TForm3(SheetHost &host, QWidget *parent)
       m_sheet(MonthSheet::Width, MonthSheet::Height, QImage::Format_RGB32),
       m_canvas(m_sheet)
 {
+    // A dialog to a screen reader, without the cells' hidden anchors.
+    RoleAccessible::install("TForm3", QAccessible::Dialog);
     m_sheet.fill(Qt::white);
     setWindowTitle(QStringLiteral("Предпросмотр и Печать"));
     setFont(UiFont::font(8));
@@ -162,18 +166,20 @@ void TForm3::createControls()
     ComboBox1->setCurrentIndex(1);
     ComboBox1->setGeometry(160, 8, 53, ComboBox1->sizeHint().height());
     // No label stands beside the two boxes. A combo box's name is its text
-    // to a screen reader on Linux, so what each box chooses is said as its
-    // description, and names its edit field.
+    // to a screen reader on Linux: the view's text is its value, so what the
+    // box chooses is said as its description, and names its edit field.
     ComboBox1->setAccessibleDescription(QStringLiteral("Вид листа"));
     ComboBox1->lineEdit()->setAccessibleName(ComboBox1->accessibleDescription());
 
     ComboBox2 = new QComboBox(tpanel_tavo1);
+    // The printer box's text starts as a prompt, "принтеры", which is no
+    // name: the box is named by its job, its text is its value.
+    NamedComboBoxAccessible::name(ComboBox2, QStringLiteral("Принтер"));
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->setEditable(true);
     ComboBox2->setInsertPolicy(QComboBox::NoInsert);
     ComboBox2->setGeometry(364, 8, 169, ComboBox2->sizeHint().height());
-    ComboBox2->setAccessibleDescription(QStringLiteral("Принтер"));
-    ComboBox2->lineEdit()->setAccessibleName(ComboBox2->accessibleDescription());
+    ComboBox2->lineEdit()->setAccessibleName(ComboBox2->accessibleName());
 
     Button1 = new QPushButton(QStringLiteral("Принтер"), tpanel_tavo1);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -402,6 +408,8 @@ void TForm3::gridStep(SheetComposer &composer)
     for (const SheetCell &cell : composer.cells()) {
         auto *a = new QLabel(MonthSheet::anchorCaption(), this);
         a->setObjectName(QStringLiteral("N%1%2").arg(cell.row).arg(cell.column));
+        // Scaffolding, never shown: a screen reader would list all of them.
+        RoleAccessible::keepFromScreenReaders(a);
         a->hide();
         a->setGeometry(cell.anchor);
     }

@@ -8,6 +8,7 @@
 #include "datetime.h"
 #include "errorbox.h"
 #include "errors.h"
+#include "eventflush.h"
 #include "faces.h"
 #include "imagebox.h"
 #include "inifile.h"
@@ -204,11 +205,13 @@ void tst_TForm1::dayButtonsMoveAndRepaintReturnsToToday()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_COMPARE(currentDay(form), Today);
 
+    const EventFlush::EventCounter chartPaints(form.Surface, QEvent::Paint);
     for (int i = 0; i < 3; ++i)
         QTest::mouseClick(form.SB1, Qt::LeftButton);
     QCOMPARE(currentDay(form), Today.addDays(3));
     // The redraws that the buttons asked for do not bring back today...
-    QTest::qWait(50);
+    QVERIFY(QTest::qWaitFor([&] { return chartPaints.count() > 0; }));
+    EventFlush::flush();
     QCOMPARE(currentDay(form), Today.addDays(3));
     QTest::mouseClick(form.SB2, Qt::LeftButton);
     QCOMPARE(currentDay(form), Today.addDays(2));
@@ -288,7 +291,7 @@ void tst_TForm1::onlyWindowsUncoveringTheChartBringBackToday()
     }
     QVERIFY(covered.intersects(QRect(form.Surface->mapToGlobal(QPoint(0, 0)), form.Surface->size())));
     exposeUncovered(form, covered);
-    QTest::qWait(50);
+    EventFlush::flush();
     QCOMPARE(currentDay(form), backToToday ? Today : Today.addDays(3));
 
     // The place a popup gave back counts once: uncovered again, by a window,

@@ -23,11 +23,13 @@
 #include "tqexellipsebutton.h"
 #include "quietmasks.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -122,6 +124,8 @@ private slots:
     void noReachableControlIsUnnamed_data();
     void noReachableControlIsUnnamed();
     void sheetAndCopyAreNamedByTheirMonth();
+    void printerBoxIsNamedByItsJob();
+    void anchorsAreNotInTheTree();
     void progressTextShowsWholeAndGoesWithTheBuild_data();
     void progressTextShowsWholeAndGoesWithTheBuild();
     void choosingAMonthBuildsNothingUntilPreview_data();
@@ -610,7 +614,8 @@ void tst_TForm3::controlsSayWhatTheyAre_data()
     QTest::addColumn<QString>("description");
 
     // A combo box is named by its text (its label, when it has one, is a
-    // relation; the month's is checked with the window's creation).
+    // relation; the month's is checked with the window's creation), but for
+    // the printer box, whose text starts as a prompt.
     QTest::newRow("window") << "" << int(QAccessible::Dialog) << "Предпросмотр и Печать" << "";
     QTest::newRow("preview button") << "qexEllipseButton1" << int(QAccessible::Button) << "Предпросмотр" << "";
     QTest::newRow("print button") << "qexEllipseButton2" << int(QAccessible::Button) << "Печать" << "";
@@ -618,7 +623,7 @@ void tst_TForm3::controlsSayWhatTheyAre_data()
     QTest::newRow("year") << "SE_Year" << int(QAccessible::SpinBox) << "Год" << "Год листа: любой от 1 до 9999";
     QTest::newRow("view") << "ComboBox1" << int(QAccessible::ComboBox) << "75%" << "Вид листа";
     QTest::newRow("view's edit field") << "ComboBox1/edit" << int(QAccessible::EditableText) << "Вид листа" << "";
-    QTest::newRow("printer") << "ComboBox2" << int(QAccessible::ComboBox) << "принтеры" << "Принтер";
+    QTest::newRow("printer") << "ComboBox2" << int(QAccessible::ComboBox) << "Принтер" << "";
     QTest::newRow("printer's edit field") << "ComboBox2/edit" << int(QAccessible::EditableText) << "Принтер" << "";
     QTest::newRow("sheet, not built") << "PaintBox1" << int(QAccessible::Graphic) << "Лист месяца" << "";
     QTest::newRow("copy, not made") << "Image1" << int(QAccessible::Graphic) << "Копия листа месяца" << "";
@@ -713,6 +718,62 @@ void tst_TForm3::sheetAndCopyAreNamedByTheirMonth()
     p.form->SpeedButton2Click();
     QCOMPARE(accessible(p.form->PaintBox1)->text(QAccessible::Name), QStringLiteral("Лист месяца: Январь 2019"));
     QVERIFY(p.errors.isEmpty());
+}
+
+// The printer box keeps its name whatever it shows; what it shows is its
+// value. It stays a combo box: its list and edit field, its list opened by a
+// screen reader's command.
+void tst_TForm3::printerBoxIsNamedByItsJob()
+{
+    Preview p;
+    p.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.form.get()));
+    QComboBox *box = p.form->ComboBox2;
+    QAccessibleInterface *iface = accessible(box);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Принтер"));
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("принтеры"));
+    chooseOutput(p, 1);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Принтер"));
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("PDF"));
+
+    QCOMPARE(iface->childCount(), 2);
+    QCOMPARE(iface->child(0)->object(), box->view());
+    QCOMPARE(iface->child(1)->object(), box->lineEdit());
+    QCOMPARE(iface->indexOfChild(iface->child(1)), 1);
+    QCOMPARE(iface->child(1)->parent(), iface);
+
+    QAccessibleActionInterface *actions = iface->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    QVERIFY(QTest::qWaitFor([&] { return box->view()->isVisible(); }));
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    QVERIFY(QTest::qWaitFor([&] { return !box->view()->isVisible(); }));
+    QVERIFY(p.errors.isEmpty());
+}
+
+// The cells' anchors are never shown: a screen reader walking the window,
+// hidden objects included, meets none of them, after one build or two; the
+// sheet it walks past is still there.
+void tst_TForm3::anchorsAreNotInTheTree()
+{
+    Preview p;
+    for (int build = 1; build <= 2; ++build) {
+        p.form->SpeedButton2Click();
+        const QList<QLabel *> anchors = p.form->findChildren<QLabel *>(
+            QRegularExpression(QStringLiteral("^N[1-6][1-7]$")), Qt::FindDirectChildrenOnly);
+        QCOMPARE(anchors.size(), 29);   // February 2024
+        const QList<QAccessibleInterface *> tree = AccessibleTree::everything(p.form.get());
+        bool sheetFound = false;
+        for (QAccessibleInterface *iface : tree) {
+            if (anchors.contains(iface->object()))
+                QFAIL(qPrintable(iface->object()->objectName() + QStringLiteral(" is in the tree")));
+            QVERIFY(iface->text(QAccessible::Name) != QStringLiteral("11.11.11"));
+            sheetFound = sheetFound || iface->object() == p.form->PaintBox1;
+        }
+        QVERIFY(sheetFound);
+    }
 }
 
 void tst_TForm3::progressTextShowsWholeAndGoesWithTheBuild_data()
