@@ -11,8 +11,6 @@
 #include "potential.h"
 #include "uifont.h"
 
-#include <algorithm>
-
 namespace {
 
 const QString AppTitle = QStringLiteral("Биоритмы");
