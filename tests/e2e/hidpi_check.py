@@ -15,6 +15,9 @@
         exit 0 when every row of the ellipse about (CX, CY) with radii RX, RY
         has black within TOL pixels of the ellipse on both sides, but inside
         the box W x H at (X, Y), which something else covers.
+    hidpi_check.py shows FILE X Y PICTURE...
+        exit 0 when one of the PICTUREs (with transparency) lies at (X, Y):
+        each of its opaque pixels is the same there.
     hidpi_check.py runs FILE X Y0 Y1 COLOUR
         prints the lengths of the runs of COLOUR (#RRGGBB) in column X from
         row Y0 to Y1.
@@ -130,6 +133,30 @@ def ring(path, cx, cy, rx, ry, tol, *covered):
     return 1 if bad else 0
 
 
+def load_rgba(path):
+    size = subprocess.run(["identify", "-format", "%w %h", path], check=True,
+                          capture_output=True, text=True).stdout.split()
+    width, height = int(size[0]), int(size[1])
+    data = subprocess.run(["convert", path, "-depth", "8", "rgba:-"], check=True,
+                          capture_output=True).stdout
+    return width, height, data
+
+
+def shows(path, x, y, pictures):
+    _, _, at = load(path)
+    for picture in pictures:
+        width, height, data = load_rgba(picture)
+        differ = 0
+        for j in range(height):
+            for i in range(width):
+                k = 4 * (j * width + i)
+                if data[k + 3] == 255 and at(x + i, y + j) != tuple(data[k:k + 3]):
+                    differ += 1
+        if differ == 0:
+            return 0
+    return 1
+
+
 def runs(path, x, y0, y1, want):
     _, _, at = load(path)
     lengths, run = [], 0
@@ -163,6 +190,8 @@ def main(argv):
         return rim(path, *map(int, rest))
     if command == "ring":
         return ring(path, *map(float, rest))
+    if command == "shows":
+        return shows(path, int(rest[0]), int(rest[1]), rest[2:])
     if command == "runs":
         return runs(path, int(rest[0]), int(rest[1]), int(rest[2]), colour(rest[3]))
     if command == "curve":

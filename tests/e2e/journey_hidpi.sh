@@ -44,14 +44,30 @@ wait_window MAIN find_window_matching "Биоритмы  *"
 expect_eq "client size at 2" "$(window_size "$MAIN")" "$((2 * MAIN_W)) $((2 * MAIN_H))"
 faces_shown() { (($(count_colour "$1" "#FFFF00") > 3 * 4 * 50)); }
 wait_picture main2 "$MAIN" main-at-2 faces_shown
+# The chart: the axis on chart row 64 is two device rows; the green curve's
+# row changes between the two device columns of one pixel, as the sine does
+# at the device pixels and an enlarged curve never would.
+chart_x=$((2 * 3))
+expect_eq "axis rows in device column $chart_x" \
+    "$($CHECK runs "$main2" $chart_x $((2 * (CHART_TOP + 60))) $((2 * (CHART_TOP + 68))) "#000000")" "2"
+read -r -a rows < <($CHECK curve "$main2" 0 $((2 * MAIN_W - 1)) $((2 * CHART_TOP)) $((2 * (CHART_TOP + CHART_H) - 1)) "#008000")
+within=0
+for ((X = 1; X < ${#rows[@]}; X += 2)); do
+    ((rows[X] >= 0 && rows[X - 1] >= 0 && rows[X] != rows[X - 1])) && within=$((within + 1))
+done
+expect_ge "device columns where the green curve steps within a pixel" "$within" 10
+
+FACES_64=("$(dirname "$0")"/../../resources/face[1-5]_64.xpm)
 for box in "${FACE_BOXES[@]}"; do
     read -r w h x y < <(box_args "$box")
     device=$(device_box 2 "$x" "$y" 32 32 0)
     expect_ge "yellow of the face at $device" "$(count_colour "$main2" "#FFFF00" "$device")" $((4 * 50))
+    read -r w h x y < <(box_args "$device")
     # shellcheck disable=SC2046
-    if $CHECK enlarged "$main2" $(box_args "$device"); then
+    if $CHECK enlarged "$main2" "$w" "$h" "$x" "$y"; then
         fail "the face at $device is the 32-pixel face enlarged"
     fi
+    $CHECK shows "$main2" "$x" "$y" "${FACES_64[@]}" || fail "the face at $device is none of the faces drawn at 64 pixels"
     log "ok: the face at $device is drawn at the device pixels"
 done
 wm_close "$MAIN"

@@ -97,12 +97,22 @@ Canvas::Canvas(QImage &image)
     m_font.setHintingPreference(QFont::PreferFullHinting);
 }
 
+QFont::HintingPreference Canvas::hinting() const
+{
+    // Where the canvas's pixels are the device's, full hinting spaces the
+    // letters evenly, whatever a scaled screen's widgets use; where a
+    // painter scales them, the letters keep their advances only when hinted
+    // vertically.
+    if (!m_painter)
+        return QFont::PreferFullHinting;
+    const qreal device = m_transform.m11() * m_painter->device()->devicePixelRatioF();
+    return qFuzzyCompare(device, 1.0) ? QFont::PreferFullHinting : QFont::PreferVerticalHinting;
+}
+
 void Canvas::setFont(const QFont &f)
 {
     m_font = f;
-    // The image's pixels are the device's: full hinting spaces evenly here,
-    // whatever a scaled screen's widgets use.
-    m_font.setHintingPreference(QFont::PreferFullHinting);
+    m_font.setHintingPreference(hinting());
     m_metrics.reset();
     if (f.pixelSize() > 0)
         m_fontPoints = int(Round(f.pixelSize() * 72.0 / UiFont::ScreenDpi));
