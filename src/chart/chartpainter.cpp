@@ -243,8 +243,8 @@ ChartOutput paintOnto(const ChartInput &in, Canvas &chartCanvas, Canvas &stripCa
                 const double v = std::sin((column + out.shifts[i]) * step[i]);
                 const double row = (1.0 - v) * M + 3.0;
                 const int top = int(std::llrint((row + 0.5) * ratio - dot / 2.0));
-                for (int Y = top; Y < top + rows; ++Y)
-                    fine->setPixel(X, Y, curveColours[i]);
+                fine->setBrushColor(curveColours[i]);
+                fine->fillRect(QRect(X, top, 1, rows));
             }
         }
     } else if (W > 0 && H > 0) {
