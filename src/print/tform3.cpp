@@ -35,6 +35,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cmath>
+
 namespace {
 
 void letEventsRun()
@@ -451,12 +453,20 @@ void TForm3::SpeedButton4Click()
                                                    : Printer::instance().printableAreaMm();
     const QSize size = PreviewGeometry::scaledCopySize(area, UiFont::ScreenDpi, ZoomDivisor);
     Image1->resize(size);
-    QImage bitmap(size, QImage::Format_RGB32);
-    bitmap.fill(Qt::white);
-    Canvas canvas(bitmap);
-    canvas.stretchDraw(QRect(QPoint(0, 0), size), m_sheet,
-                       QRect(0, 0, MonthSheet::Width, MonthSheet::Height));
-    Image1->setPicture(bitmap);
+    // The copy is smaller than the sheet: a scaled screen's device pixels
+    // take more of the sheet's pixels, never an enlarged copy.
+    const auto reduced = [sheet = m_sheet](QSize size) {   // shared until the sheet is drawn on
+        QImage bitmap(size, QImage::Format_RGB32);
+        bitmap.fill(Qt::white);
+        Canvas canvas(bitmap);
+        canvas.stretchDraw(QRect(QPoint(0, 0), size), sheet, QRect(0, 0, MonthSheet::Width, MonthSheet::Height));
+        return bitmap;
+    };
+    Image1->setPicture(reduced(size), [reduced, size](qreal ratio) {
+        QImage sharp = reduced(QSize(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio))));
+        sharp.setDevicePixelRatio(ratio);
+        return sharp;
+    });
     // The copy stays as made while later builds change the sheet.
     Image1->setAccessibleName(withMonth(CopyName, m_builtMonth));
     updateScrollRange();
