@@ -113,6 +113,8 @@ void TForm1::connectHandlers()
     menuHandler(N4, [this] { N4Click(); });
     menuHandler(N6, [this] { N6Click(); });
     menuHandler(N7, [this] { N7Click(); });
+    menuHandler(N8, [this] { N8Click(); });
+    menuHandler(N9, [this] { N9Click(); });
     connect(N1, &QAction::triggered, Menu_about, &QAction::trigger);
     connect(N3, &QAction::triggered, Add_Name, &QAction::trigger);
     connect(N5, &QAction::triggered, Menu_print, &QAction::trigger);
@@ -289,6 +291,7 @@ void TForm1::Image11Paint()
     in.periods = {PhysPeriod, EmoPeriod, IntelPeriod};
     in.infoBk = SysColor::infoBk();
     in.windowText = SysColor::windowText();
+    in.criticalDays = N8->isChecked();
     const ChartOutput out = m_chart->redraw(in, palette().color(QPalette::Window));
 
     DayWidth = out.dayWidth;
@@ -342,6 +345,7 @@ QString TForm1::ratingName(const ImageBox *image) const
 void TForm1::LoadSettings()
 {
     const Settings::State state = m_settings.read();
+    N8->setChecked(state.criticalDays);   // before the first redraw below
 
     // The two flags are one radio group; the rule that picks the algorithm
     // from them is the settings file's.
@@ -388,6 +392,7 @@ Settings::State TForm1::settingsNow() const
     state.showBirth = N4->isChecked();
     state.easy = N6->isChecked();
     state.hard = N7->isChecked();
+    state.criticalDays = N8->isChecked();
     for (int i = 0; i < CB_Fio->personCount(); ++i) {
         const TFIO &person = CB_Fio->person(i);
         state.persons.append({DateTime::toDate(person.BirthDate), person.FullName()});
@@ -452,6 +457,7 @@ SheetRequest TForm1::sheetRequest() const
     r.periods = {PhysPeriod, EmoPeriod, IntelPeriod};
     r.infoBk = SysColor::infoBk();
     r.windowText = SysColor::windowText();
+    r.criticalDays = N8->isChecked();
     const ImageBox *faces[5] = {Image1, Image2, Image3, Image4, Image5};
     for (int level = 1; level <= 5; ++level)
         r.faces[level - 1] = faces[level - 1]->picture();

@@ -80,6 +80,8 @@ public:
     QMenu *PopupMenu1 = nullptr;
     QAction *N1 = nullptr, *N2 = nullptr, *N3 = nullptr, *N4 = nullptr,
             *N5 = nullptr, *N6 = nullptr, *N7 = nullptr;
+    QAction *N8 = nullptr;                 // "Критические дни": marks on the chart and the sheet
+    QAction *N9 = nullptr;                 // "Экспорт в календарь…"
     QAction *Menu_about = nullptr;
     QAction *Menu_print = nullptr;
     QAction *Add_Name = nullptr;
@@ -95,6 +97,10 @@ public:
     void N4Click();
     void N6Click();
     void N7Click();
+    void N8Click();
+    // The next twelve months' critical days of the selected person, from the
+    // current date, as an iCalendar file the user names.
+    void N9Click();
     void N2Click() {}
     void Menu_aboutExecute();
     void Menu_printExecute();

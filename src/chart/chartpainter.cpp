@@ -5,6 +5,7 @@
 #include "avxuppers.h"
 #include "canvas.h"
 #include "chartlayout.h"
+#include "criticalmarks.h"
 #include "datetime.h"
 #include "rounding.h"
 #include "uifont.h"
@@ -263,6 +264,9 @@ ChartOutput paintOnto(const ChartInput &in, Canvas &chartCanvas, Canvas &stripCa
             }
         }
     }
+    // Over the curves, which cross the axis right there.
+    if (in.criticalDays)
+        paintCriticalMarks(chartCanvas, criticalMarks(in, l, W));
     return out;
 }
 

@@ -30,6 +30,7 @@ struct ChartInput
     Cycles::Periods periods;
     QColor infoBk;               // strip and chart background
     QColor windowText;           // chart and header text
+    bool criticalDays = false;   // a mark on the axis at each critical day
     bool operator==(const ChartInput &) const = default;
 };
 

@@ -16,6 +16,8 @@ namespace {
 const QString kolVo = QStringLiteral("Kol_Vo");
 const QString alg = QStringLiteral("alg");
 const QString fio = QStringLiteral("Fio");
+const QString critical = QStringLiteral("Critical");
+const QString marks = QStringLiteral("marks");
 
 constexpr int DefaultYear = 1976;
 const QDate defaultBirth(DefaultYear, 6, 15);
@@ -127,6 +129,7 @@ State load(const IniFile &ini)
         state.persons.append(personAt(ini, n));
 
     state.line = ini.readInteger(kolVo, QStringLiteral("line"), 0);
+    state.criticalDays = ini.readBool(critical, marks, false);
     return state;
 }
 
@@ -151,6 +154,8 @@ void store(IniFile &ini, const State &state)
         ini.writeInteger(fio, QStringLiteral("Birth_year") + number, person.birth.year());
     }
     ini.writeInteger(kolVo, QStringLiteral("line"), state.line);
+    if (state.criticalDays || ini.contains(critical, marks))
+        ini.writeBool(critical, marks, state.criticalDays);
 }
 
 QString filePath()

@@ -15,6 +15,7 @@
 #include "sheetcomposer.h"
 #include "sheethost.h"
 #include "sheetview.h"
+#include "spinedit.h"
 #include "syscolors.h"
 #include "tpanel_tavo.h"
 #include "tqexellipsebutton.h"
@@ -35,6 +36,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -133,10 +135,6 @@ void TForm3::createControls()
     L_Y->move(2, -2);
     L_Y->adjustSize();
 
-    L_Year = new QLabel(tpanel_tavo2);
-    L_Year->setObjectName(QStringLiteral("L_Year"));
-    L_Year->move(2, 14);
-
     L_M = new QLabel(QStringLiteral("Месяц"), tpanel_tavo2);
     L_M->setObjectName(QStringLiteral("L_M"));
     L_M->move(72, -4);
@@ -147,6 +145,19 @@ void TForm3::createControls()
     CB_Manz->setGeometry(41, 8, 96, CB_Manz->sizeHint().height());
     CB_Manz->setMaxVisibleItems(12);
     L_M->setBuddy(CB_Manz);   // a screen reader reads the month with its label
+
+    // Where the year was only shown, any year the date controls hold may be
+    // typed or stepped (arrow keys, the wheel once it has the focus). No
+    // buttons: the box keeps the few pixels left of the month. Made after
+    // the month, which so keeps the focus the window opens with.
+    SE_Year = new SpinEdit(tpanel_tavo2);
+    SE_Year->setObjectName(QStringLiteral("SE_Year"));
+    SE_Year->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    SE_Year->setRange(1, 9999);
+    SE_Year->setGeometry(2, 12, 37, 17);
+    SE_Year->setToolTip(QStringLiteral("Год листа: любой от 1 до 9999"));
+    SE_Year->setAccessibleName(QStringLiteral("Год"));
+    L_Y->setBuddy(SE_Year);
 
     ComboBox1 = new QComboBox(tpanel_tavo1);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
@@ -299,11 +310,11 @@ QSize TForm3::anchorSize() const
     return MonthSheet::anchorSize(font());
 }
 
+// A year typed out of range counts as the nearest one the box allows, as
+// the box itself corrects it once it loses the focus.
 int TForm3::currentYear() const
 {
-    if (m_sheetYear > 0)
-        return m_sheetYear;
-    return Clock::today().year();
+    return std::clamp(SE_Year->value(), SE_Year->minimum(), SE_Year->maximum());
 }
 
 void TForm3::resizeEvent(QResizeEvent *event)
@@ -333,8 +344,7 @@ void TForm3::FormCreate()
     ZoomDivisor = 1;
 
     const QDate today = Clock::today();
-    L_Year->setText(QString::number(today.year()));
-    L_Year->adjustSize();
+    SE_Year->setValue(today.year());
 
     CB_Manz->addItems(MonthSheet::monthNames());
     CB_Manz->setCurrentIndex(today.month() - 1);
@@ -440,9 +450,7 @@ void TForm3::writeCreditLine()
 
 void TForm3::setSheetMonth(int year, int monthIndex)
 {
-    m_sheetYear = year;
-    L_Year->setText(QString::number(year));
-    L_Year->adjustSize();
+    SE_Year->setValue(year);
     CB_Manz->setCurrentIndex(monthIndex);
 }
 

@@ -625,22 +625,28 @@ void tst_CommandLine::sheetPngIsThePreviewsSheet_data()
     QTest::addColumn<int>("monthIndex");      // -1: the opening animation's build of the current month
     QTest::addColumn<QStringList>("environment");   // the command's, NAME=value
     QTest::addColumn<QDate>("today");               // the preview's clock
+    QTest::addColumn<bool>("marks");                // critical days marked in the settings
     const QStringList december{"--sheet", "2026-12", "--output", "лист.png"};
     QTest::newRow("current month, selected person, by the animation")
-        << december << 1 << -1 << QStringList() << Today;
+        << december << 1 << -1 << QStringList() << Today << false;
     QTest::newRow("February, first person, by the button")
         << QStringList{"--sheet", "2026-02", "--person", "1", "--output", "лист.PNG"} << 0 << 1 << QStringList()
-        << Today;
+        << Today << false;
     QTest::newRow("a display that cannot be reached")
-        << december << 1 << -1 << QStringList{"DISPLAY=:97"} << Today;
+        << december << 1 << -1 << QStringList{"DISPLAY=:97"} << Today << false;
     // Qt ends a program whose platform cannot start: a command uses none.
-    QTest::newRow("told to use X, no display") << december << 1 << -1 << QStringList{"QT_QPA_PLATFORM=xcb"} << Today;
+    QTest::newRow("told to use X, no display") << december << 1 << -1 << QStringList{"QT_QPA_PLATFORM=xcb"} << Today << false;
     QTest::newRow("told to use Wayland, no compositor")
-        << december << 1 << -1 << QStringList{"QT_QPA_PLATFORM=wayland", "XDG_RUNTIME_DIR=/nonexistent"} << Today;
+        << december << 1 << -1 << QStringList{"QT_QPA_PLATFORM=wayland", "XDG_RUNTIME_DIR=/nonexistent"} << Today << false;
     // A clock past 31.12.9999 opens the preview on the last month there is,
     // not on a January of the year 10000.
     QTest::newRow("the clock past the last day")
-        << QStringList{"--sheet", "9999-12", "--output", "лист.png"} << 1 << -1 << QStringList() << QDate(10000, 1, 1);
+        << QStringList{"--sheet", "9999-12", "--output", "лист.png"} << 1 << -1 << QStringList() << QDate(10000, 1, 1)
+        << false;
+    // As the window that has them on prints the sheet: marked.
+    QTest::newRow("critical days marked in the settings")
+        << QStringList{"--sheet", "2026-02", "--person", "1", "--output", "лист.png"} << 0 << 1 << QStringList()
+        << Today << true;
 }
 
 void tst_CommandLine::sheetPngIsThePreviewsSheet()
@@ -650,9 +656,16 @@ void tst_CommandLine::sheetPngIsThePreviewsSheet()
     QFETCH(int, monthIndex);
     QFETCH(QStringList, environment);
     QFETCH(QDate, today);
+    QFETCH(bool, marks);
     QProcessEnvironment extra;
     for (const QString &variable : environment)
         extra.insert(variable.section('=', 0, 0), variable.section('=', 1));
+    QImage unmarked;
+    if (marks) {
+        QCOMPARE(run(args, {}, extra).code, 0);
+        unmarked = QImage(m_dir.filePath("out/" + args.last()));
+        writeSettings(TwoPersons + "[Critical]\nmarks=1\n");
+    }
     const Result r = run(args, {}, extra);
     QCOMPARE(r.err, QString());
     QCOMPARE(r.code, 0);
@@ -683,6 +696,10 @@ void tst_CommandLine::sheetPngIsThePreviewsSheet()
     QVERIFY(m_errors.isEmpty());
     const QString difference = firstDifference(written, preview.sheet());
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    if (marks) {
+        QCOMPARE(unmarked.size(), written.size());
+        QVERIFY(unmarked != written);
+    }
 }
 
 // One A4 page; rendered back, the ink lies in the page less the margins and

@@ -245,6 +245,8 @@ read_tree preview
 expect_object dialog "Предпросмотр и Печать"
 expect_object "push button" "Предпросмотр"
 expect_labelled "combo box" "Месяц"
+expect_object "spin button" "Год" "Год листа: любой от 1 до 9999"
+expect_labelled "spin button" "Год"
 expect_object "combo box" "75%" "Вид листа"
 expect_object "combo box" "Принтер" ""
 expect_object text "Принтер"

@@ -15,6 +15,7 @@
 #include "previewgeometry.h"
 #include "savedialog.h"
 #include "sheetview.h"
+#include "spinedit.h"
 #include "tform3.h"
 #include "syscolors.h"
 #include "tpanel_tavo.h"
@@ -129,6 +130,8 @@ private slots:
     void progressTextShowsWholeAndGoesWithTheBuild();
     void choosingAMonthBuildsNothingUntilPreview_data();
     void choosingAMonthBuildsNothingUntilPreview();
+    void choosingAYearBuildsNothingUntilPreview_data();
+    void choosingAYearBuildsNothingUntilPreview();
 };
 
 void tst_TForm3::controls_data()
@@ -167,7 +170,7 @@ void tst_TForm3::creation()
     QCOMPARE(f.size(), QSize(370, 412));
     QCOMPARE(f.qexEllipseButton1->caption(), QStringLiteral("Предпросмотр"));
     QCOMPARE(f.qexEllipseButton2->caption(), QStringLiteral("Печать"));
-    QCOMPARE(f.L_Year->text(), QStringLiteral("2024"));
+    QCOMPARE(f.SE_Year->value(), 2024);
     QCOMPARE(f.L_M->text(), QStringLiteral("Месяц"));
     // A screen reader reads the month field with its label.
     const auto labels = QAccessible::queryAccessibleInterface(f.CB_Manz)->relations(QAccessible::Label);
@@ -617,6 +620,7 @@ void tst_TForm3::controlsSayWhatTheyAre_data()
     QTest::newRow("preview button") << "qexEllipseButton1" << int(QAccessible::Button) << "Предпросмотр" << "";
     QTest::newRow("print button") << "qexEllipseButton2" << int(QAccessible::Button) << "Печать" << "";
     QTest::newRow("month") << "CB_Manz" << int(QAccessible::ComboBox) << "Февраль" << "";
+    QTest::newRow("year") << "SE_Year" << int(QAccessible::SpinBox) << "Год" << "Год листа: любой от 1 до 9999";
     QTest::newRow("view") << "ComboBox1" << int(QAccessible::ComboBox) << "75%" << "Вид листа";
     QTest::newRow("view's edit field") << "ComboBox1/edit" << int(QAccessible::EditableText) << "Вид листа" << "";
     QTest::newRow("printer") << "ComboBox2" << int(QAccessible::ComboBox) << "Принтер" << "";
@@ -852,6 +856,64 @@ void tst_TForm3::choosingAMonthBuildsNothingUntilPreview()
     p.form->qexEllipseButton1->Click();
     QCOMPARE(p.host.count(QStringLiteral("sheetRequest")), 1);
     QCOMPARE(accessible(p.form->PaintBox1)->text(QAccessible::Name), sheet);
+    QVERIFY(p.errors.isEmpty());
+}
+
+void tst_TForm3::choosingAYearBuildsNothingUntilPreview_data()
+{
+    QTest::addColumn<QStringList>("keys");   // typed into the year box: text, or "Up" / "Down"
+    QTest::addColumn<int>("year");           // the year the box then shows
+    QTest::addColumn<QString>("sheet");      // the sheet the build names (March)
+    QTest::newRow("typed") << QStringList{"1999"} << 1999 << "Лист месяца: Март 1999";
+    QTest::newRow("stepped up") << QStringList{"Up", "Up"} << 2026 << "Лист месяца: Март 2026";
+    QTest::newRow("the first year") << QStringList{"1", "Down"} << 1 << "Лист месяца: Март 1";
+    QTest::newRow("the last year") << QStringList{"9999", "Up"} << 9999 << "Лист месяца: Март 9999";
+    QTest::newRow("typed past the last year") << QStringList{"12345"} << 12345 << "Лист месяца: Март 9999";
+}
+
+// The year beside the month: nothing is built until "Предпросмотр", which
+// then builds that month of that year; a PDF is then proposed under it.
+void tst_TForm3::choosingAYearBuildsNothingUntilPreview()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(int, year);
+    QFETCH(QString, sheet);
+    Preview p;
+    p.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.form.get()));
+    const QStringList before = p.host.log;
+    p.form->CB_Manz->setCurrentIndex(2);
+    p.form->SE_Year->setFocus();
+    for (const QString &key : keys) {
+        if (key == QLatin1String("Up") || key == QLatin1String("Down")) {
+            QTest::keyClick(p.form->SE_Year, key == QLatin1String("Up") ? Qt::Key_Up : Qt::Key_Down);
+        } else {
+            QTest::keyClick(p.form->SE_Year, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(p.form->SE_Year, key);
+        }
+    }
+    QCOMPARE(p.form->SE_Year->value(), year);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(p.host.log, before);
+    QVERIFY(accessible(p.form->PaintBox1)->text(QAccessible::Name) != sheet);
+
+    p.form->qexEllipseButton1->Click();
+    QCOMPARE(p.host.count(QStringLiteral("sheetRequest")), 1);
+    QCOMPARE(accessible(p.form->PaintBox1)->text(QAccessible::Name), sheet);
+    QCOMPARE(p.host.aftermaths.size(), 1);
+    const int built = sheet.section(u' ', -1).toInt();
+    QCOMPARE(DateTime::toDate(p.host.aftermaths.first().currentDate), QDate(built, 3, 16));
+
+    // Saved as a PDF, named after the sheet's year.
+    QTemporaryDir dir;
+    const int pdf = int(p.printer.names.size());
+    p.form->ComboBox2->setCurrentIndex(pdf);
+    emit p.form->ComboBox2->activated(pdf);
+    DialogAnswer dialog(dir.filePath(QStringLiteral("sheet.pdf")));
+    p.form->qexEllipseButton2->Click();
+    QVERIFY2(dialog.proposed.endsWith(QStringLiteral(" Март %1.pdf").arg(built)), qPrintable(dialog.proposed));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("sheet.pdf"))));
     QVERIFY(p.errors.isEmpty());
 }
 
