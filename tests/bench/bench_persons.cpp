@@ -41,6 +41,7 @@ QByteArray settingsFile(int persons)
 struct Start
 {
     double seconds = 0;
+    double cpuSeconds = 0;   // the whole child's, application object included
     long peakKiB = 0;
 };
 
@@ -97,6 +98,8 @@ Start measure(const QString &dir, int persons)
         std::exit(3);
     }
     start.peakKiB = usage.ru_maxrss;
+    start.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+                       + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     return start;
 }
 
@@ -107,12 +110,15 @@ int main()
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
-    std::printf("%-10s %10s %12s\n", "persons", "seconds", "peak MB");
+    // On a busy machine the wall time waits for a processor too; the
+    // processor time beside it tells the two apart.
+    std::printf("%-10s %10s %10s %12s\n", "persons", "seconds", "cpu s", "peak MB");
     const int counts[] = {1, 50000, 100000};
     Start starts[3];
     for (int i = 0; i < 3; ++i) {
         starts[i] = measure(dir.path(), counts[i]);
-        std::printf("%-10d %10.3f %12.1f\n", counts[i], starts[i].seconds, double(starts[i].peakKiB) / 1024.0);
+        std::printf("%-10d %10.3f %10.3f %12.1f\n", counts[i], starts[i].seconds, starts[i].cpuSeconds,
+                    double(starts[i].peakKiB) / 1024.0);
     }
     const double growth = starts[2].seconds / qMax(starts[1].seconds, 1e-6);
     const bool fast = starts[2].seconds <= 1.0;
