@@ -332,7 +332,7 @@ void TForm1::ShowPotential(int a, ImageBox *image, QLabel *label)
 void TForm1::showFace(ImageBox *image, int level)
 {
     ImageBox *faces[5] = {Image1, Image2, Image3, Image4, Image5};
-    image->setPicture(faces[level - 1]->picture());
+    image->setPicture(faces[level - 1]->picture(), faces[level - 1]->sharperPicture());
     image->setAccessibleName(ratingName(image) + QStringLiteral(": ")
                              + QString::fromUtf8(Potential::word(Potential::Level(level))));
 }

@@ -14,6 +14,7 @@
 #include "personbox.h"
 #include "pixels.h"
 #include "previewgeometry.h"
+#include "programrun.h"
 #include "settings.h"
 #include "testfiles.h"
 #include "tform1.h"
@@ -50,12 +51,7 @@ const QByteArray TwoPersons =
     "[Fio]\nBirth1=15.06.1976\nFIO1=Иван Петров\nBirth_year1=1976\n"
     "Birth2=27.08.2001\nFIO2=Ольга\nBirth_year2=2001\n";
 
-struct Result
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
+using Result = ProgramRun::Result;
 
 // libfaketime's library, empty when the package is not installed.
 QString fakeTimeLibrary()
@@ -118,11 +114,10 @@ private slots:
     void sheetDefaultFileInTheCurrentFolder();
     void sheetYearIsTheTwelveMonths_data();
     void sheetYearIsTheTwelveMonths();
-    void sheetYearToAFullStandardOutput_data();
-    void sheetYearToAFullStandardOutput();
     void sheetYearNeverReplacesTheSettings_data();
     void sheetYearNeverReplacesTheSettings();
     void sheetToStandardOutput();
+    void sheetToAFullStandardOutput_data();
     void sheetToAFullStandardOutput();
     void sheetFileNameFromAnyName_data();
     void sheetFileNameFromAnyName();
@@ -191,33 +186,15 @@ void tst_CommandLine::checkSettingsUntouched()
 
 void tst_CommandLine::prepare(QProcess &p, const QString &workDir, const QProcessEnvironment &extra)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    env.remove("WAYLAND_DISPLAY");
-    env.remove("QT_QPA_PLATFORM");
-    env.insert("XDG_CONFIG_HOME", m_dir.filePath("config"));
-    env.insert(extra);
-    p.setProcessEnvironment(env);
+    p.setProcessEnvironment(ProgramRun::environment(m_dir.filePath("config"), extra));
     p.setWorkingDirectory(workDir.isEmpty() ? m_dir.filePath("out") : workDir);
 }
 
-// The built program, with no display and no platform chosen, in its own
-// settings folder.
 Result tst_CommandLine::run(const QStringList &args, const QString &workDir, const QProcessEnvironment &extra,
                             const std::function<void(QProcess &)> &setup)
 {
-    QProcess p;
-    if (setup)
-        setup(p);
-    prepare(p, workDir, extra);
-    p.start(QStringLiteral(BIORHYTHMS_PROGRAM), args);
-    Result r;
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
-        return r;
-    r.code = p.exitCode();
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return ProgramRun::run(QStringLiteral(BIORHYTHMS_PROGRAM), args, m_dir.filePath("config"),
+                           workDir.isEmpty() ? m_dir.filePath("out") : workDir, extra, setup);
 }
 
 void tst_CommandLine::helpAndVersionWithoutDisplay_data()
@@ -774,17 +751,6 @@ void tst_CommandLine::sheetToStandardOutput()
     checkSettingsUntouched();
 }
 
-void tst_CommandLine::sheetToAFullStandardOutput()
-{
-    if (!QFileInfo::exists("/dev/full"))
-        QSKIP("no /dev/full");
-    const Result r = run({"--sheet", "2026-12", "--output", "-"}, {}, {},
-                         [](QProcess &p) { p.setStandardOutputFile("/dev/full"); });
-    QCOMPARE(r.code, 1);
-    QCOMPARE(r.err, "biorhythms: не удалось записать в стандартный вывод: No space left on device\n");
-    QVERIFY(QDir(m_dir.filePath("out")).isEmpty());
-}
-
 void tst_CommandLine::sheetDefaultFileInTheCurrentFolder_data()
 {
     QTest::addColumn<QString>("sheet");
@@ -920,26 +886,31 @@ void tst_CommandLine::sheetYearIsTheTwelveMonths()
 
 // A full standard output fails a year in one line: its PDF is lost with the
 // stream, its twelve PNGs are written and the line says where.
-void tst_CommandLine::sheetYearToAFullStandardOutput_data()
+// Standard output full: the sheet, or the paths of the files written.
+void tst_CommandLine::sheetToAFullStandardOutput_data()
 {
+    QTest::addColumn<QString>("sheet");
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("files");
-    QTest::newRow("the PDF") << "-" << "не удалось записать в стандартный вывод: No space left on device" << 0;
-    QTest::newRow("the PNGs' paths") << "год.png"
+    const QString full = "не удалось записать в стандартный вывод: No space left on device";
+    QTest::newRow("a month's PDF") << "2026-12" << "-" << full << 0;
+    QTest::newRow("a year's PDF") << "2026" << "-" << full << 0;
+    QTest::newRow("a year's PNGs' paths") << "2026" << "год.png"
                                      << "листы записаны в «год-01.png» … «год-12.png», но их пути не удалось "
                                         "записать в стандартный вывод: No space left on device"
                                      << 12;
 }
 
-void tst_CommandLine::sheetYearToAFullStandardOutput()
+void tst_CommandLine::sheetToAFullStandardOutput()
 {
+    QFETCH(QString, sheet);
     QFETCH(QString, output);
     QFETCH(QString, message);
     QFETCH(int, files);
     if (!QFileInfo::exists("/dev/full"))
         QSKIP("no /dev/full");
-    const Result r = run({"--sheet", "2026", "--output", output}, {}, {},
+    const Result r = run({"--sheet", sheet, "--output", output}, {}, {},
                          [](QProcess &p) { p.setStandardOutputFile("/dev/full"); });
     QCOMPARE(r.code, 1);
     QCOMPARE(r.err, "biorhythms: " + message + '\n');

@@ -94,11 +94,15 @@ bool withinSweep(Vec s, Vec v, Vec e)
 Canvas::Canvas(QImage &image)
     : m_image(image), m_font(UiFont::font(8)), m_fontColor(SysColor::windowText())
 {
+    m_font.setHintingPreference(QFont::PreferFullHinting);
 }
 
 void Canvas::setFont(const QFont &f)
 {
     m_font = f;
+    // The image's pixels are the device's: full hinting spaces evenly here,
+    // whatever a scaled screen's widgets use.
+    m_font.setHintingPreference(QFont::PreferFullHinting);
     m_metrics.reset();
     if (f.pixelSize() > 0)
         m_fontPoints = int(Round(f.pixelSize() * 72.0 / UiFont::ScreenDpi));
