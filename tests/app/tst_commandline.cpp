@@ -591,7 +591,7 @@ void tst_CommandLine::ratingShowsWhatTheMainWindowShows()
     QVERIFY(m_errors.isEmpty());
     if (args.contains("--precise"))
         form.N7Click();
-    form.CB_Fio->setSelectedIndex(person);
+    form.persons().select(person);
     form.CB_FioChange();
     form.DateTimePicker2->setDateKeepingTime(date);
     form.Image11Paint();
@@ -600,7 +600,7 @@ void tst_CommandLine::ratingShowsWhatTheMainWindowShows()
     form.rate(SheetHost::Cycle::Intellectual);
 
     const QStringList lines = r.out.split('\n');
-    QCOMPARE(lines.value(0), "Имя: " + form.CB_Fio->selectedText());
+    QCOMPARE(lines.value(0), "Имя: " + form.persons().selectedText());
     QCOMPARE(lines.value(4), "Прожито дней: " + form.Label2->text());
     const QStringList words{"смех", "улыбка", "спокойствие", "грусть", "злость"};
     const struct { QLabel *phase; ImageBox *face; } shown[3] = {
@@ -680,7 +680,7 @@ void tst_CommandLine::sheetPngIsThePreviewsSheet()
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.CB_Fio->setSelectedIndex(person);
+    form.persons().select(person);
     form.CB_FioChange();
     TForm3 preview(form, &form);
     preview.show();
