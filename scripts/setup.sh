@@ -11,6 +11,8 @@ set -euo pipefail
 packages=(
   # build
   g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libfontconfig-dev
+  # the faces drawn as shapes on a PDF page or a printer
+  qt6-svg-dev
   # the face that stands in for "MS Sans Serif"; a face with Arabic letters,
   # to see that a name in a joining script is shaped
   fonts-liberation2 fonts-dejavu-core
@@ -35,6 +37,8 @@ packages=(
   python3-jsonschema
   # printing tests: a CUPS server with a PDF queue, and reading the PDF back
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
+  # the PDF sheet's catalogue (its language) read back by an independent reader
+  qpdf
   # a save keeps the settings file's extended attributes and ACL: set and read back
   attr acl
   # packaging and fuzzing

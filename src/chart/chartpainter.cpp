@@ -35,6 +35,11 @@ class CaptionCache
 public:
     void textOut(Canvas &canvas, int x, int y, const QString &text)
     {
+        // On a painter the text is drawn as text, at the painter's resolution.
+        if (canvas.painter()) {
+            canvas.textOut(x, y, text);
+            return;
+        }
         const Key key{text, canvas.fontSize(), canvas.fontColor().rgba(), canvas.brushColor().rgba()};
         auto it = m_cells.constFind(key);
         if (it == m_cells.constEnd()) {
@@ -119,15 +124,19 @@ ChartOutput paintChart(const ChartInput &in, QImage &chart, QImage &strip, QImag
     makeDrawable(chart);
     makeDrawable(strip);
     makeDrawable(header);
-    clearAvxUpperHalvesBeforeSse();
-    const int W = chart.width();
-    const int H = chart.height();
-    const int HB = strip.height() - 2;
-    const int HT = header.height();
-
     Canvas chartCanvas(chart);
     Canvas stripCanvas(strip);
     Canvas headerCanvas(header);
+    return paintChart(in, chartCanvas, stripCanvas, headerCanvas);
+}
+
+ChartOutput paintChart(const ChartInput &in, Canvas &chartCanvas, Canvas &stripCanvas, Canvas &headerCanvas)
+{
+    clearAvxUpperHalvesBeforeSse();
+    const int W = chartCanvas.width();
+    const int H = chartCanvas.height();
+    const int HB = stripCanvas.height() - 2;
+    const int HT = headerCanvas.height();
     // Day numbers, month and weekday names: the program's own words.
     const QFont ownText = UiFont::ownTextFont(8);
     for (Canvas *canvas : {&chartCanvas, &stripCanvas, &headerCanvas})

@@ -9,6 +9,8 @@
 #include <QString>
 #include <cstdint>
 
+class Canvas;
+
 // The captions of one day of the chart.
 struct DayCaption
 {
@@ -51,3 +53,6 @@ struct ChartOutput
 //    and columns 0 .. W - 2 are painted, the rest keeps what it had.
 // The sizes of the three images are the geometry (W, H, HB, HT).
 ChartOutput paintChart(const ChartInput &in, QImage &chart, QImage &strip, QImage &header);
+// The same onto canvases of those sizes (on a painter: shapes and text at
+// its resolution).
+ChartOutput paintChart(const ChartInput &in, Canvas &chart, Canvas &strip, Canvas &header);
