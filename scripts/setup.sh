@@ -11,8 +11,6 @@ set -euo pipefail
 packages=(
   # build
   g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libfontconfig-dev
-  # the faces drawn as shapes on a PDF page or a printer
-  qt6-svg-dev
   # the face that stands in for "MS Sans Serif"; a face with Arabic letters,
   # to see that a name in a joining script is shaped
   fonts-liberation2 fonts-dejavu-core

@@ -80,6 +80,7 @@ public:
                                                    double birthDate, const Cycles::Periods &periods);
 
     const MonthSheet::Month &month() const { return m_month; }
+    const SheetRequest &request() const { return m_request; }
 
     // Clears the sheet and draws the grid: day numbers, faces, weekday header.
     void paintGrid(Canvas &canvas);
