@@ -37,6 +37,11 @@ class CaptionCache
 public:
     void textOut(Canvas &canvas, int x, int y, const QString &text)
     {
+        // On a painter the text is drawn as text, at the painter's resolution.
+        if (canvas.painter()) {
+            canvas.textOut(x, y, text);
+            return;
+        }
         const Key key{text, canvas.fontSize(), canvas.fontColor().rgba(), canvas.brushColor().rgba()};
         auto it = m_cells.constFind(key);
         if (it == m_cells.constEnd()) {
@@ -303,4 +308,9 @@ ChartOutput paintChart(const ChartInput &in, QImage &chart, QImage &strip, QImag
     Canvas headerCanvas(headerPainter, pixels(header));
     Canvas fine(chartPainter, chart.size(), 1.0 / ratio);
     return paintOnto(in, chartCanvas, stripCanvas, headerCanvas, &fine, ratio);
+}
+
+ChartOutput paintChart(const ChartInput &in, Canvas &chart, Canvas &strip, Canvas &header)
+{
+    return paintOnto(in, chart, strip, header, nullptr, 1.0);
 }

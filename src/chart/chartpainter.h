@@ -9,6 +9,8 @@
 #include <QString>
 #include <cstdint>
 
+class Canvas;
+
 // The captions of one day of the chart.
 struct DayCaption
 {
@@ -58,3 +60,6 @@ ChartOutput paintChart(const ChartInput &in, QImage &chart, QImage &strip, QImag
 // device pixels wide, the text is drawn at its device size and the curves
 // follow the sine at the device pixels. At 1 exactly the call above.
 ChartOutput paintChart(const ChartInput &in, QImage &chart, QImage &strip, QImage &header, qreal ratio);
+// The same onto canvases of those sizes (on a painter: shapes and text at
+// its resolution).
+ChartOutput paintChart(const ChartInput &in, Canvas &chart, Canvas &strip, Canvas &header);

@@ -404,7 +404,9 @@ void TForm3::gridStep(SheetComposer &composer)
         delete findChild<QLabel *>(QStringLiteral("N%1").arg(n), Qt::FindDirectChildrenOnly);
 
     PaintBox1->hide();
+    m_recipe = {};
     composer.paintGrid(m_canvas);
+    m_recipe.request = composer.request();
     // The cells' anchors, hidden: where each day hangs on the sheet.
     for (const SheetCell &cell : composer.cells()) {
         auto *a = new QLabel(MonthSheet::anchorCaption(), this);
@@ -438,6 +440,7 @@ void TForm3::SpeedButton2Click()
     SheetComposer composer = makeComposer();
     gridStep(composer);
     composer.paintChartAndLegend(m_canvas);
+    m_recipe.chart = true;
     PaintBox1->update();
     m_host.showSheetAftermath(composer.aftermath());
 }
@@ -445,6 +448,7 @@ void TForm3::SpeedButton2Click()
 void TForm3::writeCreditLine()
 {
     SheetComposer::paintCreditLine(m_canvas);
+    m_recipe.creditLine = true;
     PaintBox1->update();
 }
 
