@@ -94,7 +94,20 @@ void TForm1::connectHandlers()
     connect(SB2, &QToolButton::clicked, this, guarded([this] { SB1Click(SB2); }));
     for (DateEdit *date : {DateTimePicker1, DateTimePicker2})
         connect(date, &DateEdit::userChanged, this, guarded([this] { DateTimePicker1Change(); }));
-    connect(CB_Fio, &TPersonBox::personPicked, this, guarded([this] { CB_FioChange(); }));
+    // The box shows the list; a pick selects in the list, which the box follows.
+    CB_Fio->setPersons(&m_persons);
+    connect(&m_persons, &PersonList::selectedChanged, CB_Fio, &TPersonBox::setSelectedIndex);
+    connect(CB_Fio, &TPersonBox::personPicked, this, [this](int index) {
+        m_persons.select(index);
+        ErrorBox::guard([this] { CB_FioChange(); });
+    });
+    // Asked before the editor adds a person: the settings file must still be
+    // readable with the person in it.
+    m_persons.setAddCheck([this](const TFIO &person) {
+        Settings::State state = settingsNow();
+        state.persons.append({DateTime::toDate(person.BirthDate), person.FullName()});
+        m_settings.checkRoom(state);
+    });
     for (SpinEdit *spin : {SpinEdit1, SpinEdit2})
         connect(spin, &SpinEdit::changed, this, guarded([this] { SpinEdit1Change(); }));
 
@@ -164,8 +177,8 @@ void TForm1::SB1Click(QObject *sender)
 
 void TForm1::DateTimePicker1Change()
 {
-    setWindowTitle(SheetComposer::caption(CB_Fio->selectedText(), DateTimePicker1->value()));
-    CB_Fio->selectedPerson().BirthDate = DateTimePicker1->value();
+    setWindowTitle(SheetComposer::caption(m_persons.selectedText(), DateTimePicker1->value()));
+    m_persons.setBirthDate(m_persons.selected(), DateTimePicker1->value());
     Image11Paint();
     rateInOrder(DateChangeOrder);
 }
@@ -178,7 +191,7 @@ void TForm1::rateInOrder(const Cycle (&order)[3])
 
 void TForm1::CB_FioChange()
 {
-    DateTimePicker1->setDateKeepingTime(DateTime::toDate(CB_Fio->selectedPerson().BirthDate));
+    DateTimePicker1->setDateKeepingTime(DateTime::toDate(m_persons.selectedPerson().BirthDate));
     DateTimePicker1Change();
 }
 
@@ -243,12 +256,7 @@ void TForm1::Menu_printExecute()
 void TForm1::Add_NameExecute()
 {
     {
-        TF_add editor(*CB_Fio, this);
-        editor.setAddCheck([this](const TFIO &person) {
-            Settings::State state = settingsNow();
-            state.persons.append({DateTime::toDate(person.BirthDate), person.FullName()});
-            m_settings.checkRoom(state);
-        });
+        TF_add editor(m_persons, this);
         editor.exec();
     }
     afterPersonsEditor();
@@ -259,7 +267,7 @@ void TForm1::afterPersonsEditor()
     // The editor may have deleted or changed the person shown: bring the
     // birth-date control and the caption in step with the selected person, as
     // picking that person would. With no person left, leave them as they are.
-    if (CB_Fio->selectedIndex() >= 0)
+    if (m_persons.selected() >= 0)
         CB_FioChange();
 }
 
@@ -360,14 +368,14 @@ void TForm1::LoadSettings()
     }
     showBirthDate(state.showBirth);
 
-    for (const Settings::Person &person : state.persons) {
-        auto record = std::make_unique<TFIO>(DateTime::fromDate(person.birth), person.name);
-        const QString text = record->FullName();
-        CB_Fio->appendPerson(text, std::move(record));
-    }
-    CB_Fio->setSelectedIndex(state.line);
-    if (CB_Fio->selectedIndex() < 0)
-        CB_Fio->setSelectedIndex(0);
+    std::vector<TFIO> persons;
+    persons.reserve(size_t(state.persons.size()));
+    for (const Settings::Person &person : state.persons)
+        persons.emplace_back(DateTime::fromDate(person.birth), person.name);
+    m_persons.load(std::move(persons));
+    m_persons.select(state.line);
+    if (m_persons.selected() < 0)
+        m_persons.select(0);
 }
 
 void TForm1::SaveSettings()
@@ -393,11 +401,12 @@ Settings::State TForm1::settingsNow() const
     state.easy = N6->isChecked();
     state.hard = N7->isChecked();
     state.criticalDays = N8->isChecked();
-    for (int i = 0; i < CB_Fio->personCount(); ++i) {
-        const TFIO &person = CB_Fio->person(i);
+    state.persons.reserve(m_persons.count());
+    for (int i = 0; i < m_persons.count(); ++i) {
+        const TFIO &person = m_persons.person(i);
         state.persons.append({DateTime::toDate(person.BirthDate), person.FullName()});
     }
-    state.line = CB_Fio->selectedIndex();
+    state.line = m_persons.selected();
     return state;
 }
 
@@ -449,9 +458,9 @@ void TForm1::setDaysShown(int days)
 SheetRequest TForm1::sheetRequest() const
 {
     // With no person selected this fails as picking a date would.
-    CB_Fio->selectedPerson();
+    m_persons.selectedPerson();
     SheetRequest r;
-    r.name = CB_Fio->selectedText();
+    r.name = m_persons.selectedText();
     r.birthDate = DateTimePicker1->value();
     r.currentDate = DateTimePicker2->value();
     r.periods = {PhysPeriod, EmoPeriod, IntelPeriod};
@@ -486,5 +495,5 @@ void TForm1::showSheetAftermath(const SheetAftermath &aftermath)
 
 QString TForm1::personName() const
 {
-    return CB_Fio->selectedText();
+    return m_persons.selectedText();
 }

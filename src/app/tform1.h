@@ -4,6 +4,7 @@
 #pragma once
 #include "cycles.h"
 #include "formsettings.h"
+#include "personlist.h"
 #include "sheethost.h"
 
 #include <QWidget>
@@ -41,6 +42,10 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
+    // The program's list of persons, loaded from the settings at creation.
+    PersonList &persons() { return m_persons; }
+    const PersonList &persons() const { return m_persons; }
+
     // State fields, in their declared order.
     std::int32_t PhysPhase = 0;
     std::int32_t EmoPhase = 0;
@@ -53,7 +58,7 @@ public:
     double IntelPeriod = 0.0;
 
     // Controls other parts of the program read or set.
-    TPersonBox *CB_Fio = nullptr;
+    TPersonBox *CB_Fio = nullptr;          // shows persons()
     DateEdit *DateTimePicker1 = nullptr;   // birth date
     DateEdit *DateTimePicker2 = nullptr;   // current date
     SpinEdit *SpinEdit1 = nullptr;         // hidden scale
@@ -162,6 +167,7 @@ private:
     Settings::State collectSettings();
     Settings::State settingsNow() const;   // the same, nothing redrawn
 
+    PersonList m_persons;
     CycleView m_cycles[3];
     std::unique_ptr<FormChart> m_chart;
     FormSettings m_settings;

@@ -31,9 +31,9 @@ void TForm1::N8Click()
 void TForm1::N9Click()
 {
     // With no person selected this fails as picking a date would.
-    CB_Fio->selectedPerson();
+    m_persons.selectedPerson();
     CriticalCalendar::Request request;
-    request.name = CB_Fio->selectedText();
+    request.name = m_persons.selectedText();
     request.birth = DateTime::toDate(DateTimePicker1->value());
     request.algorithm = N7->isChecked() ? CriticalCalendar::Algorithm::Precise
                                         : CriticalCalendar::Algorithm::Standard;

@@ -64,6 +64,16 @@ int lastEntry(const IniFile &ini)
     return last;
 }
 
+// Whether any of entry n's keys is in the file.
+bool hasEntry(const IniFile &ini, int n)
+{
+    const QString number = QString::number(n);
+    for (const QString &key : {QStringLiteral("Birth"), QStringLiteral("FIO"), QStringLiteral("Birth_year")})
+        if (ini.contains(fio, key + number))
+            return true;
+    return false;
+}
+
 // The user's home: $HOME, or without it the one the password database
 // names (Qt would give "/" then).
 QString homeFolder()
@@ -121,7 +131,9 @@ State load(const IniFile &ini)
 
     if (count == 0)
         count = 1;
-    if (count > MaxPersons)
+    // When the file holds an entry as far as the count, the count stands;
+    // only then is every key of the list read for the last entry present.
+    if (count > MaxPersons && !hasEntry(ini, count))
         count = qMin(count, qMax(MaxPersons, lastEntry(ini)));
     if (count > 0)
         state.persons.reserve(count);

@@ -91,6 +91,7 @@ public:
                                                    double birthDate, const Cycles::Periods &periods);
 
     const MonthSheet::Month &month() const { return m_month; }
+    const SheetRequest &request() const { return m_request; }
 
     // Clears the sheet and draws the grid: day numbers, faces, weekday header.
     void paintGrid(Canvas &canvas);
@@ -102,9 +103,15 @@ public:
     void paintChartAndLegend(Canvas &canvas);
     // The line a print writes at the foot of the sheet, with the canvas as it is.
     static void paintCreditLine(Canvas &canvas);
-    // A whole sheet on a fresh white picture; with the credit line, as a
-    // print leaves it.
+    // A whole sheet on a white canvas of the sheet's size (an image's
+    // pixels, or a PDF page or a printer through a painter); with the credit
+    // line, as a print leaves it.
+    void paintSheet(Canvas &canvas, bool withCreditLine = false);
+    // A whole sheet on a fresh white picture.
     QImage compose(bool withCreditLine = false);
+    // The same picture `scale` times as large, drawn at that size (at 1 the
+    // picture above).
+    QImage composeScaled(int scale, bool withCreditLine = false);
 
     const QList<SheetCell> &cells() const { return m_cells; }
     SheetAftermath aftermath() const;
@@ -114,6 +121,7 @@ private:
     void frameCriticalDays(Canvas &canvas) const;
     void yield() const;
     QImage face(Cycles::Cycle cycle) const;
+    void paintFace(Canvas &canvas, int x, int y, Cycles::Cycle cycle) const;
 
     SheetRequest m_request;
     Callbacks m_callbacks;

@@ -37,6 +37,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -403,7 +404,9 @@ void TForm3::gridStep(SheetComposer &composer)
         delete findChild<QLabel *>(QStringLiteral("N%1").arg(n), Qt::FindDirectChildrenOnly);
 
     PaintBox1->hide();
+    m_recipe = {};
     composer.paintGrid(m_canvas);
+    m_recipe.request = composer.request();
     // The cells' anchors, hidden: where each day hangs on the sheet.
     for (const SheetCell &cell : composer.cells()) {
         auto *a = new QLabel(MonthSheet::anchorCaption(), this);
@@ -437,6 +440,7 @@ void TForm3::SpeedButton2Click()
     SheetComposer composer = makeComposer();
     gridStep(composer);
     composer.paintChartAndLegend(m_canvas);
+    m_recipe.chart = true;
     PaintBox1->update();
     m_host.showSheetAftermath(composer.aftermath());
 }
@@ -444,6 +448,7 @@ void TForm3::SpeedButton2Click()
 void TForm3::writeCreditLine()
 {
     SheetComposer::paintCreditLine(m_canvas);
+    m_recipe.creditLine = true;
     PaintBox1->update();
 }
 
@@ -460,12 +465,20 @@ void TForm3::SpeedButton4Click()
                                                    : Printer::instance().printableAreaMm();
     const QSize size = PreviewGeometry::scaledCopySize(area, UiFont::ScreenDpi, ZoomDivisor);
     Image1->resize(size);
-    QImage bitmap(size, QImage::Format_RGB32);
-    bitmap.fill(Qt::white);
-    Canvas canvas(bitmap);
-    canvas.stretchDraw(QRect(QPoint(0, 0), size), m_sheet,
-                       QRect(0, 0, MonthSheet::Width, MonthSheet::Height));
-    Image1->setPicture(bitmap);
+    // The copy is smaller than the sheet: a scaled screen's device pixels
+    // take more of the sheet's pixels, never an enlarged copy.
+    const auto reduced = [sheet = m_sheet](QSize size) {   // shared until the sheet is drawn on
+        QImage bitmap(size, QImage::Format_RGB32);
+        bitmap.fill(Qt::white);
+        Canvas canvas(bitmap);
+        canvas.stretchDraw(QRect(QPoint(0, 0), size), sheet, QRect(0, 0, MonthSheet::Width, MonthSheet::Height));
+        return bitmap;
+    };
+    Image1->setPicture(reduced(size), [reduced, size](qreal ratio) {
+        QImage sharp = reduced(QSize(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio))));
+        sharp.setDevicePixelRatio(ratio);
+        return sharp;
+    });
     // The copy stays as made while later builds change the sheet.
     Image1->setAccessibleName(withMonth(CopyName, m_builtMonth));
     updateScrollRange();

@@ -4,11 +4,13 @@
 #pragma once
 #include "canvas.h"
 #include "monthsheet.h"
+#include "sheetcomposer.h"
 #include "sheetfile.h"
 
 #include <QDialog>
 #include <QImage>
 #include <cstdint>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -101,6 +103,10 @@ public:
 
     QImage &sheet() { return m_sheet; }
     Canvas &sheetCanvas() { return m_canvas; }
+    // The sheet as it stands drawn again onto a canvas of its size: a
+    // printer's or a PDF's, at their resolution. What the window built is
+    // composed anew; before a build, the sheet's pixels.
+    void paintSheet(Canvas &canvas) const;
     bool buildRunning() const { return m_buildRunning; }
     // The anchors' size in the window's font: the grid's Wa and Ha.
     QSize anchorSize() const;
@@ -130,4 +136,13 @@ private:
     int m_printerCount = 0;               // the printers in ComboBox2, before the file entries
     Output m_output = Output::Printer;
     MonthSheet::Month m_builtMonth;       // the month on the sheet, for a file's name
+    // What the sheet was composed from, for paintSheet(): the request of the
+    // last whole grid, whether the chart and the credit line followed it.
+    struct Recipe
+    {
+        std::optional<SheetRequest> request;
+        bool chart = false;
+        bool creditLine = false;
+    };
+    Recipe m_recipe;
 };

@@ -4,6 +4,7 @@
 // The main window on a screen of more device pixels than pixels (run at the
 // ratios the CMake file names): the ratings show the faces drawn for that
 // ratio, never the 32-pixel ones enlarged.
+#include "chartsurface.h"
 #include "clock.h"
 #include "errorbox.h"
 #include "faces.h"
@@ -15,6 +16,8 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -44,6 +47,7 @@ private slots:
     void cleanup();
     void ratingsShowFacesDrawnForTheRatio_data();
     void ratingsShowFacesDrawnForTheRatio();
+    void chartAtTheDevicePixels();
 
 private:
     QTemporaryDir m_dir;
@@ -88,6 +92,34 @@ void tst_HidpiTForm1::ratingsShowFacesDrawnForTheRatio()
     QVERIFY2(faceDifference(shown, sharp).isEmpty(), qPrintable(faceDifference(shown, sharp)));
     const QImage enlarged = Faces::face(level).scaled(sharp.size());
     QVERIFY(!faceDifference(shown, enlarged).isEmpty());
+}
+
+// The chart, its header and weekday strip have the screen's device pixels
+// and carry its ratio, so that the surface shows them one to one.
+void tst_HidpiTForm1::chartAtTheDevicePixels()
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.Image11Paint();
+    ChartSurface *surface = form.Surface;
+    const QSize chart = surface->Image11()->size();
+    for (const QImage *image : {&surface->chartImage(), &surface->headerImage(), &surface->stripImage()}) {
+        QCOMPARE(image->devicePixelRatio(), ratio);
+        QCOMPARE(image->width(), int(std::ceil(chart.width() * ratio)));
+    }
+    QCOMPARE(surface->chartImage().height(), int(std::ceil(chart.height() * ratio)));
+    QCOMPARE(surface->headerImage().height(), int(std::ceil(ChartSurface::HeaderHeight * ratio)));
+    // What the window shows of the chart is its picture, device pixel for device pixel.
+    const QImage shown = surface->grab(QRect(surface->Image11()->pos(), chart)).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = surface->chartImage().convertToFormat(QImage::Format_RGB32);
+    const QRect inside(0, 0, int(chart.width() * ratio) - 1, int(chart.height() * ratio) - 1);
+    int differ = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            differ += shown.pixel(x, y) != picture.pixel(x, y);
+    QCOMPARE(differ, 0);
 }
 
 QTEST_MAIN(tst_HidpiTForm1)

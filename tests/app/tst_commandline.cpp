@@ -110,6 +110,7 @@ private slots:
     void sheetPngIsThePreviewsSheet_data();
     void sheetPngIsThePreviewsSheet();
     void sheetPdfIsOnePageWithinTheMargins();
+    void sheetPngAtScale();
     void sheetDefaultFileInTheCurrentFolder_data();
     void sheetDefaultFileInTheCurrentFolder();
     void sheetYearIsTheTwelveMonths_data();
@@ -268,6 +269,14 @@ void tst_CommandLine::usageErrors_data()
                                          << "«--date» указывают только вместе с «--rating»";
     QTest::newRow("precise with the sheet") << QStringList{"--sheet", "2026-12", "--precise"}
                                             << "«--precise» указывают только вместе с «--rating», «--critical», «--calendar» или «--compare»";
+    const QString noScale = QStringLiteral("нет такого масштаба «%1»: нужно целое число от 1 до 8");
+    QTest::newRow("scale 0") << QStringList{"--sheet", "2026-12", "--output", "x.png", "--scale", "0"} << noScale.arg("0");
+    QTest::newRow("scale 9") << QStringList{"--sheet", "2026-12", "--output", "x.png", "--scale", "9"} << noScale.arg("9");
+    QTest::newRow("scale in words") << QStringList{"--sheet", "2026-12", "--scale", "два"} << noScale.arg("два");
+    QTest::newRow("scale with a point") << QStringList{"--sheet", "2026-12", "--scale", "2.0"} << noScale.arg("2.0");
+    QTest::newRow("scale with a sign") << QStringList{"--sheet", "2026-12", "--scale", "+2"} << noScale.arg("+2");
+    QTest::newRow("scale with the rating") << QStringList{"--rating", "--scale", "2"}
+                                           << "«--scale» указывают только вместе с «--sheet»";
     QTest::newRow("output with the rating") << QStringList{"--rating", "--output", "x.pdf"}
                                             << "«--output» указывают только вместе с «--sheet»";
     // Values no one means: an empty one would write the default file or rate
@@ -440,6 +449,10 @@ void tst_CommandLine::commandErrors_data()
                                                       << TwoPersons << "Не знаю, в каком виде записать «год»";
     QTest::newRow("year of PNGs in a missing folder") << QStringList{"--sheet", "2026", "--output", "нет/год.png"}
                                                       << TwoPersons << "Не удалось записать файл «нет/год-01.png»";
+    QTest::newRow("scale of a PDF") << QStringList{"--sheet", "2026-12", "--output", "лист.pdf", "--scale", "2"}
+                                    << TwoPersons << "«--scale» увеличивает только лист PNG";
+    QTest::newRow("scale of the standard output") << QStringList{"--sheet", "2026-12", "--output", "-", "--scale", "3"}
+                                                  << TwoPersons << "«--scale» увеличивает только лист PNG";
 }
 
 void tst_CommandLine::commandErrors()
@@ -591,7 +604,7 @@ void tst_CommandLine::ratingShowsWhatTheMainWindowShows()
     QVERIFY(m_errors.isEmpty());
     if (args.contains("--precise"))
         form.N7Click();
-    form.CB_Fio->setSelectedIndex(person);
+    form.persons().select(person);
     form.CB_FioChange();
     form.DateTimePicker2->setDateKeepingTime(date);
     form.Image11Paint();
@@ -600,7 +613,7 @@ void tst_CommandLine::ratingShowsWhatTheMainWindowShows()
     form.rate(SheetHost::Cycle::Intellectual);
 
     const QStringList lines = r.out.split('\n');
-    QCOMPARE(lines.value(0), "Имя: " + form.CB_Fio->selectedText());
+    QCOMPARE(lines.value(0), "Имя: " + form.persons().selectedText());
     QCOMPARE(lines.value(4), "Прожито дней: " + form.Label2->text());
     const QStringList words{"смех", "улыбка", "спокойствие", "грусть", "злость"};
     const struct { QLabel *phase; ImageBox *face; } shown[3] = {
@@ -680,7 +693,7 @@ void tst_CommandLine::sheetPngIsThePreviewsSheet()
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.CB_Fio->setSelectedIndex(person);
+    form.persons().select(person);
     form.CB_FioChange();
     TForm3 preview(form, &form);
     preview.show();
@@ -700,6 +713,57 @@ void tst_CommandLine::sheetPngIsThePreviewsSheet()
         QCOMPARE(unmarked.size(), written.size());
         QVERIFY(unmarked != written);
     }
+}
+
+// --scale 2: the sheet drawn at twice the size, not its pixels doubled; made
+// small again it is the sheet but for the edges of text and slanted lines;
+// --scale 1 is the sheet itself, byte for byte.
+void tst_CommandLine::sheetPngAtScale()
+{
+    for (const QStringList &args : {QStringList{"--output", "x1.png"}, QStringList{"--output", "x2.png", "--scale", "2"},
+                                    QStringList{"--output", "same.png", "--scale", "1"}}) {
+        const Result r = run(QStringList{"--sheet", "2026-12"} + args);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.code, 0);
+    }
+    const QImage one(m_dir.filePath("out/x1.png"));
+    const QImage two = QImage(m_dir.filePath("out/x2.png")).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(one.size(), QSize(553, 757));
+    QCOMPARE(two.size(), QSize(1106, 1514));
+    QVERIFY(TestFiles::readBytes(m_dir.filePath("out/same.png")) == TestFiles::readBytes(m_dir.filePath("out/x1.png")));
+
+    const QImage doubled = one.convertToFormat(QImage::Format_RGB32).scaled(two.size(), Qt::IgnoreAspectRatio,
+                                                                            Qt::FastTransformation);
+    int differ = 0;
+    for (int y = 0; y < two.height(); ++y)
+        for (int x = 0; x < two.width(); ++x)
+            differ += (two.pixel(x, y) & 0xffffff) != (doubled.pixel(x, y) & 0xffffff);
+    QVERIFY2(differ > 1000, qPrintable(QString::number(differ)));
+
+    // Each 2 x 2 block back to one pixel, as the block's mean: a pixel matches
+    // when the sheet has a colour within 96 in each channel at most a pixel
+    // away; at most 3 % fail that: the chart's small letters, which the
+    // sheet squeezes column by column and the larger picture draws whole.
+    const QImage small = two.scaled(one.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage sheet = one.convertToFormat(QImage::Format_RGB32);
+    int far = 0;
+    for (int y = 0; y < sheet.height(); ++y)
+        for (int x = 0; x < sheet.width(); ++x) {
+            const QRgb a = small.pixel(x, y);
+            bool found = false;
+            for (int dy = -1; dy <= 1 && !found; ++dy)
+                for (int dx = -1; dx <= 1 && !found; ++dx) {
+                    if (!sheet.rect().contains(x + dx, y + dy))
+                        continue;
+                    const QRgb b = sheet.pixel(x + dx, y + dy);
+                    found = std::abs(qRed(a) - qRed(b)) <= 96 && std::abs(qGreen(a) - qGreen(b)) <= 96
+                            && std::abs(qBlue(a) - qBlue(b)) <= 96;
+                }
+            far += !found;
+        }
+    qInfo() << "pixels far from the sheet" << far << "of" << one.width() * one.height();
+    QVERIFY2(far <= one.width() * one.height() * 3 / 100, qPrintable(QString::number(far)));
+    checkSettingsUntouched();
 }
 
 // One A4 page; rendered back, the ink lies in the page less the margins and
@@ -878,19 +942,29 @@ void tst_CommandLine::sheetYearIsTheTwelveMonths()
     };
     extract(yearPdf, m_dir.filePath("year"));
     const QDir yearDir(m_dir.filePath("year"));
-    const QStringList yearImages = yearDir.entryList({"i-*.png"}, QDir::Files, QDir::Name);
+    // pdfimages numbers its files i-000, i-001 … i-999, i-1000: in number order.
+    const auto byNumber = [](QStringList names) {
+        std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+            return a.section('-', 1).section('.', 0, 0).toInt() < b.section('-', 1).section('.', 0, 0).toInt();
+        });
+        return names;
+    };
+    const QStringList yearImages = byNumber(yearDir.entryList({"i-*.png"}, QDir::Files));
     const QStringList yearPages = yearDir.entryList({"p-*.png"}, QDir::Files, QDir::Name);
     QCOMPARE(yearPages.size(), 12);
+    // The year's pictures (the faces) are the months' own, in their order;
+    // months differ in their days, so in how many.
+    qsizetype next = 0;
     for (int month = 1; month <= 12; ++month) {
         const QString dir = QStringLiteral("%1/%2").arg(months).arg(month, 2, 10, QLatin1Char('0'));
         extract(QStringLiteral("%1.pdf").arg(dir), dir);
-        const QStringList images = QDir(dir).entryList({"i-*.png"}, QDir::Files, QDir::Name);
+        const QStringList images = byNumber(QDir(dir).entryList({"i-*.png"}, QDir::Files));
         const QStringList pages = QDir(dir).entryList({"p-*.png"}, QDir::Files, QDir::Name);
         QCOMPARE(pages.size(), 1);
         QVERIFY(!images.isEmpty());
-        QCOMPARE(yearImages.size(), 12 * images.size());
+        QVERIFY(next + images.size() <= yearImages.size());
         for (qsizetype i = 0; i < images.size(); ++i) {
-            const QString name = yearImages.at((month - 1) * images.size() + i);
+            const QString name = yearImages.at(next++);
             QVERIFY2(TestFiles::readBytes(yearDir.filePath(name)) == TestFiles::readBytes(dir + '/' + images.at(i)),
                      qPrintable(QStringLiteral("month %1: %2 is not its own PDF's %3").arg(month).arg(name, images.at(i))));
         }
@@ -899,6 +973,7 @@ void tst_CommandLine::sheetYearIsTheTwelveMonths()
         const QString difference = firstDifference(page, QImage(dir + '/' + pages.constFirst()));
         QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("page %1: %2").arg(month).arg(difference)));
     }
+    QCOMPARE(next, yearImages.size());
 }
 
 // A full standard output fails a year in one line: its PDF is lost with the

@@ -233,7 +233,7 @@ void tst_TForm1Accessibility::ratingsWithoutAFaceYetSayWhatTheyRate()
 {
     writeSettings(1);
     TForm1 form;
-    QCOMPARE(form.CB_Fio->selectedText(), QStringLiteral("Ольга"));
+    QCOMPARE(form.persons().selectedText(), QStringLiteral("Ольга"));
     QVERIFY(form.Image6->picture().isNull());
     QCOMPARE(nameOf(form.Image6), QStringLiteral("Физический потенциал"));
     QCOMPARE(nameOf(form.Image7), QStringLiteral("Эмоциональный потенциал"));
@@ -276,7 +276,7 @@ void tst_TForm1Accessibility::mainWindowIsAWindowNamedByItsTitle()
     QAccessibleInterface *window = accessible(&form);
     QCOMPARE(window->role(), QAccessible::Window);
     QVERIFY(window->text(QAccessible::Name).contains(QStringLiteral("Иван")));
-    form.CB_Fio->setSelectedIndex(1);
+    form.persons().select(1);
     form.CB_FioChange();
     QVERIFY2(window->text(QAccessible::Name).contains(QStringLiteral("Ольга")), qPrintable(form.windowTitle()));
     QCOMPARE(window->text(QAccessible::Name), form.windowTitle());

@@ -11,9 +11,13 @@
         exit 0 when, on every row and column of the box that has black, the
         first pixel from each side that is not the colour of the box's
         top-left corner is black: an outline nothing cut.
-    hidpi_check.py ring FILE CX CY RX RY TOL
+    hidpi_check.py ring FILE CX CY RX RY TOL [W H X Y]
         exit 0 when every row of the ellipse about (CX, CY) with radii RX, RY
-        has black within TOL pixels of the ellipse on both sides.
+        has black within TOL pixels of the ellipse on both sides, but inside
+        the box W x H at (X, Y), which something else covers.
+    hidpi_check.py shows FILE X Y PICTURE...
+        exit 0 when one of the PICTUREs (with transparency) lies at (X, Y):
+        each of its opaque pixels is the same there.
     hidpi_check.py runs FILE X Y0 Y1 COLOUR
         prints the lengths of the runs of COLOUR (#RRGGBB) in column X from
         row Y0 to Y1.
@@ -31,12 +35,16 @@ import sys
 def load(path):
     data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], check=True,
                           capture_output=True).stdout
-    # P6 header: magic, width, height, maximum, each followed by white space.
+    # P6 header: magic, width, height, maximum, each followed by white space;
+    # a comment runs from "#" to the end of its line.
     fields = []
     pos = 0
     while len(fields) < 4:
         while data[pos:pos + 1].isspace():
             pos += 1
+        if data[pos:pos + 1] == b"#":
+            pos = data.index(b"\n", pos) + 1
+            continue
         start = pos
         while not data[pos:pos + 1].isspace():
             pos += 1
@@ -103,14 +111,17 @@ def rim(path, w, h, x, y):
     return 1 if bad else 0
 
 
-def ring(path, cx, cy, rx, ry, tol):
+def ring(path, cx, cy, rx, ry, tol, *covered):
     _, _, at = load(path)
+    cw, ch, cx0, cy0 = covered if covered else (0, 0, 0, 0)
     bad = []
     top = math.ceil(cy - ry + tol)
     bottom = math.floor(cy + ry - tol)
     for row in range(top, bottom + 1):
         half = rx * math.sqrt(max(0.0, 1 - ((row + 0.5 - cy) / ry) ** 2))
         for edge in (cx - half, cx + half):
+            if cx0 <= edge < cx0 + cw and cy0 <= row < cy0 + ch:
+                continue
             # Near the top and bottom the outline runs along the rows: look
             # a little above and below too.
             span = range(math.floor(edge - tol), math.ceil(edge + tol) + 1)
@@ -120,6 +131,30 @@ def ring(path, cx, cy, rx, ry, tol):
     for line in bad[:10]:
         print(line)
     return 1 if bad else 0
+
+
+def load_rgba(path):
+    size = subprocess.run(["identify", "-format", "%w %h", path], check=True,
+                          capture_output=True, text=True).stdout.split()
+    width, height = int(size[0]), int(size[1])
+    data = subprocess.run(["convert", path, "-depth", "8", "rgba:-"], check=True,
+                          capture_output=True).stdout
+    return width, height, data
+
+
+def shows(path, x, y, pictures):
+    _, _, at = load(path)
+    for picture in pictures:
+        width, height, data = load_rgba(picture)
+        differ = 0
+        for j in range(height):
+            for i in range(width):
+                k = 4 * (j * width + i)
+                if data[k + 3] == 255 and at(x + i, y + j) != tuple(data[k:k + 3]):
+                    differ += 1
+        if differ == 0:
+            return 0
+    return 1
 
 
 def runs(path, x, y0, y1, want):
@@ -155,6 +190,8 @@ def main(argv):
         return rim(path, *map(int, rest))
     if command == "ring":
         return ring(path, *map(float, rest))
+    if command == "shows":
+        return shows(path, int(rest[0]), int(rest[1]), rest[2:])
     if command == "runs":
         return runs(path, int(rest[0]), int(rest[1]), int(rest[2]), colour(rest[3]))
     if command == "curve":
