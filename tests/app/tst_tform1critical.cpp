@@ -228,7 +228,7 @@ void tst_TForm1Critical::calendarExportIsTheCommandsCalendar()
     QFETCH(QString, name);
     writeIni(m_path, file);
     TForm1 form;
-    form.CB_Fio->setSelectedIndex(person);
+    form.persons().select(person);
     form.CB_FioChange();
     form.setCurrentDate(DateTime::fromDate(current) + 0.5);
 
