@@ -194,6 +194,8 @@ Commands::SheetJob Commands::sheetJob(const CommandLine::Request &request)
     r.birthDate = DateTime::withDate(firstBirth, choice.person().birth);
     r.currentDate = FormDates::CurrentValue;
     r.periods = Settings::standardAlgorithm(state) ? Cycles::standardPeriods() : Cycles::precisePeriods();
+    // As the window would print it: marked when its menu marks them.
+    r.criticalDays = state.criticalDays;
     r.year = month.year;
     r.monthIndex = std::max(month.month - 1, 0);
     r.levelsBefore = SheetComposer::rated(SheetComposer::rated({}, r.currentDate, firstBirth, r.periods),

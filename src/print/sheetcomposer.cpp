@@ -5,12 +5,14 @@
 #include "canvas.h"
 #include "chartpainter.h"
 #include "creditline.h"
+#include "critical.h"
 #include "datetime.h"
 #include "faces.h"
 #include "potential.h"
 #include "uifont.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -180,6 +182,60 @@ void SheetComposer::paintGrid(Canvas &canvas)
         startColumn = 1;
         yield();
     }
+    if (m_request.criticalDays)
+        frameCriticalDays(canvas);
+}
+
+QRect SheetComposer::criticalFrame(const QRect &anchor, const QSize &faceSize)
+{
+    // The grid leaves one free row of pixels between a row's lowest face
+    // (29 below its anchor) and the digits of the next row, which start 5
+    // above that row's anchor: the frame's top runs there above the digits,
+    // its bottom there under the faces, so that the frames of two days one
+    // above the other share that line. Columns leave 12 free pixels between
+    // the faces.
+    return QRect(QPoint(anchor.x() - 5, anchor.y() - 6),
+                 QPoint(anchor.x() + 22 + faceSize.width() + 4, anchor.bottom() + 1 + MonthSheet::RowGap - 6));
+}
+
+int SheetComposer::criticalFrameWidth(Critical::Kind kind, Qt::Edge edge)
+{
+    // Only the sides have room to grow.
+    return edge == Qt::LeftEdge || edge == Qt::RightEdge ? int(kind) : 1;
+}
+
+// After the whole grid, so that no later cell's number, drawn on its white
+// cell, cuts a frame.
+void SheetComposer::frameCriticalDays(Canvas &canvas) const
+{
+    const QDate birth = DateTime::toDate(m_request.birthDate);
+    QSize faceSize;
+    for (const QImage &face : m_request.faces)
+        faceSize = faceSize.expandedTo(face.size());
+    const QColor brush = canvas.brushColor();
+    for (int i = 0; i < m_cells.size(); ++i) {
+        const QDate day = DateTime::toDate(m_month.firstDay + i);
+        const Critical::CycleSet cycles = Critical::cyclesOn(birth.daysTo(day), m_request.periods);
+        const Critical::Kind kind = Critical::kind(cycles);
+        if (kind == Critical::Kind::None)
+            continue;
+        QColor colour = MonthSheet::Black;
+        for (const Cycles::Cycle cycle : Cycles::All)
+            if (kind == Critical::Kind::Single && cycles.contains(cycle))
+                colour = QColor(QRgb(Cycles::colour(cycle)));
+        // A double or triple day's frame has thicker sides, inwards from
+        // the same outer edge.
+        const QRect frame = criticalFrame(m_cells[i].anchor, faceSize);
+        canvas.setBrushColor(colour);
+        const int side = criticalFrameWidth(kind, Qt::LeftEdge);
+        const int top = criticalFrameWidth(kind, Qt::TopEdge);
+        const int bottom = criticalFrameWidth(kind, Qt::BottomEdge);
+        canvas.fillRect(QRect(frame.left(), frame.top(), frame.width(), top));
+        canvas.fillRect(QRect(frame.left(), frame.bottom() + 1 - bottom, frame.width(), bottom));
+        canvas.fillRect(QRect(frame.left(), frame.top(), side, frame.height()));
+        canvas.fillRect(QRect(frame.right() + 1 - side, frame.top(), side, frame.height()));
+    }
+    canvas.setBrushColor(brush);
 }
 
 void SheetComposer::paintChart(Canvas &canvas) const
@@ -196,6 +252,7 @@ void SheetComposer::paintChart(Canvas &canvas) const
     in.periods = m_request.periods;
     in.infoBk = m_request.infoBk;
     in.windowText = m_request.windowText;
+    in.criticalDays = m_request.criticalDays;
     if (canvas.painter()) {
         // Drawn straight into the boxes at the painter's resolution; the
         // header strip is not on the sheet.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "critical.h"
 #include "cycles.h"
 #include "monthsheet.h"
 
@@ -27,6 +28,9 @@ struct SheetRequest
     int monthIndex = 0;           // 0 = January
     QColor infoBk;                // the chart's background
     QColor windowText;            // the chart's text
+    // Critical days marked: on the chart's axis, and a frame around the day's
+    // cell, thicker for a double or triple day.
+    bool criticalDays = false;
     // The level each rating shows before the build (none: no face yet). A day
     // whose phase has no level keeps the face of the day before it, and the
     // 1st the one shown before.
@@ -69,6 +73,13 @@ public:
 
     explicit SheetComposer(const SheetRequest &request, Callbacks callbacks = {});
 
+    // The frame around a critical day's cell anchored at `anchor`: its outer
+    // edge, from just above the day's number to just below its lowest face,
+    // clear of the neighbouring cells' frames; and how many pixels wide each
+    // edge is drawn, inwards, for a day of that kind.
+    static QRect criticalFrame(const QRect &anchor, const QSize &faceSize);
+    static int criticalFrameWidth(Critical::Kind kind, Qt::Edge edge);
+
     // The main window's caption for a person: the sheet's heading.
     static QString caption(const QString &name, double birthDate);
     // The window font's anchors: the grid's pitch.
@@ -107,6 +118,7 @@ public:
 
 private:
     void rate();
+    void frameCriticalDays(Canvas &canvas) const;
     void yield() const;
     QImage face(Cycles::Cycle cycle) const;
     void paintFace(Canvas &canvas, int x, int y, Cycles::Cycle cycle) const;

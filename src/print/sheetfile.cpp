@@ -122,8 +122,13 @@ QString SheetFile::proposedName(const QString &person, const QString &monthName,
     const QString head = QStringLiteral("Биоритмы");
     const QString tail = monthName.isEmpty() ? QStringLiteral("%1.%2").arg(year).arg(suffix(format))
                                              : QStringLiteral("%1 %2.%3").arg(monthName).arg(year).arg(suffix(format));
-    const QString name = nameComponent(person, NameMax - (head + tail).toUtf8().size() - 2);
-    return name.isEmpty() ? head + u' ' + tail : head + u' ' + name + u' ' + tail;
+    return fileName(head, person, u' ' + tail);
+}
+
+QString SheetFile::fileName(const QString &head, const QString &person, const QString &tail)
+{
+    const QString name = nameComponent(person, NameMax - (head + tail).toUtf8().size() - 1);
+    return name.isEmpty() ? head + tail : head + u' ' + name + tail;
 }
 
 void SheetFile::setSettingsFile(const QString &path)

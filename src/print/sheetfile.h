@@ -48,6 +48,9 @@ public:
     // characters.
     static QString proposedName(const QString &person, const QString &monthName, int year,
                                 Format format);
+    // "<head> <person><tail>", the person's name made one file-name component
+    // as for a sheet; tail holds its own separator (" 2026.pdf", ".ics").
+    static QString fileName(const QString &head, const QString &person, const QString &tail);
 
     // The program's settings file: no sheet is ever written over it, through
     // a link or a hard link either. Empty: none.

@@ -22,6 +22,7 @@ class ImageBox;
 class SheetComposer;
 class SheetHost;
 class SheetView;
+class SpinEdit;
 class TqexEllipseButton;
 class tpanel_tavo;
 
@@ -56,7 +57,7 @@ public:
     TqexEllipseButton *qexEllipseButton2 = nullptr;   // "Печать"
     tpanel_tavo *tpanel_tavo2 = nullptr;
     QLabel *L_Y = nullptr;
-    QLabel *L_Year = nullptr;
+    SpinEdit *SE_Year = nullptr;                      // the sheet's year, beside its month
     QLabel *L_M = nullptr;
     QComboBox *CB_Manz = nullptr;
     QComboBox *ComboBox1 = nullptr;                   // the view
@@ -94,8 +95,8 @@ public:
     static QString pdfEntry() { return QStringLiteral("Файл PDF…"); }
     static QString pngEntry() { return QStringLiteral("Файл PNG…"); }
 
-    // Builds the sheet of another year than the current one; the window
-    // itself only ever builds the current year.
+    // Chooses the year and month the next build covers, as the user would;
+    // nothing is built until "Предпросмотр".
     void setSheetMonth(int year, int monthIndex);
     // What a print writes at the foot of the sheet, with the canvas as it is.
     void writeCreditLine();
@@ -132,7 +133,6 @@ private:
     Canvas m_canvas;
     QWidget *m_scrollContent = nullptr;
     bool m_buildRunning = false;
-    int m_sheetYear = 0;                  // 0: the current year
     int m_printerCount = 0;               // the printers in ComboBox2, before the file entries
     Output m_output = Output::Printer;
     MonthSheet::Month m_builtMonth;       // the month on the sheet, for a file's name

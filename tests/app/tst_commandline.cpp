@@ -14,6 +14,7 @@
 #include "personbox.h"
 #include "pixels.h"
 #include "previewgeometry.h"
+#include "programrun.h"
 #include "settings.h"
 #include "testfiles.h"
 #include "tform1.h"
@@ -50,12 +51,7 @@ const QByteArray TwoPersons =
     "[Fio]\nBirth1=15.06.1976\nFIO1=Иван Петров\nBirth_year1=1976\n"
     "Birth2=27.08.2001\nFIO2=Ольга\nBirth_year2=2001\n";
 
-struct Result
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
+using Result = ProgramRun::Result;
 
 // libfaketime's library, empty when the package is not installed.
 QString fakeTimeLibrary()
@@ -119,11 +115,10 @@ private slots:
     void sheetDefaultFileInTheCurrentFolder();
     void sheetYearIsTheTwelveMonths_data();
     void sheetYearIsTheTwelveMonths();
-    void sheetYearToAFullStandardOutput_data();
-    void sheetYearToAFullStandardOutput();
     void sheetYearNeverReplacesTheSettings_data();
     void sheetYearNeverReplacesTheSettings();
     void sheetToStandardOutput();
+    void sheetToAFullStandardOutput_data();
     void sheetToAFullStandardOutput();
     void sheetFileNameFromAnyName_data();
     void sheetFileNameFromAnyName();
@@ -192,33 +187,15 @@ void tst_CommandLine::checkSettingsUntouched()
 
 void tst_CommandLine::prepare(QProcess &p, const QString &workDir, const QProcessEnvironment &extra)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    env.remove("WAYLAND_DISPLAY");
-    env.remove("QT_QPA_PLATFORM");
-    env.insert("XDG_CONFIG_HOME", m_dir.filePath("config"));
-    env.insert(extra);
-    p.setProcessEnvironment(env);
+    p.setProcessEnvironment(ProgramRun::environment(m_dir.filePath("config"), extra));
     p.setWorkingDirectory(workDir.isEmpty() ? m_dir.filePath("out") : workDir);
 }
 
-// The built program, with no display and no platform chosen, in its own
-// settings folder.
 Result tst_CommandLine::run(const QStringList &args, const QString &workDir, const QProcessEnvironment &extra,
                             const std::function<void(QProcess &)> &setup)
 {
-    QProcess p;
-    if (setup)
-        setup(p);
-    prepare(p, workDir, extra);
-    p.start(QStringLiteral(BIORHYTHMS_PROGRAM), args);
-    Result r;
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
-        return r;
-    r.code = p.exitCode();
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return ProgramRun::run(QStringLiteral(BIORHYTHMS_PROGRAM), args, m_dir.filePath("config"),
+                           workDir.isEmpty() ? m_dir.filePath("out") : workDir, extra, setup);
 }
 
 void tst_CommandLine::helpAndVersionWithoutDisplay_data()
@@ -627,7 +604,7 @@ void tst_CommandLine::ratingShowsWhatTheMainWindowShows()
     QVERIFY(m_errors.isEmpty());
     if (args.contains("--precise"))
         form.N7Click();
-    form.CB_Fio->setSelectedIndex(person);
+    form.persons().select(person);
     form.CB_FioChange();
     form.DateTimePicker2->setDateKeepingTime(date);
     form.Image11Paint();
@@ -636,7 +613,7 @@ void tst_CommandLine::ratingShowsWhatTheMainWindowShows()
     form.rate(SheetHost::Cycle::Intellectual);
 
     const QStringList lines = r.out.split('\n');
-    QCOMPARE(lines.value(0), "Имя: " + form.CB_Fio->selectedText());
+    QCOMPARE(lines.value(0), "Имя: " + form.persons().selectedText());
     QCOMPARE(lines.value(4), "Прожито дней: " + form.Label2->text());
     const QStringList words{"смех", "улыбка", "спокойствие", "грусть", "злость"};
     const struct { QLabel *phase; ImageBox *face; } shown[3] = {
@@ -661,22 +638,28 @@ void tst_CommandLine::sheetPngIsThePreviewsSheet_data()
     QTest::addColumn<int>("monthIndex");      // -1: the opening animation's build of the current month
     QTest::addColumn<QStringList>("environment");   // the command's, NAME=value
     QTest::addColumn<QDate>("today");               // the preview's clock
+    QTest::addColumn<bool>("marks");                // critical days marked in the settings
     const QStringList december{"--sheet", "2026-12", "--output", "лист.png"};
     QTest::newRow("current month, selected person, by the animation")
-        << december << 1 << -1 << QStringList() << Today;
+        << december << 1 << -1 << QStringList() << Today << false;
     QTest::newRow("February, first person, by the button")
         << QStringList{"--sheet", "2026-02", "--person", "1", "--output", "лист.PNG"} << 0 << 1 << QStringList()
-        << Today;
+        << Today << false;
     QTest::newRow("a display that cannot be reached")
-        << december << 1 << -1 << QStringList{"DISPLAY=:97"} << Today;
+        << december << 1 << -1 << QStringList{"DISPLAY=:97"} << Today << false;
     // Qt ends a program whose platform cannot start: a command uses none.
-    QTest::newRow("told to use X, no display") << december << 1 << -1 << QStringList{"QT_QPA_PLATFORM=xcb"} << Today;
+    QTest::newRow("told to use X, no display") << december << 1 << -1 << QStringList{"QT_QPA_PLATFORM=xcb"} << Today << false;
     QTest::newRow("told to use Wayland, no compositor")
-        << december << 1 << -1 << QStringList{"QT_QPA_PLATFORM=wayland", "XDG_RUNTIME_DIR=/nonexistent"} << Today;
+        << december << 1 << -1 << QStringList{"QT_QPA_PLATFORM=wayland", "XDG_RUNTIME_DIR=/nonexistent"} << Today << false;
     // A clock past 31.12.9999 opens the preview on the last month there is,
     // not on a January of the year 10000.
     QTest::newRow("the clock past the last day")
-        << QStringList{"--sheet", "9999-12", "--output", "лист.png"} << 1 << -1 << QStringList() << QDate(10000, 1, 1);
+        << QStringList{"--sheet", "9999-12", "--output", "лист.png"} << 1 << -1 << QStringList() << QDate(10000, 1, 1)
+        << false;
+    // As the window that has them on prints the sheet: marked.
+    QTest::newRow("critical days marked in the settings")
+        << QStringList{"--sheet", "2026-02", "--person", "1", "--output", "лист.png"} << 0 << 1 << QStringList()
+        << Today << true;
 }
 
 void tst_CommandLine::sheetPngIsThePreviewsSheet()
@@ -686,9 +669,16 @@ void tst_CommandLine::sheetPngIsThePreviewsSheet()
     QFETCH(int, monthIndex);
     QFETCH(QStringList, environment);
     QFETCH(QDate, today);
+    QFETCH(bool, marks);
     QProcessEnvironment extra;
     for (const QString &variable : environment)
         extra.insert(variable.section('=', 0, 0), variable.section('=', 1));
+    QImage unmarked;
+    if (marks) {
+        QCOMPARE(run(args, {}, extra).code, 0);
+        unmarked = QImage(m_dir.filePath("out/" + args.last()));
+        writeSettings(TwoPersons + "[Critical]\nmarks=1\n");
+    }
     const Result r = run(args, {}, extra);
     QCOMPARE(r.err, QString());
     QCOMPARE(r.code, 0);
@@ -703,7 +693,7 @@ void tst_CommandLine::sheetPngIsThePreviewsSheet()
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.CB_Fio->setSelectedIndex(person);
+    form.persons().select(person);
     form.CB_FioChange();
     TForm3 preview(form, &form);
     preview.show();
@@ -719,6 +709,10 @@ void tst_CommandLine::sheetPngIsThePreviewsSheet()
     QVERIFY(m_errors.isEmpty());
     const QString difference = firstDifference(written, preview.sheet());
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    if (marks) {
+        QCOMPARE(unmarked.size(), written.size());
+        QVERIFY(unmarked != written);
+    }
 }
 
 // --scale 2: the sheet drawn at twice the size, not its pixels doubled; made
@@ -836,17 +830,6 @@ void tst_CommandLine::sheetToStandardOutput()
     QCOMPARE(QString::fromLatin1(pdf).remove(created),
              QString::fromLatin1(TestFiles::readBytes(m_dir.filePath("out/лист.pdf"))).remove(created));
     checkSettingsUntouched();
-}
-
-void tst_CommandLine::sheetToAFullStandardOutput()
-{
-    if (!QFileInfo::exists("/dev/full"))
-        QSKIP("no /dev/full");
-    const Result r = run({"--sheet", "2026-12", "--output", "-"}, {}, {},
-                         [](QProcess &p) { p.setStandardOutputFile("/dev/full"); });
-    QCOMPARE(r.code, 1);
-    QCOMPARE(r.err, "biorhythms: не удалось записать в стандартный вывод: No space left on device\n");
-    QVERIFY(QDir(m_dir.filePath("out")).isEmpty());
 }
 
 void tst_CommandLine::sheetDefaultFileInTheCurrentFolder_data()
@@ -995,26 +978,31 @@ void tst_CommandLine::sheetYearIsTheTwelveMonths()
 
 // A full standard output fails a year in one line: its PDF is lost with the
 // stream, its twelve PNGs are written and the line says where.
-void tst_CommandLine::sheetYearToAFullStandardOutput_data()
+// Standard output full: the sheet, or the paths of the files written.
+void tst_CommandLine::sheetToAFullStandardOutput_data()
 {
+    QTest::addColumn<QString>("sheet");
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("files");
-    QTest::newRow("the PDF") << "-" << "не удалось записать в стандартный вывод: No space left on device" << 0;
-    QTest::newRow("the PNGs' paths") << "год.png"
+    const QString full = "не удалось записать в стандартный вывод: No space left on device";
+    QTest::newRow("a month's PDF") << "2026-12" << "-" << full << 0;
+    QTest::newRow("a year's PDF") << "2026" << "-" << full << 0;
+    QTest::newRow("a year's PNGs' paths") << "2026" << "год.png"
                                      << "листы записаны в «год-01.png» … «год-12.png», но их пути не удалось "
                                         "записать в стандартный вывод: No space left on device"
                                      << 12;
 }
 
-void tst_CommandLine::sheetYearToAFullStandardOutput()
+void tst_CommandLine::sheetToAFullStandardOutput()
 {
+    QFETCH(QString, sheet);
     QFETCH(QString, output);
     QFETCH(QString, message);
     QFETCH(int, files);
     if (!QFileInfo::exists("/dev/full"))
         QSKIP("no /dev/full");
-    const Result r = run({"--sheet", "2026", "--output", output}, {}, {},
+    const Result r = run({"--sheet", sheet, "--output", output}, {}, {},
                          [](QProcess &p) { p.setStandardOutputFile("/dev/full"); });
     QCOMPARE(r.code, 1);
     QCOMPARE(r.err, "biorhythms: " + message + '\n');

@@ -94,11 +94,25 @@ bool withinSweep(Vec s, Vec v, Vec e)
 Canvas::Canvas(QImage &image)
     : m_image(image), m_font(UiFont::font(8)), m_fontColor(SysColor::windowText())
 {
+    m_font.setHintingPreference(QFont::PreferFullHinting);
+}
+
+QFont::HintingPreference Canvas::hinting() const
+{
+    // Where the canvas's pixels are the device's, full hinting spaces the
+    // letters evenly, whatever a scaled screen's widgets use; where a
+    // painter scales them, the letters keep their advances only when hinted
+    // vertically.
+    if (!m_painter)
+        return QFont::PreferFullHinting;
+    const qreal device = m_transform.m11() * m_painter->device()->devicePixelRatioF();
+    return qFuzzyCompare(device, 1.0) ? QFont::PreferFullHinting : QFont::PreferVerticalHinting;
 }
 
 void Canvas::setFont(const QFont &f)
 {
     m_font = f;
+    m_font.setHintingPreference(hinting());
     m_metrics.reset();
     if (f.pixelSize() > 0)
         m_fontPoints = int(Round(f.pixelSize() * 72.0 / UiFont::ScreenDpi));

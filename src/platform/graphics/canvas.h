@@ -133,6 +133,7 @@ private:
     QColor m_pen = Qt::black;
     QColor m_brush = Qt::white;
     const QFontMetrics &metrics() const;
+    QFont::HintingPreference hinting() const;
 
     QFont m_font;
     mutable std::optional<QFontMetrics> m_metrics;   // of m_font; dropped when the font changes
