@@ -37,11 +37,6 @@ class CaptionCache
 public:
     void textOut(Canvas &canvas, int x, int y, const QString &text)
     {
-        // On a painter the text is drawn as text, at the painter's resolution.
-        if (canvas.painter()) {
-            canvas.textOut(x, y, text);
-            return;
-        }
         const Key key{text, canvas.fontSize(), canvas.fontColor().rgba(), canvas.brushColor().rgba()};
         auto it = m_cells.constFind(key);
         if (it == m_cells.constEnd()) {
