@@ -139,6 +139,8 @@ void TqexEllipseButton::Paint()
         m_canvas.arc(g.innerArc.left, g.innerArc.top, g.innerArc.right, g.innerArc.bottom,
                      g.upperRight, g.lowerLeft);
         m_canvas.setFont(font());
+        // The caption in the face's partner: the button text on the button face.
+        m_canvas.setFontColor(SysColor::readableOn(SysColor::btnText(), m_color));
         drawCaption(0, 0);
     }
     // The shown and clickable area; a mask replaces the previous one and an
@@ -192,6 +194,30 @@ void TqexEllipseButton::paintEvent(QPaintEvent *event)
         Paint();
     QPainter painter(this);
     painter.drawImage(event->rect(), m_image, event->rect());
+    if (hasFocus()) {
+        // Inside the face, clear of both rims, in the caption's colour.
+        const QRect face = ellipseGeometry(width(), height()).ellipse.toRect().adjusted(3, 3, -4, -4);
+        if (face.width() > 2 && face.height() > 2) {
+            QColor ink = m_canvas.fontColor();
+            if (!ink.isValid())
+                ink = SysColor::windowText();
+            painter.setPen(QPen(ink, 1, Qt::DotLine));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(face);
+        }
+    }
+}
+
+void TqexEllipseButton::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void TqexEllipseButton::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void TqexEllipseButton::resizeEvent(QResizeEvent *)

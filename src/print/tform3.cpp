@@ -74,10 +74,13 @@ TForm3::TForm3(SheetHost &host, QWidget *parent)
       m_canvas(m_sheet)
 {
     m_sheet.fill(Qt::white);
+    // Paper ink: a print before any build writes its line in black.
+    m_canvas.setFontColor(SheetComposer::paperText());
     setWindowTitle(QStringLiteral("Предпросмотр и Печать"));
     setFont(UiFont::font(8));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, SysColor::infoBk());
+    pal.setColor(QPalette::WindowText, SysColor::readableOn(SysColor::infoText(), SysColor::infoBk()));
     setPalette(pal);
     setAutoFillBackground(true);
     setSizeGripEnabled(false);
@@ -85,6 +88,7 @@ TForm3::TForm3(SheetHost &host, QWidget *parent)
 
     createControls();
     connectHandlers();
+    createKeys();
 
     FormCreate();
 
