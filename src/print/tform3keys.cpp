@@ -14,7 +14,13 @@ void TForm3::createKeys()
 {
     for (TqexEllipseButton *button : {qexEllipseButton1, qexEllipseButton2})
         button->setTabStop(true);
+    // Left to right along the panel. The window opens with the focus on the
+    // month, as it always has, not on a button.
     setTabOrder(qexEllipseButton1, qexEllipseButton2);
+    setTabOrder(qexEllipseButton2, CB_Manz);
+    setTabOrder(CB_Manz, ComboBox1);
+    setTabOrder(ComboBox1, ComboBox2);
+    CB_Manz->setFocus(Qt::OtherFocusReason);
 
     printKeys = new QAction(qexEllipseButton2->caption(), this);
     printKeys->setObjectName(QStringLiteral("printKeys"));

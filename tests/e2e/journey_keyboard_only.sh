@@ -70,15 +70,19 @@ app_running || fail "the program ended with the editor"
 log "ok: the editor was driven by keys alone"
 
 # The preview: Ctrl+P opens it and it builds the month. The focus starts on
-# "Предпросмотр"; Tab goes "Печать", the month, the view, the printer box.
-# There End and Up choose "Файл PDF…", the last entry but one; Ctrl+P
-# prints, and the file dialog takes Enter.
+# the month; Tab goes to the view, then the printer box.
+# There Alt+Down opens its list, where End and Up choose "Файл PDF…", the
+# last entry but one; Ctrl+P prints, and the file dialog takes Enter.
 keys "$MAIN" ctrl+p
 wait_window PREVIEW find_window_titled "Предпросмотр и Печать"
 sheet_composed() { (($(count_colour "$1" "#FFFF00") > 1000)); }
 wait_picture sheet "$PREVIEW" sheet sheet_composed
 sleep 1.5                                  # the opening animation ends
-keys "$PREVIEW" Tab Tab Tab Tab End Up ctrl+p
+keys "$PREVIEW" Tab Tab alt+Down
+sleep 0.3
+keys "$PREVIEW" End Up Return
+sleep 0.3
+keys "$PREVIEW" ctrl+p
 wait_window DIALOG find_window_titled "Сохранить лист в файл PDF"
 keys "$DIALOG" Return
 xdotool keyup Return
