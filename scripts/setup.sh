@@ -38,6 +38,8 @@ packages=(
   python3-jsonschema
   # printing tests: a CUPS server with a PDF queue, and reading the PDF back
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
+  # the PDF sheet's catalogue (its language) read back by an independent reader
+  qpdf
   # a save keeps the settings file's extended attributes and ACL: set and read back
   attr acl
   # packaging and fuzzing

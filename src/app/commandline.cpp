@@ -17,6 +17,7 @@ struct Options
     QCommandLineOption sheet{QStringLiteral("sheet"), QString(), QStringLiteral("ГГГГ-ММ|ГГГГ")};
     QCommandLineOption person{QStringLiteral("person"), QString(), QStringLiteral("N|ИМЯ")};
     QCommandLineOption output{QStringLiteral("output"), QString(), QStringLiteral("ФАЙЛ")};
+    QCommandLineOption scale{QStringLiteral("scale"), QString(), QStringLiteral("N")};
     QCommandLineOption rating{QStringLiteral("rating")};
     QCommandLineOption date{QStringLiteral("date"), QString(), QStringLiteral("ДАТА")};
     QCommandLineOption precise{QStringLiteral("precise")};
@@ -30,7 +31,7 @@ struct Options
 
     QList<QCommandLineOption> all() const
     {
-        return {help, version, sheet, person, output, rating, date, precise, critical, from, to, compare,
+        return {help, version, sheet, person, output, scale, rating, date, precise, critical, from, to, compare,
                 calendar, remind, format};
     }
 };
@@ -113,6 +114,7 @@ CommandLine::Request CommandLine::parse(const QStringList &arguments)
     const struct { const QCommandLineOption &option; QList<Command> takers; } takes[] = {
         {o.person, {Command::Sheet, Command::Rating, Command::Critical, Command::Calendar}},
         {o.output, {Command::Sheet}},
+        {o.scale, {Command::Sheet}},
         {o.date, {Command::Rating}},
         {o.precise, {Command::Rating, Command::Critical, Command::Calendar, Command::Compare}},
         {o.from, {Command::Critical, Command::Calendar}},
@@ -162,6 +164,14 @@ CommandLine::Request CommandLine::parse(const QStringList &arguments)
     r.month = parser.value(o.sheet);
     r.person = parser.value(o.person);
     r.output = parser.value(o.output);
+    if (parser.isSet(o.scale)) {
+        // Digits only: "+2", " 2" or "2.0" are not what anybody types on purpose.
+        static const QRegularExpression digits(QStringLiteral("^[0-9]{1,2}$"));
+        const QString scale = parser.value(o.scale);
+        r.scale = digits.match(scale).hasMatch() ? scale.toInt() : 0;
+        if (r.scale < 1 || r.scale > 8)
+            throw EUsageError(QStringLiteral("нет такого масштаба «%1»: нужно целое число от 1 до 8").arg(scale));
+    }
     r.date = parser.value(o.date);
     r.precise = parser.isSet(o.precise);
     r.from = parser.value(o.from);
@@ -189,7 +199,7 @@ CommandLine::Request CommandLine::parse(const QStringList &arguments)
 QString CommandLine::usageText()
 {
     return QStringLiteral(
-        "Использование: biorhythms [--sheet ГГГГ-ММ|ГГГГ [--person N|ИМЯ] [--output ФАЙЛ]]\n"
+        "Использование: biorhythms [--sheet ГГГГ-ММ|ГГГГ [--person N|ИМЯ] [--output ФАЙЛ] [--scale N]]\n"
         "               biorhythms [--rating [--date ДАТА] [--person N|ИМЯ] [--precise] [--format ФОРМАТ]]\n"
         "               biorhythms [--critical [--from ДАТА] [--to ДАТА] [--person N|ИМЯ] [--precise]\n"
         "                          [--format ФОРМАТ]]\n"
@@ -204,6 +214,7 @@ QString CommandLine::helpText()
     return QStringLiteral(
         "Использование: biorhythms\n"
         "               biorhythms --sheet ГГГГ-ММ|ГГГГ [--person N|ИМЯ] [--output ФАЙЛ]\n"
+        "                          [--scale N]\n"
         "               biorhythms --rating [--date ДАТА] [--person N|ИМЯ] [--precise]\n"
         "                          [--format ФОРМАТ]\n"
         "               biorhythms --critical [--from ДАТА] [--to ДАТА] [--person N|ИМЯ]\n"
@@ -219,7 +230,8 @@ QString CommandLine::helpText()
         "  -h, --help             показать эту справку и выйти\n"
         "  -v, --version          показать версию программы и выйти\n"
         "  --sheet ГГГГ-ММ        записать лист месяца (как в окне «Предпросмотр\n"
-        "                         и Печать») в файл PDF или PNG\n"
+        "                         и Печать») в файл PDF или PNG; критические\n"
+        "                         дни отмечены, если они включены в меню окна\n"
         "  --sheet ГГГГ           записать листы всех месяцев года, с января по\n"
         "                         декабрь: PDF в 12 страниц, каждая как лист\n"
         "                         месяца, или 12 файлов PNG с номером месяца\n"
@@ -229,7 +241,11 @@ QString CommandLine::helpText()
         "                         «-» — PDF в стандартный вывод;\n"
         "                         без него «Биоритмы <имя> <месяц> <год>.pdf»\n"
         "                         (для года «Биоритмы <имя> <год>.pdf»)\n"
-        "                         в текущей папке\n"
+        "                         в текущей папке; PDF — страница A4 с листом\n"
+        "                         из линий и текста\n"
+        "  --scale N              лист PNG в N раз больше (N от 1 до 8),\n"
+        "                         нарисованный в этом размере; без него\n"
+        "                         553 × 757 точек\n"
         "  --rating               напечатать оценку дня: дни жизни, фазы, лица\n"
         "  --date ДАТА            день оценки (без него сегодня)\n"
         "  --critical             напечатать критические дни: по строке на день,\n"

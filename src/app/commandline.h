@@ -19,6 +19,7 @@ public:
         QString month;        // --sheet ГГГГ-ММ, or ГГГГ for the whole year
         QString person;       // --person N|ИМЯ, empty: the person selected in the settings
         QString output;       // --output ФАЙЛ, empty: the proposed name in the current folder
+        int scale = 1;        // --scale N, 1 .. 8: a PNG sheet N times as large
         QString date;         // --date ДАТА, empty: today
         bool precise = false; // --precise
         QString from;         // --from ДАТА, empty: today

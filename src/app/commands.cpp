@@ -174,6 +174,11 @@ Commands::SheetJob Commands::sheetJob(const CommandLine::Request &request)
     // Standard output has no extension to ask for a format: the PDF, the
     // sheet as it prints.
     job.pdf = job.path == QLatin1String("-") || SheetFile::formatOf(job.path) == SheetFile::Format::Pdf;
+    // A PDF has no pixels to multiply: its page is drawn at the reader's resolution.
+    if (job.pdf && request.scale != 1)
+        throw ECommandError(QStringLiteral("«--scale» увеличивает только лист PNG, а PDF рисуется "
+                                           "линиями и текстом в любом размере"));
+    job.scale = request.scale;
 
     // What the main window, started and given the person, composes the sheet
     // from. Its birth-date control keeps the form's time of day through the
@@ -188,6 +193,8 @@ Commands::SheetJob Commands::sheetJob(const CommandLine::Request &request)
     r.birthDate = DateTime::withDate(firstBirth, choice.person().birth);
     r.currentDate = FormDates::CurrentValue;
     r.periods = Settings::standardAlgorithm(state) ? Cycles::standardPeriods() : Cycles::precisePeriods();
+    // As the window would print it: marked when its menu marks them.
+    r.criticalDays = state.criticalDays;
     r.year = month.year;
     r.monthIndex = std::max(month.month - 1, 0);
     r.levelsBefore = SheetComposer::rated(SheetComposer::rated({}, r.currentDate, firstBirth, r.periods),
@@ -218,36 +225,40 @@ void Commands::writeSheet(const SheetJob &job)
         for (const QString &path : paths)
             SheetFile::refuseSettings(path);
     }
-    // The PDF as a print leaves the sheet, with the credit line. A year is
-    // the twelve sheets its months are, each composed as the month alone.
+    // The PDF as a print leaves the sheet, with the credit line, drawn onto
+    // its pages. A year is the twelve sheets its months are, each composed as
+    // the month alone.
+    if (job.pdf) {
+        const int first = job.month == 0 ? 0 : job.month - 1;
+        const int last = job.month == 0 ? 11 : job.month - 1;
+        QList<SheetFile::Page> pages;
+        for (int month = first; month <= last; ++month) {
+            pages << [request, month](Canvas &canvas) mutable {
+                request.monthIndex = month;
+                SheetComposer(request).paintSheet(canvas, true);
+            };
+        }
+        const QString title = SheetFile::pdfTitle(
+            request.name, job.month == 0 ? QString() : MonthSheet::monthNames().value(job.month - 1), job.year);
+        if (job.path != QLatin1String("-")) {
+            SheetFile::writePdf(job.path, title, pages);
+            return;
+        }
+        if (const auto reason = StandardStreams::writeOut(SheetFile::encodePdf(title, pages)))
+            throw ECommandError(QStringLiteral("не удалось записать в стандартный вывод: %1").arg(*reason));
+        return;
+    }
     const auto compose = [&](int monthIndex) {
         request.monthIndex = monthIndex;
-        return SheetComposer(request).compose(job.pdf);
+        return SheetComposer(request).composeScaled(job.scale);
     };
-    QList<QImage> sheets;
-    if (job.month != 0) {
-        sheets << compose(job.month - 1);
-    } else if (job.pdf) {
-        for (int month = 0; month < 12; ++month)
-            sheets << compose(month);
-    } else {
-        // Each PNG written as it is composed: one sheet in memory at a time.
+    // Each PNG written as it is composed: one sheet in memory at a time.
+    if (job.month == 0) {
         for (int month = 0; month < 12; ++month)
             SheetFile::write(paths.at(month), compose(month), SheetFile::Format::Png);
         return;
     }
-    const SheetFile::Format format = job.pdf ? SheetFile::Format::Pdf : SheetFile::Format::Png;
-    if (job.path == QLatin1String("-")) {
-        const QByteArray bytes = sheets.size() == 1 ? SheetFile::encode(sheets.constFirst(), format)
-                                                    : SheetFile::encodePdf(sheets);
-        if (const auto reason = StandardStreams::writeOut(bytes))
-            throw ECommandError(QStringLiteral("не удалось записать в стандартный вывод: %1").arg(*reason));
-        return;
-    }
-    if (sheets.size() == 1)
-        SheetFile::write(job.path, sheets.constFirst(), format);
-    else
-        SheetFile::writePdf(job.path, sheets);
+    SheetFile::write(job.path, compose(job.month - 1), SheetFile::Format::Png);
 }
 
 int Commands::run(int argc, char **argv)

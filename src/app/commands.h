@@ -29,6 +29,7 @@ public:
         QString path;         // "-": standard output, as a PDF; a year of PNGs: the
                               // name the twelve files are numbered from
         bool pdf = true;
+        int scale = 1;        // a PNG this many times the sheet's size
         SheetRequest request;   // its colours and faces are the application's
     };
     static SheetJob sheetJob(const CommandLine::Request &request);

@@ -14,7 +14,7 @@ class ChartSurface;
 
 // The main window's chart on screen: one redraw paints the header strip, the
 // chart and the weekday strip at the surface's present size into the
-// surface's pictures.
+// surface's pictures, at the screen's device pixels.
 class FormChart
 {
 public:
@@ -35,6 +35,7 @@ private:
         QSize chartSize;
         int headerHeight;
         int stripHeight;
+        qreal ratio;   // the screen's device pixels a pixel
         bool operator==(const Scene &) const = default;
     };
     struct Drawn

@@ -102,7 +102,7 @@ void FormSettings::writeOnTop(IniFile disk, const Settings::State &ours, bool as
     // Another copy wrote the file since this one read it. Only what this
     // copy changed goes on top of what is there now, value by value: the
     // birth-date flag, the algorithm, the selection, the person list (whose
-    // count and entries are one value). A value both copies changed, to
+    // count and entries are one value), the critical-day marks. A value both copies changed, to
     // different ends, is this copy's unless the user is there to be asked.
     const Settings::State theirs = Settings::load(disk);
     Settings::State merged = theirs;
@@ -121,6 +121,7 @@ void FormSettings::writeOnTop(IniFile disk, const Settings::State &ours, bool as
     });
     take([](const Settings::State &s) { return s.persons; }, [&](Settings::State &m) { m.persons = ours.persons; });
     take(shownLine, [&](Settings::State &m) { m.line = ours.line; });
+    take([](const Settings::State &s) { return s.criticalDays; }, [&](Settings::State &m) { m.criticalDays = ours.criticalDays; });
     if (conflict && askOnConflict)
         throw AnotherCopySaved{};
     Settings::store(disk, merged);

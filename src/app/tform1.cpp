@@ -17,11 +17,11 @@
 #include "monthsheet.h"
 #include "personbox.h"
 #include "potential.h"
+#include "roleaccessible.h"
 #include "settings.h"
 #include "spinedit.h"
 #include "syscolors.h"
 #include "tf_add.h"
-#include "tform1accessible.h"
 #include "tform2.h"
 #include "tform3.h"
 #include "tqexellipsebutton.h"
@@ -54,7 +54,9 @@ constexpr Cycle DateChangeOrder[3] = {Cycle::Emotional, Cycle::Intellectual, Cyc
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
-    TForm1Accessible::install();
+    // A window (a frame to AT-SPI) named by its title, where a plain widget
+    // would be a filler.
+    RoleAccessible::install("TForm1", QAccessible::Window);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString(28, u' ') + AppTitle);
     // The window's own words need no shaping; the person box decides for the
@@ -94,7 +96,20 @@ void TForm1::connectHandlers()
     connect(SB2, &QToolButton::clicked, this, guarded([this] { SB1Click(SB2); }));
     for (DateEdit *date : {DateTimePicker1, DateTimePicker2})
         connect(date, &DateEdit::userChanged, this, guarded([this] { DateTimePicker1Change(); }));
-    connect(CB_Fio, &TPersonBox::personPicked, this, guarded([this] { CB_FioChange(); }));
+    // The box shows the list; a pick selects in the list, which the box follows.
+    CB_Fio->setPersons(&m_persons);
+    connect(&m_persons, &PersonList::selectedChanged, CB_Fio, &TPersonBox::setSelectedIndex);
+    connect(CB_Fio, &TPersonBox::personPicked, this, [this](int index) {
+        m_persons.select(index);
+        ErrorBox::guard([this] { CB_FioChange(); });
+    });
+    // Asked before the editor adds a person: the settings file must still be
+    // readable with the person in it.
+    m_persons.setAddCheck([this](const TFIO &person) {
+        Settings::State state = settingsNow();
+        state.persons.append({DateTime::toDate(person.BirthDate), person.FullName()});
+        m_settings.checkRoom(state);
+    });
     for (SpinEdit *spin : {SpinEdit1, SpinEdit2})
         connect(spin, &SpinEdit::changed, this, guarded([this] { SpinEdit1Change(); }));
 
@@ -113,6 +128,8 @@ void TForm1::connectHandlers()
     menuHandler(N4, [this] { N4Click(); });
     menuHandler(N6, [this] { N6Click(); });
     menuHandler(N7, [this] { N7Click(); });
+    menuHandler(N8, [this] { N8Click(); });
+    menuHandler(N9, [this] { N9Click(); });
     connect(N1, &QAction::triggered, Menu_about, &QAction::trigger);
     connect(N3, &QAction::triggered, Add_Name, &QAction::trigger);
     connect(N5, &QAction::triggered, Menu_print, &QAction::trigger);
@@ -162,8 +179,8 @@ void TForm1::SB1Click(QObject *sender)
 
 void TForm1::DateTimePicker1Change()
 {
-    setWindowTitle(SheetComposer::caption(CB_Fio->selectedText(), DateTimePicker1->value()));
-    CB_Fio->selectedPerson().BirthDate = DateTimePicker1->value();
+    setWindowTitle(SheetComposer::caption(m_persons.selectedText(), DateTimePicker1->value()));
+    m_persons.setBirthDate(m_persons.selected(), DateTimePicker1->value());
     Image11Paint();
     rateInOrder(DateChangeOrder);
 }
@@ -176,7 +193,7 @@ void TForm1::rateInOrder(const Cycle (&order)[3])
 
 void TForm1::CB_FioChange()
 {
-    DateTimePicker1->setDateKeepingTime(DateTime::toDate(CB_Fio->selectedPerson().BirthDate));
+    DateTimePicker1->setDateKeepingTime(DateTime::toDate(m_persons.selectedPerson().BirthDate));
     DateTimePicker1Change();
 }
 
@@ -241,12 +258,7 @@ void TForm1::Menu_printExecute()
 void TForm1::Add_NameExecute()
 {
     {
-        TF_add editor(*CB_Fio, this);
-        editor.setAddCheck([this](const TFIO &person) {
-            Settings::State state = settingsNow();
-            state.persons.append({DateTime::toDate(person.BirthDate), person.FullName()});
-            m_settings.checkRoom(state);
-        });
+        TF_add editor(m_persons, this);
         editor.exec();
     }
     afterPersonsEditor();
@@ -257,7 +269,7 @@ void TForm1::afterPersonsEditor()
     // The editor may have deleted or changed the person shown: bring the
     // birth-date control and the caption in step with the selected person, as
     // picking that person would. With no person left, leave them as they are.
-    if (CB_Fio->selectedIndex() >= 0)
+    if (m_persons.selected() >= 0)
         CB_FioChange();
 }
 
@@ -289,6 +301,7 @@ void TForm1::Image11Paint()
     in.periods = {PhysPeriod, EmoPeriod, IntelPeriod};
     in.infoBk = SysColor::infoBk();
     in.windowText = SysColor::readableOn(SysColor::infoText(), in.infoBk);
+    in.criticalDays = N8->isChecked();
     const ChartOutput out = m_chart->redraw(in, palette().color(QPalette::Window));
 
     DayWidth = out.dayWidth;
@@ -324,7 +337,7 @@ void TForm1::ShowPotential(int a, ImageBox *image, QLabel *label)
 void TForm1::showFace(ImageBox *image, int level)
 {
     ImageBox *faces[5] = {Image1, Image2, Image3, Image4, Image5};
-    image->setPicture(faces[level - 1]->picture());
+    image->setPicture(faces[level - 1]->picture(), faces[level - 1]->sharperPicture());
     image->setAccessibleName(ratingName(image) + QStringLiteral(": ")
                              + QString::fromUtf8(Potential::word(Potential::Level(level))));
 }
@@ -342,6 +355,7 @@ QString TForm1::ratingName(const ImageBox *image) const
 void TForm1::LoadSettings()
 {
     const Settings::State state = m_settings.read();
+    N8->setChecked(state.criticalDays);   // before the first redraw below
 
     // The two flags are one radio group; the rule that picks the algorithm
     // from them is the settings file's.
@@ -356,14 +370,14 @@ void TForm1::LoadSettings()
     }
     showBirthDate(state.showBirth);
 
-    for (const Settings::Person &person : state.persons) {
-        auto record = std::make_unique<TFIO>(DateTime::fromDate(person.birth), person.name);
-        const QString text = record->FullName();
-        CB_Fio->appendPerson(text, std::move(record));
-    }
-    CB_Fio->setSelectedIndex(state.line);
-    if (CB_Fio->selectedIndex() < 0)
-        CB_Fio->setSelectedIndex(0);
+    std::vector<TFIO> persons;
+    persons.reserve(size_t(state.persons.size()));
+    for (const Settings::Person &person : state.persons)
+        persons.emplace_back(DateTime::fromDate(person.birth), person.name);
+    m_persons.load(std::move(persons));
+    m_persons.select(state.line);
+    if (m_persons.selected() < 0)
+        m_persons.select(0);
 }
 
 void TForm1::SaveSettings()
@@ -388,11 +402,13 @@ Settings::State TForm1::settingsNow() const
     state.showBirth = N4->isChecked();
     state.easy = N6->isChecked();
     state.hard = N7->isChecked();
-    for (int i = 0; i < CB_Fio->personCount(); ++i) {
-        const TFIO &person = CB_Fio->person(i);
+    state.criticalDays = N8->isChecked();
+    state.persons.reserve(m_persons.count());
+    for (int i = 0; i < m_persons.count(); ++i) {
+        const TFIO &person = m_persons.person(i);
         state.persons.append({DateTime::toDate(person.BirthDate), person.FullName()});
     }
-    state.line = CB_Fio->selectedIndex();
+    state.line = m_persons.selected();
     return state;
 }
 
@@ -444,14 +460,15 @@ void TForm1::setDaysShown(int days)
 SheetRequest TForm1::sheetRequest() const
 {
     // With no person selected this fails as picking a date would.
-    CB_Fio->selectedPerson();
+    m_persons.selectedPerson();
     SheetRequest r;
-    r.name = CB_Fio->selectedText();
+    r.name = m_persons.selectedText();
     r.birthDate = DateTimePicker1->value();
     r.currentDate = DateTimePicker2->value();
     r.periods = {PhysPeriod, EmoPeriod, IntelPeriod};
     r.infoBk = SheetComposer::paperBackground();
     r.windowText = SheetComposer::paperText();
+    r.criticalDays = N8->isChecked();
     const ImageBox *faces[5] = {Image1, Image2, Image3, Image4, Image5};
     for (int level = 1; level <= 5; ++level)
         r.faces[level - 1] = faces[level - 1]->picture();
@@ -480,5 +497,5 @@ void TForm1::showSheetAftermath(const SheetAftermath &aftermath)
 
 QString TForm1::personName() const
 {
-    return CB_Fio->selectedText();
+    return m_persons.selectedText();
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include "cycles.h"
 #include "formsettings.h"
+#include "personlist.h"
 #include "sheethost.h"
 
 #include <QWidget>
@@ -41,6 +42,10 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
+    // The program's list of persons, loaded from the settings at creation.
+    PersonList &persons() { return m_persons; }
+    const PersonList &persons() const { return m_persons; }
+
     // State fields, in their declared order.
     std::int32_t PhysPhase = 0;
     std::int32_t EmoPhase = 0;
@@ -53,7 +58,7 @@ public:
     double IntelPeriod = 0.0;
 
     // Controls other parts of the program read or set.
-    TPersonBox *CB_Fio = nullptr;
+    TPersonBox *CB_Fio = nullptr;          // shows persons()
     DateEdit *DateTimePicker1 = nullptr;   // birth date
     DateEdit *DateTimePicker2 = nullptr;   // current date
     SpinEdit *SpinEdit1 = nullptr;         // hidden scale
@@ -80,6 +85,8 @@ public:
     QMenu *PopupMenu1 = nullptr;
     QAction *N1 = nullptr, *N2 = nullptr, *N3 = nullptr, *N4 = nullptr,
             *N5 = nullptr, *N6 = nullptr, *N7 = nullptr;
+    QAction *N8 = nullptr;                 // "Критические дни": marks on the chart and the sheet
+    QAction *N9 = nullptr;                 // "Экспорт в календарь…"
     QAction *Menu_about = nullptr;
     QAction *Menu_print = nullptr;
     QAction *Add_Name = nullptr;
@@ -101,6 +108,10 @@ public:
     void N4Click();
     void N6Click();
     void N7Click();
+    void N8Click();
+    // The next twelve months' critical days of the selected person, from the
+    // current date, as an iCalendar file the user names.
+    void N9Click();
     void N2Click() {}
     void Menu_aboutExecute();
     void Menu_printExecute();
@@ -164,6 +175,7 @@ private:
     Settings::State collectSettings();
     Settings::State settingsNow() const;   // the same, nothing redrawn
 
+    PersonList m_persons;
     CycleView m_cycles[3];
     std::unique_ptr<FormChart> m_chart;
     FormSettings m_settings;

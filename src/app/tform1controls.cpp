@@ -202,7 +202,8 @@ void TForm1::createControls()
         auto *image = new ImageBox(Panel1);
         image->setObjectName(QStringLiteral("Image%1").arg(i + 1));
         image->setGeometry(320, faceTops[i], 32, 32);
-        image->setPicture(Faces::face(i + 1));
+        image->setPicture(Faces::face(i + 1),
+                          [level = i + 1](qreal ratio) { return Faces::face(level, ratio); });
         image->hide();
         *faces[i] = image;
     }

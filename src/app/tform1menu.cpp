@@ -69,6 +69,10 @@ void TForm1::createMenuAndActions()
     algorithms->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     algorithms->addAction(N6);
     algorithms->addAction(N7);
+    // Off unless the settings file says otherwise: the chart as it always was.
+    N8 = item("N8", QStringLiteral("Критические дни"));
+    N8->setCheckable(true);
+    N9 = item("N9", QStringLiteral("Экспорт в календарь…"));
 
     // The pop-up menu opens on the three strips and the panel.
     for (QWidget *w : {static_cast<QWidget *>(Surface), PB1, Image11, PB2, Panel1}) {

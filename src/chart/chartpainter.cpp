@@ -6,11 +6,13 @@
 #include "avxuppers.h"
 #include "canvas.h"
 #include "chartlayout.h"
+#include "criticalmarks.h"
 #include "datetime.h"
 #include "rounding.h"
 #include "uifont.h"
 
 #include <QHash>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -36,6 +38,11 @@ class CaptionCache
 public:
     void textOut(Canvas &canvas, int x, int y, const QString &text)
     {
+        // On a painter the text is drawn as text, at the painter's resolution.
+        if (canvas.painter()) {
+            canvas.textOut(x, y, text);
+            return;
+        }
         const Key key{text, canvas.fontSize(), canvas.fontColor().rgba(), canvas.brushColor().rgba()};
         auto it = m_cells.constFind(key);
         if (it == m_cells.constEnd()) {
@@ -115,20 +122,28 @@ void makeDrawable(QImage &image)
 
 } // namespace
 
-ChartOutput paintChart(const ChartInput &in, QImage &chart, QImage &strip, QImage &header)
-{
-    makeDrawable(chart);
-    makeDrawable(strip);
-    makeDrawable(header);
-    clearAvxUpperHalvesBeforeSse();
-    const int W = chart.width();
-    const int H = chart.height();
-    const int HB = strip.height() - 2;
-    const int HT = header.height();
+namespace {
 
-    Canvas chartCanvas(chart);
-    Canvas stripCanvas(strip);
-    Canvas headerCanvas(header);
+// The chart drawn through three canvases of the chart's, the strip's and the
+// header's pixels. `fine`, when given, is the chart at the screen's device
+// pixels (over the same painter): the curves follow the sine there, one
+// device column at a time. On an image the captions come from the cache of
+// drawn cells; on a painter they are text at its own resolution.
+ChartOutput paintOnto(const ChartInput &in, Canvas &chartCanvas, Canvas &stripCanvas, Canvas &headerCanvas,
+                      Canvas *fine, qreal ratio)
+{
+    clearAvxUpperHalvesBeforeSse();
+    const int W = chartCanvas.width();
+    const int H = chartCanvas.height();
+    const int HB = stripCanvas.height() - 2;
+    const int HT = headerCanvas.height();
+    const auto caption = [](Canvas &canvas, int x, int y, const QString &text) {
+        if (canvas.painter())
+            canvas.textOut(x, y, text);
+        else
+            captions().textOut(canvas, x, y, text);
+    };
+
     // Day numbers, month and weekday names: the program's own words.
     const QFont ownText = UiFont::ownTextFont(8);
     for (Canvas *canvas : {&chartCanvas, &stripCanvas, &headerCanvas})
@@ -197,20 +212,20 @@ ChartOutput paintChart(const ChartInput &in, QImage &chart, QImage &strip, QImag
 
         const DayCaption C = MakeDayCaption(in.currentDate, count - DaysShown);
         if (showsDayNumbers(DayWidth))
-            captions().textOut(chartCanvas, x + numberDx, l.dayNumberRow, C.DayText);
+            caption(chartCanvas, x + numberDx, l.dayNumberRow, C.DayText);
 
         if (C.DayText == QLatin1String("1")) {
             const DayCaption before = MakeDayCaption(in.currentDate, count - DaysShown - 1);
-            captions().textOut(headerCanvas, x - DayWidth - 10, 7, before.MonthName);
-            captions().textOut(headerCanvas, x, 7, (QStringLiteral("| ") + C.MonthName).left(12));
+            caption(headerCanvas, x - DayWidth - 10, 7, before.MonthName);
+            caption(headerCanvas, x, 7, (QStringLiteral("| ") + C.MonthName).left(12));
         } else if (C.DayText == QLatin1String("8") || C.DayText == QLatin1String("17")
                    || C.DayText == QLatin1String("23")) {
-            captions().textOut(headerCanvas, x, 7, C.MonthName);
+            caption(headerCanvas, x, 7, C.MonthName);
         }
 
         if (showsWeekdays(DayWidth)) {
             stripCanvas.setFontColor(C.WeekdayNo == 1 ? red : black);
-            captions().textOut(stripCanvas, x + captionDx, 0, C.WeekdayName);
+            caption(stripCanvas, x + captionDx, 0, C.WeekdayName);
         }
     }
 
@@ -224,7 +239,26 @@ ChartOutput paintChart(const ChartInput &in, QImage &chart, QImage &strip, QImag
     for (const Cycles::Cycle cycle : Cycles::All)
         curveColours[int(cycle)] = SysColor::readableOn(QColor(QRgb(Cycles::colour(cycle))), in.infoBk);
     clearAvxUpperHalvesBeforeSse();
-    if (W > 0 && H > 0) {
+    if (fine && W > 0 && H > 0) {
+        // Each device column takes the sine where its centre lies, and each
+        // dot is a pixel's worth of device rows about the row the value
+        // falls on. At a column the cycle drawn last at one pixel a pixel
+        // (the larger shift, then the later cycle) is drawn last here too.
+        int order[3] = {0, 1, 2};
+        std::stable_sort(order, order + 3, [&out](int a, int b) { return out.shifts[a] < out.shifts[b]; });
+        const int dot = std::max(1, int(std::llrint(ratio)));
+        const int rows = dot * (thick ? 2 : 1);
+        for (int X = 0; X < fine->width(); ++X) {
+            const double column = (X + 0.5) / ratio - 0.5;
+            for (const int i : order) {
+                const double v = std::sin((column + out.shifts[i]) * step[i]);
+                const double row = (1.0 - v) * M + 3.0;
+                const int top = int(std::llrint((row + 0.5) * ratio - dot / 2.0));
+                fine->setBrushColor(curveColours[i]);
+                fine->fillRect(QRect(X, top, 1, rows));
+            }
+        }
+    } else if (W > 0 && H > 0) {
         const qint64 first = *std::min_element(out.shifts, out.shifts + 3);
         const qint64 last = qint64(*std::max_element(out.shifts, out.shifts + 3)) + W - 1;
         for (qint64 x = first; x <= last; ++x) {
@@ -240,5 +274,48 @@ ChartOutput paintChart(const ChartInput &in, QImage &chart, QImage &strip, QImag
             }
         }
     }
+    // Over the curves, which cross the axis right there.
+    if (in.criticalDays)
+        paintCriticalMarks(chartCanvas, criticalMarks(in, l, W));
     return out;
+}
+
+} // namespace
+
+ChartOutput paintChart(const ChartInput &in, QImage &chart, QImage &strip, QImage &header)
+{
+    makeDrawable(chart);
+    makeDrawable(strip);
+    makeDrawable(header);
+    Canvas chartCanvas(chart);
+    Canvas stripCanvas(strip);
+    Canvas headerCanvas(header);
+    return paintOnto(in, chartCanvas, stripCanvas, headerCanvas, nullptr, 1.0);
+}
+
+ChartOutput paintChart(const ChartInput &in, QImage &chart, QImage &strip, QImage &header, qreal ratio)
+{
+    if (ratio == 1.0)
+        return paintChart(in, chart, strip, header);
+    makeDrawable(chart);
+    makeDrawable(strip);
+    makeDrawable(header);
+    for (QImage *image : {&chart, &strip, &header})
+        image->setDevicePixelRatio(ratio);
+    // Each image has its pixels' device pixels rounded up: the pixels are
+    // the whole part of its device-independent size.
+    const auto pixels = [ratio](const QImage &image) {
+        return QSize(int(std::floor(image.width() / ratio + 1e-9)), int(std::floor(image.height() / ratio + 1e-9)));
+    };
+    QPainter chartPainter(&chart), stripPainter(&strip), headerPainter(&header);
+    Canvas chartCanvas(chartPainter, pixels(chart));
+    Canvas stripCanvas(stripPainter, pixels(strip));
+    Canvas headerCanvas(headerPainter, pixels(header));
+    Canvas fine(chartPainter, chart.size(), 1.0 / ratio);
+    return paintOnto(in, chartCanvas, stripCanvas, headerCanvas, &fine, ratio);
+}
+
+ChartOutput paintChart(const ChartInput &in, Canvas &chart, Canvas &strip, Canvas &header)
+{
+    return paintOnto(in, chart, strip, header, nullptr, 1.0);
 }

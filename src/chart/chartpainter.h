@@ -9,6 +9,8 @@
 #include <QString>
 #include <cstdint>
 
+class Canvas;
+
 // The captions of one day of the chart.
 struct DayCaption
 {
@@ -30,6 +32,7 @@ struct ChartInput
     Cycles::Periods periods;
     QColor infoBk;               // strip and chart background
     QColor windowText;           // chart and header text and lines: infoBk's partner
+    bool criticalDays = false;   // a mark on the axis at each critical day
     bool operator==(const ChartInput &) const = default;
 };
 
@@ -51,3 +54,12 @@ struct ChartOutput
 //    and columns 0 .. W - 2 are painted, the rest keeps what it had.
 // The sizes of the three images are the geometry (W, H, HB, HT).
 ChartOutput paintChart(const ChartInput &in, QImage &chart, QImage &strip, QImage &header);
+// The same for a screen of `ratio` device pixels a pixel: the images have
+// that many times the pixels and are given that device pixel ratio; the
+// geometry is that of their device-independent sizes, lines are `ratio`
+// device pixels wide, the text is drawn at its device size and the curves
+// follow the sine at the device pixels. At 1 exactly the call above.
+ChartOutput paintChart(const ChartInput &in, QImage &chart, QImage &strip, QImage &header, qreal ratio);
+// The same onto canvases of those sizes (on a painter: shapes and text at
+// its resolution).
+ChartOutput paintChart(const ChartInput &in, Canvas &chart, Canvas &strip, Canvas &header);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include <QList>
 #include <QPoint>
 #include <QRect>
 
@@ -43,3 +44,17 @@ bool pointInEllipseButton(int w, int h, int x, int y);
 // difference is made positive before halving, so a caption wider than the
 // button is not moved off its left edge.
 QPoint captionPlace(int w, int h, int tw, int th);
+
+// Drawing for a screen of `ratio` device pixels a pixel: the same geometry
+// with every coordinate scaled and rounded to a device pixel, and lines one
+// pixel wide made `ratio` device pixels wide, rounded (at least one).
+GdiBox scaledBox(const GdiBox &box, qreal ratio);
+QPoint scaledPoint(QPoint p, qreal ratio);
+int lineWidthAt(qreal ratio);
+
+// The rim `thickness` pixels wide just inside the ellipse of `box` (the
+// ellipse's pixels that the ellipse of the box shrunk by `thickness` on every
+// side leaves out), one run of pixels a row or two. From the ray (box centre
+// -> from) counterclockwise as seen on screen to the ray (-> to), both
+// included, as the canvas draws an arc; the same ray twice gives the whole rim.
+QList<QRect> ellipseRim(const GdiBox &box, int thickness, QPoint from, QPoint to);

@@ -2,79 +2,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "personbox.h"
-#include "errors.h"
 #include "uifont.h"
 
+#include <QAbstractItemModel>
+#include <QListView>
 #include <QSignalBlocker>
 
 TPersonBox::TPersonBox(QWidget *parent)
     : QComboBox(parent)
 {
     setEditable(false);
+    // Lines of one height: the list need not measure every person to scroll.
+    if (auto *list = qobject_cast<QListView *>(view()))
+        list->setUniformItemSizes(true);
     // activated() comes only from the user (mouse, keys, wheel), never from code.
-    connect(this, &QComboBox::activated, this, [this] { emit personPicked(); });
+    connect(this, &QComboBox::activated, this, [this](int index) { emit personPicked(index); });
 }
 
 TPersonBox::~TPersonBox() = default;
 
-void TPersonBox::appendPerson(const QString &text, std::unique_ptr<TFIO> person)
+void TPersonBox::setPersons(QAbstractItemModel *persons)
 {
-    if (!person)
-        person = std::make_unique<TFIO>();
     const QSignalBlocker blocker(this);
-    const int selected = currentIndex();
-    m_persons.push_back(std::move(person));
-    addItem(text);
-    // The combo box selects the first item put into an empty list by itself.
-    if (currentIndex() != selected)
-        setCurrentIndex(selected);
-    m_namesNeedingShaping += UiFont::needsShaping(text);
-    fitFontToNames();
+    if (QAbstractItemModel *old = model())
+        disconnect(old, nullptr, this, nullptr);
+    setModel(persons);
+    // After the combo box's own connections, so that these see its result.
+    connect(persons, &QAbstractItemModel::rowsAboutToBeInserted, this,
+            [this] { m_selectedBeforeInsert = currentIndex(); });
+    connect(persons, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int last) { rowsAdded(first, last); });
+    connect(persons, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex &, int first, int last) { rowsGoing(first, last); });
+    connect(persons, &QAbstractItemModel::rowsRemoved, this, [this] { fitFontToNames(); });
+    connect(persons, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &from, const QModelIndex &to) { rowsChanged(from.row(), to.row()); });
+    connect(persons, &QAbstractItemModel::modelReset, this, [this] { namesReset(); });
+    namesReset();
 }
 
-TFIO &TPersonBox::person(int index) const
+void TPersonBox::setSelectedIndex(int index)
 {
-    if (index < 0 || index >= personCount())
-        throw EListError(index);
-    return *m_persons[size_t(index)];
-}
-
-QString TPersonBox::itemTextAt(int index) const
-{
-    if (index < 0 || index >= count())
-        throw EListError(index);
-    return itemText(index);
-}
-
-void TPersonBox::setItemTextAt(int index, const QString &text)
-{
-    if (index < 0 || index >= count())
-        throw EListError(index);
     const QSignalBlocker blocker(this);
-    m_namesNeedingShaping += UiFont::needsShaping(text) - UiFont::needsShaping(itemText(index));
-    setItemText(index, text);
-    fitFontToNames();
-}
-
-void TPersonBox::deletePerson(int index)
-{
-    if (index < 0 || index >= personCount())
-        throw EListError(index);
-    // A deleted selected item leaves nothing selected; the caller picks again.
-    // Items after the deleted one move up and stay selected if they were.
-    int selected = currentIndex();
-    if (selected == index)
-        selected = -1;
-    else if (selected > index)
-        --selected;
-
-    const QSignalBlocker blocker(this);
-    m_namesNeedingShaping -= UiFont::needsShaping(itemText(index));
-    m_persons.erase(m_persons.begin() + index);
-    removeItem(index);
-    if (currentIndex() != selected)
-        setCurrentIndex(selected);
-    fitFontToNames();
+    setCurrentIndex(index >= 0 && index < count() ? index : -1);
 }
 
 QString TPersonBox::selectedText() const
@@ -83,10 +53,56 @@ QString TPersonBox::selectedText() const
     return index < 0 ? QString() : itemText(index);
 }
 
-void TPersonBox::setSelectedIndex(int index)
+bool TPersonBox::rowNeedsShaping(int row) const
 {
-    const QSignalBlocker blocker(this);
-    setCurrentIndex(index >= 0 && index < count() ? index : -1);
+    return UiFont::needsShaping(model()->index(row, modelColumn()).data().toString());
+}
+
+void TPersonBox::rowsAdded(int first, int last)
+{
+    // The combo box selects the first row put into an empty list by itself.
+    if (currentIndex() != m_selectedBeforeInsert)
+        setSelectedIndex(m_selectedBeforeInsert);
+    std::vector<bool> added;
+    added.reserve(size_t(last - first + 1));
+    for (int row = first; row <= last; ++row) {
+        added.push_back(rowNeedsShaping(row));
+        m_namesNeedingShaping += added.back();
+    }
+    m_needsShaping.insert(m_needsShaping.begin() + first, added.begin(), added.end());
+    fitFontToNames();
+}
+
+void TPersonBox::rowsGoing(int first, int last)
+{
+    for (int row = first; row <= last; ++row)
+        m_namesNeedingShaping -= m_needsShaping[size_t(row)];
+    m_needsShaping.erase(m_needsShaping.begin() + first, m_needsShaping.begin() + last + 1);
+}
+
+void TPersonBox::rowsChanged(int first, int last)
+{
+    for (int row = first; row <= last; ++row) {
+        const bool now = rowNeedsShaping(row);
+        m_namesNeedingShaping += int(now) - int(m_needsShaping[size_t(row)]);
+        m_needsShaping[size_t(row)] = now;
+    }
+    fitFontToNames();
+}
+
+void TPersonBox::namesReset()
+{
+    // The combo box selects the first row of a new or reset list by itself;
+    // a new list has nothing selected until the caller says.
+    setSelectedIndex(-1);
+    const int rows = model()->rowCount();
+    m_needsShaping.assign(size_t(rows), false);
+    m_namesNeedingShaping = 0;
+    for (int row = 0; row < rows; ++row) {
+        m_needsShaping[size_t(row)] = rowNeedsShaping(row);
+        m_namesNeedingShaping += m_needsShaping[size_t(row)];
+    }
+    fitFontToNames();
 }
 
 void TPersonBox::fitFontToNames()

@@ -2,16 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-#include "tfio.h"
-
 #include <QComboBox>
-#include <memory>
 #include <vector>
 
-// The person selector (CB_Fio) and with it the program's list of persons:
-// one item per person, in the order added, each with exactly one TFIO that the
-// box owns. Selecting from code emits nothing; personPicked() fires only when
-// the user picks a person.
+class QAbstractItemModel;
+
+// The person selector (CB_Fio): shows the program's list of persons, a list
+// model it does not own, one line per row. Which line is selected is set
+// from code, quietly; personPicked() fires only when the user picks a line.
+// Rows added to the list leave the selection as it was; a new or reset list
+// starts with nothing selected.
 class TPersonBox : public QComboBox
 {
     Q_OBJECT
@@ -19,27 +19,27 @@ public:
     explicit TPersonBox(QWidget *parent = nullptr);
     ~TPersonBox() override;
 
-    void appendPerson(const QString &text, std::unique_ptr<TFIO> person);  // selection unchanged
-    int personCount() const { return int(m_persons.size()); }
-    TFIO &person(int index) const;            // throws EListError outside the list
-    TFIO &selectedPerson() const { return person(selectedIndex()); }
-    QString itemTextAt(int index) const;      // throws EListError outside the list
-    void setItemTextAt(int index, const QString &text);
-    void deletePerson(int index);             // destroys its TFIO; throws EListError
-    QString selectedText() const;             // empty when nothing is selected
+    void setPersons(QAbstractItemModel *persons);
 
     int selectedIndex() const { return currentIndex(); }
     void setSelectedIndex(int index);         // outside the list: nothing selected
+    QString selectedText() const;             // empty when nothing is selected
 
 signals:
-    void personPicked();
+    void personPicked(int index);
 
 private:
     // The box lays its text out without shaping (UiFont::ownTextFont) while
-    // no name needs shaping, and shapes as soon as one does. The names that
-    // need it are counted as they come and go: a list may hold thousands.
+    // no name needs shaping, and shapes as soon as one does. Which names need
+    // it is kept row by row as they come and go: a list may hold thousands.
     void fitFontToNames();
+    void rowsAdded(int first, int last);
+    void rowsGoing(int first, int last);
+    void rowsChanged(int first, int last);
+    void namesReset();
+    bool rowNeedsShaping(int row) const;
 
-    std::vector<std::unique_ptr<TFIO>> m_persons;
+    std::vector<bool> m_needsShaping;
     int m_namesNeedingShaping = 0;
+    int m_selectedBeforeInsert = -1;
 };

@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QRegion>
 
+#include <cmath>
+
 namespace {
 
 // An action's hint: its tool tip when one was given. Qt falls back to the
@@ -100,53 +102,123 @@ bool TqexEllipseButton::PointInCircle(int x, int y) const
     return pointInEllipseButton(width(), height(), x, y);
 }
 
+QSize TqexEllipseButton::deviceSize() const
+{
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == 1.0)
+        return size();
+    return QSize(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
+}
+
 bool TqexEllipseButton::prepareImage()
 {
     if (width() <= 0 || height() <= 0) {
         m_image = QImage();
         return false;
     }
-    if (m_image.size() != size()) {
-        // The canvas refers to m_image, so the new surface is assigned in place.
-        m_image = QImage(size(), QImage::Format_RGB32);
-        m_image.fill(Qt::white);
+    const qreal ratio = devicePixelRatioF();
+    if (m_image.size() != deviceSize() || m_ratio != ratio) {
+        m_ratio = ratio;
+        // The canvas refers to m_image, so the new surface is assigned in
+        // place. Drawn for a scaled screen, what lies outside the ellipse is
+        // transparent: the window shape, made of whole pixels, cannot follow
+        // the ellipse's device pixels.
+        if (ratio == 1.0) {
+            m_image = QImage(size(), QImage::Format_RGB32);
+            m_image.fill(Qt::white);
+        } else {
+            m_image = QImage(deviceSize(), QImage::Format_ARGB32);
+            m_image.fill(Qt::transparent);
+        }
     }
     return true;
 }
 
 void TqexEllipseButton::drawCaption(int dx, int dy)
 {
-    const QPoint at = captionPlace(width(), height(), m_canvas.textWidth(m_caption),
-                                   m_canvas.textHeight(m_caption));
-    m_canvas.textOut(at.x() + dx, at.y() + dy, m_caption);
+    if (m_ratio == 1.0) {
+        const QPoint at = captionPlace(width(), height(), m_canvas.textWidth(m_caption),
+                                       m_canvas.textHeight(m_caption));
+        m_canvas.textOut(at.x() + dx, at.y() + dy, m_caption);
+        return;
+    }
+    // The caption at its device size, centred on the device pixels.
+    QFont font = this->font();
+    if (font.pixelSize() > 0)
+        font.setPixelSize(int(std::llrint(font.pixelSize() * m_ratio)));
+    else
+        font.setPointSizeF(font.pointSizeF() * m_ratio);
+    m_canvas.setFont(font);
+    const QPoint at = captionPlace(int(std::llrint(width() * m_ratio)), int(std::llrint(height() * m_ratio)),
+                                   m_canvas.textWidth(m_caption), m_canvas.textHeight(m_caption));
+    m_canvas.textOut(at.x() + int(std::llrint(dx * m_ratio)), at.y() + int(std::llrint(dy * m_ratio)), m_caption);
+}
+
+void TqexEllipseButton::fillRuns(const QList<QRect> &runs, const QColor &colour)
+{
+    const QColor brush = m_canvas.brushColor();
+    m_canvas.setBrushColor(colour);
+    for (const QRect &run : runs)
+        m_canvas.fillRect(run);
+    m_canvas.setBrushColor(brush);
+}
+
+void TqexEllipseButton::drawEllipse(const GdiBox &box)
+{
+    m_canvas.setBrushColor(m_color);
+    if (m_ratio == 1.0) {
+        m_canvas.setPenColor(Qt::black);
+        m_canvas.ellipse(box.left, box.top, box.right, box.bottom);
+        return;
+    }
+    const GdiBox device = scaledBox(box, m_ratio);
+    const QRegion inside = Canvas::ellipseRegion(device.toRect());
+    fillRuns(QList<QRect>(inside.begin(), inside.end()), m_color);
+    const QPoint anywhere(device.left, device.top);
+    fillRuns(ellipseRim(device, lineWidthAt(m_ratio), anywhere, anywhere), Qt::black);
+}
+
+void TqexEllipseButton::drawArc(const GdiBox &box, QPoint from, QPoint to, const QColor &pen)
+{
+    if (m_ratio == 1.0) {
+        m_canvas.setPenColor(pen);
+        m_canvas.arc(box.left, box.top, box.right, box.bottom, from, to);
+        return;
+    }
+    fillRuns(ellipseRim(scaledBox(box, m_ratio), lineWidthAt(m_ratio), scaledPoint(from, m_ratio),
+                        scaledPoint(to, m_ratio)),
+             pen);
 }
 
 void TqexEllipseButton::Paint()
 {
+    const EllipseGeometry g = ellipseGeometry(width(), height());
     if (prepareImage()) {
-        const EllipseGeometry g = ellipseGeometry(width(), height());
-        m_canvas.setBrushColor(m_color);
-        m_canvas.setPenColor(Qt::black);
-        m_canvas.fillRect(QRect(0, 0, width(), height()));
-        m_canvas.ellipse(g.ellipse.left, g.ellipse.top, g.ellipse.right, g.ellipse.bottom);
-        m_canvas.setPenColor(SysColor::btnShadow());
-        m_canvas.arc(g.innerArc.left, g.innerArc.top, g.innerArc.right, g.innerArc.bottom,
-                     g.lowerLeft, g.upperRight);
-        m_canvas.setPenColor(Qt::black);
-        m_canvas.arc(g.outerArc.left, g.outerArc.top, g.outerArc.right, g.outerArc.bottom,
-                     g.lowerLeft, g.upperRight);
-        m_canvas.setPenColor(Qt::white);
-        m_canvas.arc(g.innerArc.left, g.innerArc.top, g.innerArc.right, g.innerArc.bottom,
-                     g.upperRight, g.lowerLeft);
+        if (m_ratio == 1.0) {
+            m_canvas.setBrushColor(m_color);
+            m_canvas.fillRect(QRect(0, 0, width(), height()));
+        } else {
+            m_image.fill(Qt::transparent);
+            const QRegion shape = Canvas::ellipseRegion(scaledBox(g.shape, m_ratio).toRect());
+            fillRuns(QList<QRect>(shape.begin(), shape.end()), m_color);
+        }
+        drawEllipse(g.ellipse);
+        drawArc(g.innerArc, g.lowerLeft, g.upperRight, SysColor::btnShadow());
+        drawArc(g.outerArc, g.lowerLeft, g.upperRight, Qt::black);
+        drawArc(g.innerArc, g.upperRight, g.lowerLeft, Qt::white);
         m_canvas.setFont(font());
         // The caption in the face's partner: the button text on the button face.
         m_canvas.setFontColor(SysColor::readableOn(SysColor::btnText(), m_color));
         drawCaption(0, 0);
     }
     // The shown and clickable area; a mask replaces the previous one and an
-    // equal mask is left alone, so painting again never loops.
-    const EllipseGeometry g = ellipseGeometry(width(), height());
-    setMask(Canvas::ellipseRegion(g.shape.toRect()));
+    // equal mask is left alone, so painting again never loops. On a scaled
+    // screen the window system scales the shape's pixels and rounds them:
+    // a shape two pixels larger all round holds every device pixel drawn,
+    // and what it shows beyond them is transparent.
+    const GdiBox shape = m_ratio == 1.0 ? g.shape
+                                        : GdiBox{g.shape.left - 2, g.shape.top - 2, g.shape.right + 2, g.shape.bottom + 2};
+    setMask(Canvas::ellipseRegion(shape.toRect()));
     update();
 }
 
@@ -168,15 +240,9 @@ void TqexEllipseButton::drawLook(const QColor &lowerRightPen, const QColor &uppe
     if (!prepareImage())
         return;
     const EllipseGeometry g = ellipseGeometry(width(), height());
-    m_canvas.setBrushColor(m_color);
-    m_canvas.setPenColor(Qt::black);
-    m_canvas.ellipse(g.ellipse.left, g.ellipse.top, g.ellipse.right, g.ellipse.bottom);
-    m_canvas.setPenColor(lowerRightPen);
-    m_canvas.arc(g.outerArc.left, g.outerArc.top, g.outerArc.right, g.outerArc.bottom,
-                 g.lowerLeft, g.upperRight);
-    m_canvas.setPenColor(upperLeftPen);
-    m_canvas.arc(g.innerArc.left, g.innerArc.top, g.innerArc.right, g.innerArc.bottom,
-                 g.upperRight, g.lowerLeft);
+    drawEllipse(g.ellipse);
+    drawArc(g.outerArc, g.lowerLeft, g.upperRight, lowerRightPen);
+    drawArc(g.innerArc, g.upperRight, g.lowerLeft, upperLeftPen);
     drawCaption(captionShift, captionShift);
     update();
 }
@@ -190,10 +256,17 @@ void TqexEllipseButton::Click()
 
 void TqexEllipseButton::paintEvent(QPaintEvent *event)
 {
-    if (m_image.size() != size())
+    if (m_image.size() != deviceSize() || m_ratio != devicePixelRatioF())
         Paint();
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_image, event->rect());
+    if (m_ratio == 1.0) {
+        painter.drawImage(event->rect(), m_image, event->rect());
+    } else {
+        // The picture's device pixels one to one on the screen's.
+        QImage shown = m_image;
+        shown.setDevicePixelRatio(m_ratio);
+        painter.drawImage(QPointF(0, 0), shown);
+    }
     if (hasFocus()) {
         // Inside the face, clear of both rims, in the caption's colour.
         const QRect face = ellipseGeometry(width(), height()).ellipse.toRect().adjusted(3, 3, -4, -4);

@@ -3,6 +3,7 @@
 
 #pragma once
 #include "canvas.h"
+#include "ellipsegeometry.h"
 
 #include <QColor>
 #include <QImage>
@@ -47,7 +48,9 @@ public:
     // Runs the bound action and emits clicked().
     void Click();
 
-    // What the button shows now.
+    // What the button shows now, in device pixels: on a screen of more
+    // device pixels than pixels it is that many times larger, transparent
+    // outside the window shape's ellipse.
     const QImage &picture() const { return m_image; }
 
 signals:
@@ -72,6 +75,13 @@ protected:
 
 private:
     bool prepareImage();
+    // The ellipse of a box in the canvas's sense, outlined in black and
+    // filled with the face colour, and an arc of it in `pen`: at the
+    // screen's ratio, from the same boxes.
+    void drawEllipse(const GdiBox &box);
+    void drawArc(const GdiBox &box, QPoint from, QPoint to, const QColor &pen);
+    void fillRuns(const QList<QRect> &runs, const QColor &colour);
+    QSize deviceSize() const;
     void drawReleasedLook();
     void drawPressedLook();
     void drawLook(const QColor &lowerRightPen, const QColor &upperLeftPen, int captionShift);
@@ -81,6 +91,7 @@ private:
     void followAction();
 
     QImage m_image;
+    qreal m_ratio = 1.0;         // the device pixel ratio m_image is drawn for
     Canvas m_canvas{m_image};    // keeps its font between paints, as the looks rely on
     QColor m_color;
     QString m_caption;

@@ -7,7 +7,7 @@
 #include "datetime.h"
 #include "errorbox.h"
 #include "errors.h"
-#include "personbox.h"
+#include "personlist.h"
 #include "syscolors.h"
 #include "tfio.h"
 #include "uifont.h"
@@ -102,8 +102,8 @@ QLabel *makeNavyLabel(QWidget *parent, const QString &text, const QRect &place)
 
 } // namespace
 
-TF_add::TF_add(TPersonBox &CB_Fio, QWidget *parent)
-    : QDialog(parent), CB_Fio(CB_Fio)
+TF_add::TF_add(PersonList &persons, QWidget *parent)
+    : QDialog(parent), m_persons(persons)
 {
     setWindowTitle(QStringLiteral(" Личности"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -216,8 +216,8 @@ void TF_add::FormCreate()
     FormDestroy();
     const QSignalBlocker blocker(LB_FIO);
     const int lineHeight = 13;
-    for (int i = 0; i < CB_Fio.personCount(); ++i) {
-        const TFIO &person = CB_Fio.person(i);
+    for (int i = 0; i < m_persons.count(); ++i) {
+        const TFIO &person = m_persons.person(i);
         auto copy = std::make_unique<TFIO>(person.BirthDate, person.FullName());
         auto *item = new QListWidgetItem(displayLine(*copy));
         item->setSizeHint(QSize(LB_FIO->fontMetrics().horizontalAdvance(item->text()) + 4, lineHeight));
@@ -259,21 +259,13 @@ void TF_add::LB_FIOClick()
 void TF_add::SB_OkClick()
 {
     if (EditMode == Adding) {
-        const QString name = F_Add->text();
-        auto person = std::make_unique<TFIO>(DateTimePicker1->value(), name);
-        if (m_addCheck)
-            m_addCheck(*person);   // the edit panel stays open with what was typed
-        const QString text = person->FullName();
-        CB_Fio.appendPerson(text, std::move(person));
+        // A refused add throws: the edit panel stays open with what was typed.
+        m_persons.add(TFIO(DateTimePicker1->value(), F_Add->text()));
     } else if (EditMode == Changing) {
         // Fails with nothing changed when no line is selected; the edit panel
-        // then stays open.
-        const int i = LB_FIO->currentRow();
-        TFIO &person = CB_Fio.person(i);
-        person.BirthDate = DateTimePicker1->value();
-        person.setFullName(F_Add->text());
-        // The selector shows the whole name until the list is next loaded.
-        CB_Fio.setItemTextAt(i, F_Add->text());
+        // then stays open. The selector shows the whole name until the list
+        // is next loaded.
+        m_persons.change(LB_FIO->currentRow(), DateTimePicker1->value(), F_Add->text());
     }
     FormCreate();
     EditMode = Idle;
@@ -292,8 +284,8 @@ void TF_add::SB_DeleteClick()
     // done stays done.
     ignoringFailure([this] {
         const int i = LB_FIO->currentRow();
-        CB_Fio.deletePerson(i);
-        CB_Fio.setSelectedIndex(0);
+        m_persons.remove(i);
+        m_persons.select(0);
         FormCreate();
     });
 }

@@ -3,7 +3,6 @@
 
 #pragma once
 #include <QDialog>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,12 +13,12 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QToolButton;
+class PersonList;
 class TFIO;
-class TPersonBox;
 
-// The persons editor: adds, changes and deletes the persons of the main
-// window's list. Every change goes straight into that list; the editor's own
-// list shows private copies and is rebuilt from the main list after each change.
+// The persons editor: adds, changes and deletes the persons of the program's
+// list. Every change goes straight into that list; the editor's own list
+// shows private copies and is rebuilt from the program's list after each change.
 class TF_add : public QDialog
 {
     Q_OBJECT
@@ -27,7 +26,7 @@ public:
     // What the editor is doing.
     enum : quint8 { Idle = 0, Adding = 1, Changing = 2 };
 
-    TF_add(TPersonBox &CB_Fio, QWidget *parent = nullptr);
+    TF_add(PersonList &persons, QWidget *parent = nullptr);
     ~TF_add() override;
 
     // The line the editor shows for a person: the birth date padded to ten
@@ -37,11 +36,6 @@ public:
     const TFIO *copyAt(int row) const;
 
     quint8 EditMode = Idle;
-
-    // Asked before a person is added; throws, with the reason for the user,
-    // when the person cannot be kept (the settings file would grow past
-    // what can be read back). The add is then refused and nothing changes.
-    void setAddCheck(std::function<void(const TFIO &)> check) { m_addCheck = std::move(check); }
 
     QListWidget *LB_FIO = nullptr;
     QFrame *Panel1 = nullptr;          // the button bar
@@ -79,7 +73,6 @@ private:
     void buildControls();
     void showButtonBar();
 
-    TPersonBox &CB_Fio;
+    PersonList &m_persons;
     std::vector<std::unique_ptr<TFIO>> m_copies;   // one per line of LB_FIO
-    std::function<void(const TFIO &)> m_addCheck;
 };

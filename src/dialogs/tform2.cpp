@@ -4,6 +4,7 @@
 #include "tform2.h"
 #include "aboutinfo.h"
 #include "canvas.h"
+#include "ellipsegeometry.h"
 #include "imagebox.h"
 #include "rounding.h"
 #include "syscolors.h"
@@ -19,6 +20,8 @@
 #include <QPainter>
 #include <QTimer>
 #include <QToolButton>
+
+#include <cmath>
 
 namespace {
 
@@ -191,27 +194,43 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
 void TForm2::paintEvent(QPaintEvent *event)
 {
     // The outline just inside the window's edge, before the controls paint
-    // over it.
-    if (m_picture.size() != size())
-        m_picture = QImage(size(), QImage::Format_RGB32);
+    // over it; on a scaled screen at its device pixels, as many wide as a
+    // pixel is, the window's shape still a pixel beyond it all round.
+    const qreal ratio = devicePixelRatioF();
+    const QSize device = ratio == 1.0 ? size() : QSize(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
+    if (m_picture.size() != device)
+        m_picture = QImage(device, QImage::Format_RGB32);
     const QColor window = palette().color(QPalette::Window);
     m_picture.fill(window);
     Canvas canvas(m_picture);
     // The outline in the text's colour: black on the light tooltip colour.
     canvas.setPenColor(palette().color(QPalette::WindowText));
     canvas.setBrushColor(window);
-    canvas.ellipse(1, 1, width() - 2, height() - 2);
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_picture, event->rect());
+    if (ratio == 1.0) {
+        canvas.ellipse(1, 1, width() - 2, height() - 2);
+        painter.drawImage(event->rect(), m_picture, event->rect());
+        return;
+    }
+    const GdiBox outline = scaledBox(GdiBox{1, 1, width() - 2, height() - 2}, ratio);
+    const QPoint anywhere(outline.left, outline.top);
+    canvas.setBrushColor(Qt::black);
+    for (const QRect &run : ellipseRim(outline, lineWidthAt(ratio), anywhere, anywhere))
+        canvas.fillRect(run);
+    QImage shown = m_picture;
+    shown.setDevicePixelRatio(ratio);
+    painter.drawImage(QPointF(0, 0), shown);
 }
 
 QImage TForm2::shapedGrab()
 {
+    // The grab has the screen's device pixels; the shape, whole pixels.
     QImage image = grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = image.devicePixelRatio();
     const QRegion shape = mask();
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (!shape.contains(QPoint(x, y)))
+            if (!shape.contains(QPoint(int(std::floor(x / ratio)), int(std::floor(y / ratio)))))
                 image.setPixel(x, y, qRgb(255, 255, 255));
     return image;
 }

@@ -16,6 +16,8 @@ namespace {
 const QString kolVo = QStringLiteral("Kol_Vo");
 const QString alg = QStringLiteral("alg");
 const QString fio = QStringLiteral("Fio");
+const QString critical = QStringLiteral("Critical");
+const QString marks = QStringLiteral("marks");
 
 constexpr int DefaultYear = 1976;
 const QDate defaultBirth(DefaultYear, 6, 15);
@@ -60,6 +62,16 @@ int lastEntry(const IniFile &ini)
             last = n;
     }
     return last;
+}
+
+// Whether any of entry n's keys is in the file.
+bool hasEntry(const IniFile &ini, int n)
+{
+    const QString number = QString::number(n);
+    for (const QString &key : {QStringLiteral("Birth"), QStringLiteral("FIO"), QStringLiteral("Birth_year")})
+        if (ini.contains(fio, key + number))
+            return true;
+    return false;
 }
 
 // The user's home: $HOME, or without it the one the password database
@@ -119,7 +131,9 @@ State load(const IniFile &ini)
 
     if (count == 0)
         count = 1;
-    if (count > MaxPersons)
+    // When the file holds an entry as far as the count, the count stands;
+    // only then is every key of the list read for the last entry present.
+    if (count > MaxPersons && !hasEntry(ini, count))
         count = qMin(count, qMax(MaxPersons, lastEntry(ini)));
     if (count > 0)
         state.persons.reserve(count);
@@ -127,6 +141,7 @@ State load(const IniFile &ini)
         state.persons.append(personAt(ini, n));
 
     state.line = ini.readInteger(kolVo, QStringLiteral("line"), 0);
+    state.criticalDays = ini.readBool(critical, marks, false);
     return state;
 }
 
@@ -151,6 +166,8 @@ void store(IniFile &ini, const State &state)
         ini.writeInteger(fio, QStringLiteral("Birth_year") + number, person.birth.year());
     }
     ini.writeInteger(kolVo, QStringLiteral("line"), state.line);
+    if (state.criticalDays || ini.contains(critical, marks))
+        ini.writeBool(critical, marks, state.criticalDays);
 }
 
 QString filePath()

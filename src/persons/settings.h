@@ -37,6 +37,11 @@ struct State
                                // Read as it is, not checked against the list: the main
                                // window selects item 0 when it is outside
     QList<Person> persons;     // as many as count says (0 counts as 1), see MaxPersons
+    // Critical/marks: the critical days marked on the chart and the sheet. A
+    // section of its own, which older copies of the program skip; written
+    // only once the user turns the marks on, so a file that never had it
+    // stays byte for byte as it was.
+    bool criticalDays = false;
 };
 
 State load(const IniFile &ini);

@@ -5,10 +5,14 @@
 #include "canvas.h"
 #include "chartpainter.h"
 #include "creditline.h"
+#include "critical.h"
 #include "datetime.h"
 #include "faces.h"
 #include "potential.h"
 #include "uifont.h"
+
+#include <algorithm>
+#include <QPainter>
 
 namespace {
 
@@ -17,6 +21,9 @@ const QString AppTitle = QStringLiteral("Биоритмы");
 // The names under the main window's chart, which the legend shows.
 const QString CycleCaptions[3] = {QStringLiteral("Физический"), QStringLiteral("Эмоциональный"),
                                   QStringLiteral("Интелектуальный")};
+
+// The faces' finest picture: 64 pixels for their 32.
+constexpr qreal LargestFaceRatio = 2.0;
 
 // The last day the date controls hold: they refuse to step past it.
 const QDate LastDay(9999, 12, 31);
@@ -72,6 +79,19 @@ QImage SheetComposer::face(Cycles::Cycle cycle) const
 {
     const auto level = m_levels[int(cycle)];
     return level ? m_request.faces[*level - 1] : QImage();
+}
+
+// A face in its cell. On a painter the program's own faces are drawn from
+// their largest picture, for paper and large pictures; other pictures as given.
+void SheetComposer::paintFace(Canvas &canvas, int x, int y, Cycles::Cycle cycle) const
+{
+    const QImage given = face(cycle);
+    const auto level = m_levels[int(cycle)];
+    if (canvas.painter() && level && given == Faces::face(*level)) {
+        canvas.drawIcon(x, y, Faces::face(*level, LargestFaceRatio));
+        return;
+    }
+    canvas.drawIcon(x, y, given);
 }
 
 void SheetComposer::yield() const
@@ -134,9 +154,9 @@ void SheetComposer::paintGrid(Canvas &canvas)
                 canvas.setFontColor(Red);
             canvas.textOut(box.x() + 20, y - 7, DateTime::format(QStringLiteral("d"), day));
 
-            canvas.drawIcon(cellX, y + 8, face(Cycles::Cycle::Physical));
-            canvas.drawIcon(cellX + 12, y + 29, face(Cycles::Cycle::Emotional));
-            canvas.drawIcon(cellX + 22, y + 8, face(Cycles::Cycle::Intellectual));
+            paintFace(canvas, cellX, y + 8, Cycles::Cycle::Physical);
+            paintFace(canvas, cellX + 12, y + 29, Cycles::Cycle::Emotional);
+            paintFace(canvas, cellX + 22, y + 8, Cycles::Cycle::Intellectual);
 
             if (DateTime::dayOfWeek(day) == 2) {
                 for (int k = 0; k < 7; ++k) {
@@ -162,6 +182,60 @@ void SheetComposer::paintGrid(Canvas &canvas)
         startColumn = 1;
         yield();
     }
+    if (m_request.criticalDays)
+        frameCriticalDays(canvas);
+}
+
+QRect SheetComposer::criticalFrame(const QRect &anchor, const QSize &faceSize)
+{
+    // The grid leaves one free row of pixels between a row's lowest face
+    // (29 below its anchor) and the digits of the next row, which start 5
+    // above that row's anchor: the frame's top runs there above the digits,
+    // its bottom there under the faces, so that the frames of two days one
+    // above the other share that line. Columns leave 12 free pixels between
+    // the faces.
+    return QRect(QPoint(anchor.x() - 5, anchor.y() - 6),
+                 QPoint(anchor.x() + 22 + faceSize.width() + 4, anchor.bottom() + 1 + MonthSheet::RowGap - 6));
+}
+
+int SheetComposer::criticalFrameWidth(Critical::Kind kind, Qt::Edge edge)
+{
+    // Only the sides have room to grow.
+    return edge == Qt::LeftEdge || edge == Qt::RightEdge ? int(kind) : 1;
+}
+
+// After the whole grid, so that no later cell's number, drawn on its white
+// cell, cuts a frame.
+void SheetComposer::frameCriticalDays(Canvas &canvas) const
+{
+    const QDate birth = DateTime::toDate(m_request.birthDate);
+    QSize faceSize;
+    for (const QImage &face : m_request.faces)
+        faceSize = faceSize.expandedTo(face.size());
+    const QColor brush = canvas.brushColor();
+    for (int i = 0; i < m_cells.size(); ++i) {
+        const QDate day = DateTime::toDate(m_month.firstDay + i);
+        const Critical::CycleSet cycles = Critical::cyclesOn(birth.daysTo(day), m_request.periods);
+        const Critical::Kind kind = Critical::kind(cycles);
+        if (kind == Critical::Kind::None)
+            continue;
+        QColor colour = MonthSheet::Black;
+        for (const Cycles::Cycle cycle : Cycles::All)
+            if (kind == Critical::Kind::Single && cycles.contains(cycle))
+                colour = QColor(QRgb(Cycles::colour(cycle)));
+        // A double or triple day's frame has thicker sides, inwards from
+        // the same outer edge.
+        const QRect frame = criticalFrame(m_cells[i].anchor, faceSize);
+        canvas.setBrushColor(colour);
+        const int side = criticalFrameWidth(kind, Qt::LeftEdge);
+        const int top = criticalFrameWidth(kind, Qt::TopEdge);
+        const int bottom = criticalFrameWidth(kind, Qt::BottomEdge);
+        canvas.fillRect(QRect(frame.left(), frame.top(), frame.width(), top));
+        canvas.fillRect(QRect(frame.left(), frame.bottom() + 1 - bottom, frame.width(), bottom));
+        canvas.fillRect(QRect(frame.left(), frame.top(), side, frame.height()));
+        canvas.fillRect(QRect(frame.right() + 1 - side, frame.top(), side, frame.height()));
+    }
+    canvas.setBrushColor(brush);
 }
 
 void SheetComposer::paintChart(Canvas &canvas) const
@@ -169,12 +243,8 @@ void SheetComposer::paintChart(Canvas &canvas) const
     using namespace MonthSheet;
     // The chart as the main window draws it at its sheet size, the weekday
     // strip two rows taller than it shows, both squeezed into their boxes.
-    QImage chart(ChartSize, QImage::Format_RGB32);
-    chart.fill(Qt::white);
-    QImage strip(ChartSize.width(), ChartStripHeight + 2, QImage::Format_RGB32);
-    strip.fill(Qt::white);
-    QImage header(ChartSize.width(), ChartHeaderHeight, QImage::Format_RGB32);
-    header.fill(Qt::white);
+    const QRect chartBox(QPoint(15, 50), QPoint(Width - 10 - 1, 178 - 1));
+    const QRect stripBox(QPoint(15, 179), QPoint(Width - 10 - 1, 195 - 1));
     ChartInput in;
     in.birthDate = m_request.birthDate;
     in.currentDate = aftermath().currentDate;
@@ -182,9 +252,28 @@ void SheetComposer::paintChart(Canvas &canvas) const
     in.periods = m_request.periods;
     in.infoBk = m_request.infoBk;
     in.windowText = m_request.windowText;
+    in.criticalDays = m_request.criticalDays;
+    if (canvas.painter()) {
+        // Drawn straight into the boxes at the painter's resolution; the
+        // header strip is not on the sheet.
+        Canvas chart(canvas, QRectF(chartBox), ChartSize);
+        Canvas strip(canvas, QRectF(stripBox), QSize(ChartSize.width(), ChartStripHeight + 2));
+        for (Canvas *white : {&chart, &strip})
+            white->fillRect(QRect(QPoint(0, 0), QSize(white->width(), white->height())));
+        QImage header(ChartSize.width(), ChartHeaderHeight, QImage::Format_RGB32);
+        Canvas headerCanvas(header);
+        ::paintChart(in, chart, strip, headerCanvas);
+        return;
+    }
+    QImage chart(ChartSize, QImage::Format_RGB32);
+    chart.fill(Qt::white);
+    QImage strip(ChartSize.width(), ChartStripHeight + 2, QImage::Format_RGB32);
+    strip.fill(Qt::white);
+    QImage header(ChartSize.width(), ChartHeaderHeight, QImage::Format_RGB32);
+    header.fill(Qt::white);
     ::paintChart(in, chart, strip, header);
-    canvas.stretchDraw(QRect(QPoint(15, 50), QPoint(Width - 10 - 1, 178 - 1)), chart);
-    canvas.stretchDraw(QRect(QPoint(15, 179), QPoint(Width - 10 - 1, 195 - 1)), strip);
+    canvas.stretchDraw(chartBox, chart);
+    canvas.stretchDraw(stripBox, strip);
 }
 
 void SheetComposer::paintChartAndLegend(Canvas &canvas)
@@ -219,15 +308,35 @@ void SheetComposer::paintCreditLine(Canvas &canvas)
     canvas.textOut(MonthSheet::CreditLineAt.x(), MonthSheet::CreditLineAt.y(), PrintSettings::creditLine());
 }
 
-QImage SheetComposer::compose(bool withCreditLine)
+void SheetComposer::paintSheet(Canvas &canvas, bool withCreditLine)
 {
-    QImage sheet(MonthSheet::Width, MonthSheet::Height, QImage::Format_RGB32);
-    sheet.fill(Qt::white);
-    Canvas canvas(sheet);
+    canvas.setBrushColor(MonthSheet::White);
+    canvas.fillRect(QRect(0, 0, MonthSheet::Width, MonthSheet::Height));
     paintGrid(canvas);
     paintChartAndLegend(canvas);
     if (withCreditLine)
         paintCreditLine(canvas);
+}
+
+QImage SheetComposer::compose(bool withCreditLine)
+{
+    QImage sheet(MonthSheet::Width, MonthSheet::Height, QImage::Format_RGB32);
+    Canvas canvas(sheet);
+    paintSheet(canvas, withCreditLine);
+    return sheet;
+}
+
+QImage SheetComposer::composeScaled(int scale, bool withCreditLine)
+{
+    if (scale == 1)
+        return compose(withCreditLine);
+    QImage sheet(MonthSheet::Width * scale, MonthSheet::Height * scale, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    {
+        Canvas canvas(painter, QSize(MonthSheet::Width, MonthSheet::Height), scale);
+        paintSheet(canvas, withCreditLine);
+    }
     return sheet;
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "critical.h"
 #include "cycles.h"
 #include "monthsheet.h"
 
@@ -27,6 +28,9 @@ struct SheetRequest
     int monthIndex = 0;           // 0 = January
     QColor infoBk;                // the chart's background: SheetComposer::paperBackground()
     QColor windowText;            // the chart's text: SheetComposer::paperText()
+    // Critical days marked: on the chart's axis, and a frame around the day's
+    // cell, thicker for a double or triple day.
+    bool criticalDays = false;
     // The level each rating shows before the build (none: no face yet). A day
     // whose phase has no level keeps the face of the day before it, and the
     // 1st the one shown before.
@@ -69,6 +73,13 @@ public:
 
     explicit SheetComposer(const SheetRequest &request, Callbacks callbacks = {});
 
+    // The frame around a critical day's cell anchored at `anchor`: its outer
+    // edge, from just above the day's number to just below its lowest face,
+    // clear of the neighbouring cells' frames; and how many pixels wide each
+    // edge is drawn, inwards, for a day of that kind.
+    static QRect criticalFrame(const QRect &anchor, const QSize &faceSize);
+    static int criticalFrameWidth(Critical::Kind kind, Qt::Edge edge);
+
     // The main window's caption for a person: the sheet's heading.
     static QString caption(const QString &name, double birthDate);
     // The window font's anchors: the grid's pitch.
@@ -84,6 +95,7 @@ public:
                                                    double birthDate, const Cycles::Periods &periods);
 
     const MonthSheet::Month &month() const { return m_month; }
+    const SheetRequest &request() const { return m_request; }
 
     // Clears the sheet and draws the grid: day numbers, faces, weekday header.
     void paintGrid(Canvas &canvas);
@@ -95,17 +107,25 @@ public:
     void paintChartAndLegend(Canvas &canvas);
     // The line a print writes at the foot of the sheet, with the canvas as it is.
     static void paintCreditLine(Canvas &canvas);
-    // A whole sheet on a fresh white picture; with the credit line, as a
-    // print leaves it.
+    // A whole sheet on a white canvas of the sheet's size (an image's
+    // pixels, or a PDF page or a printer through a painter); with the credit
+    // line, as a print leaves it.
+    void paintSheet(Canvas &canvas, bool withCreditLine = false);
+    // A whole sheet on a fresh white picture.
     QImage compose(bool withCreditLine = false);
+    // The same picture `scale` times as large, drawn at that size (at 1 the
+    // picture above).
+    QImage composeScaled(int scale, bool withCreditLine = false);
 
     const QList<SheetCell> &cells() const { return m_cells; }
     SheetAftermath aftermath() const;
 
 private:
     void rate();
+    void frameCriticalDays(Canvas &canvas) const;
     void yield() const;
     QImage face(Cycles::Cycle cycle) const;
+    void paintFace(Canvas &canvas, int x, int y, Cycles::Cycle cycle) const;
 
     SheetRequest m_request;
     Callbacks m_callbacks;

@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheetfile.h"
+#include "canvas.h"
+#include "monthsheet.h"
+#include "pdflanguage.h"
 #include "previewgeometry.h"
 
 #include "safefile.h"
@@ -76,6 +79,15 @@ QString landing(const QString &path)
     return folder.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : folder + u'/' + info.fileName();
 }
 
+// A sheet already drawn, as a page: its pixels stretched into the page.
+QList<SheetFile::Page> imagePages(const QList<QImage> &sheets)
+{
+    QList<SheetFile::Page> pages;
+    for (const QImage &sheet : sheets)
+        pages << [sheet](Canvas &canvas) { canvas.stretchDraw(QRect(0, 0, canvas.width(), canvas.height()), sheet); };
+    return pages;
+}
+
 ESheetFileError failure(const QString &path, const QString &reason)
 {
     return ESheetFileError(QStringLiteral("Не удалось записать файл «%1»: %2").arg(path, reason));
@@ -110,8 +122,13 @@ QString SheetFile::proposedName(const QString &person, const QString &monthName,
     const QString head = QStringLiteral("Биоритмы");
     const QString tail = monthName.isEmpty() ? QStringLiteral("%1.%2").arg(year).arg(suffix(format))
                                              : QStringLiteral("%1 %2.%3").arg(monthName).arg(year).arg(suffix(format));
-    const QString name = nameComponent(person, NameMax - (head + tail).toUtf8().size() - 2);
-    return name.isEmpty() ? head + u' ' + tail : head + u' ' + name + u' ' + tail;
+    return fileName(head, person, u' ' + tail);
+}
+
+QString SheetFile::fileName(const QString &head, const QString &person, const QString &tail)
+{
+    const QString name = nameComponent(person, NameMax - (head + tail).toUtf8().size() - 1);
+    return name.isEmpty() ? head + tail : head + u' ' + name + tail;
 }
 
 void SheetFile::setSettingsFile(const QString &path)
@@ -163,48 +180,81 @@ void SheetFile::write(const QString &path, const QImage &sheet, Format format)
 
 void SheetFile::writePdf(const QString &path, const QList<QImage> &sheets)
 {
-    writeBytes(path, [&] { return encodePdf(sheets); });
+    writePdf(path, QStringLiteral("Биоритмы"), imagePages(sheets));
+}
+
+void SheetFile::writePdf(const QString &path, const QString &title, const QList<Page> &pages)
+{
+    writeBytes(path, [&] { return encodePdf(title, pages); });
 }
 
 QByteArray SheetFile::encodePdf(const QList<QImage> &sheets)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    writePdf(buffer, sheets);
-    buffer.close();
-    return bytes;
+    return encodePdf(QStringLiteral("Биоритмы"), imagePages(sheets));
 }
 
-QByteArray SheetFile::encode(const QImage &sheet, Format format)
+QByteArray SheetFile::encodePdf(const QString &title, const QList<Page> &pages)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
+    writePdf(buffer, title, pages);
+    buffer.close();
+    // Should the writer ever lay its file out otherwise, the PDF stays as it
+    // wrote it, only without the language.
+    return PdfLanguage::withLanguage(bytes, "ru").value_or(bytes);
+}
+
+QByteArray SheetFile::encode(const QImage &sheet, Format format)
+{
     if (format == Format::Pdf)
-        writePdf(buffer, QList<QImage>{sheet});
-    else if (!sheet.save(&buffer, "PNG"))
+        return encodePdf(QList<QImage>{sheet});
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!sheet.save(&buffer, "PNG"))
         throw ESheetFileError(buffer.errorString());
     buffer.close();
     return bytes;
 }
 
-void SheetFile::writePdf(QIODevice &device, const QList<QImage> &sheets)
+QString SheetFile::pdfTitle(const QString &person, const QString &monthName, int year)
+{
+    QStringList words{QStringLiteral("Биоритмы"), person};
+    if (!monthName.isEmpty())
+        words << monthName;
+    words << QString::number(year);
+    return words.join(u' ');
+}
+
+QString SheetFile::pdfCreator()
+{
+    return QStringLiteral("Биоритмы ") + QStringLiteral(BIORHYTHMS_VERSION);
+}
+
+void SheetFile::writePdf(QIODevice &device, const QString &title, const QList<Page> &pages)
 {
     QPdfWriter writer(&device);
-    writer.setCreator(QStringLiteral("Биоритмы"));
+    writer.setCreator(pdfCreator());
+    writer.setTitle(title);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     const QSize page = writer.pageLayout().paintRectPixels(writer.resolution()).size();
+    // The sheet stretched into the page's rectangle, as a printer gets it.
+    const QRect target = PreviewGeometry::pageRect(page);
     QPainter painter;
     if (!painter.begin(&writer))
         throw ESheetFileError(QStringLiteral("Не удалось составить PDF"));
-    // The same bitmap a printer gets: stretched without smoothing.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    for (qsizetype i = 0; i < sheets.size(); ++i) {
+    for (qsizetype i = 0; i < pages.size(); ++i) {
         if (i > 0 && !writer.newPage())
             throw ESheetFileError(QStringLiteral("Не удалось составить PDF"));
-        const QImage &sheet = sheets.at(i);
-        painter.drawImage(QRectF(PreviewGeometry::pageRect(page)), sheet, QRectF(sheet.rect()));
+        painter.save();
+        painter.translate(target.topLeft());
+        painter.scale(double(target.width()) / MonthSheet::Width, double(target.height()) / MonthSheet::Height);
+        {
+            Canvas canvas(painter, QSize(MonthSheet::Width, MonthSheet::Height));
+            pages.at(i)(canvas);
+        }
+        painter.restore();
     }
     painter.end();
 }

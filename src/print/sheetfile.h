@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class Canvas;
+
 // The sheet could not be written to its file.
 class ESheetFileError : public Exception
 {
@@ -46,6 +48,9 @@ public:
     // characters.
     static QString proposedName(const QString &person, const QString &monthName, int year,
                                 Format format);
+    // "<head> <person><tail>", the person's name made one file-name component
+    // as for a sheet; tail holds its own separator (" 2026.pdf", ".ics").
+    static QString fileName(const QString &head, const QString &person, const QString &tail);
 
     // The program's settings file: no sheet is ever written over it, through
     // a link or a hard link either. Empty: none.
@@ -73,7 +78,19 @@ public:
     static void writePdf(const QString &path, const QList<QImage> &sheets);
     static QByteArray encodePdf(const QList<QImage> &sheets);
 
+    // What draws one page: the sheet onto a canvas of the sheet's size, which
+    // puts it on the page as shapes and text at the PDF's resolution.
+    using Page = std::function<void(Canvas &)>;
+    // The PDF of those pages, titled `title`, its text marked Russian.
+    static void writePdf(const QString &path, const QString &title, const QList<Page> &pages);
+    static QByteArray encodePdf(const QString &title, const QList<Page> &pages);
+    // "Биоритмы <имя> <месяц> <год>" ("Биоритмы <имя> <год>" for a year,
+    // monthName empty): the PDF's title.
+    static QString pdfTitle(const QString &person, const QString &monthName, int year);
+    // "Биоритмы <version>": the program that made the PDF.
+    static QString pdfCreator();
+
 private:
-    static void writePdf(class QIODevice &device, const QList<QImage> &sheets);
+    static void writePdf(class QIODevice &device, const QString &title, const QList<Page> &pages);
     static void writeBytes(const QString &path, const std::function<QByteArray()> &encode);
 };

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "sheetview.h"
-#include "sheetviewaccessible.h"
+#include "roleaccessible.h"
 
 #include <QImage>
 #include <QPaintEvent>
@@ -10,7 +10,8 @@
 
 SheetView::SheetView(const QImage &sheet, QWidget *parent) : QWidget(parent), m_sheet(sheet)
 {
-    SheetViewAccessible::install();
+    // A picture to a screen reader, named by the preview after its month.
+    RoleAccessible::install("SheetView", QAccessible::Graphic);
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(sheet.size());
 }

@@ -8,11 +8,14 @@
 #include "errorbox.h"
 #include "imagebox.h"
 #include "monthsheet.h"
+#include "namedcomboboxaccessible.h"
 #include "previewgeometry.h"
 #include "printer.h"
+#include "roleaccessible.h"
 #include "sheetcomposer.h"
 #include "sheethost.h"
 #include "sheetview.h"
+#include "spinedit.h"
 #include "syscolors.h"
 #include "tpanel_tavo.h"
 #include "tqexellipsebutton.h"
@@ -32,6 +35,9 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -73,6 +79,8 @@ TForm3::TForm3(SheetHost &host, QWidget *parent)
       m_sheet(MonthSheet::Width, MonthSheet::Height, QImage::Format_RGB32),
       m_canvas(m_sheet)
 {
+    // A dialog to a screen reader, without the cells' hidden anchors.
+    RoleAccessible::install("TForm3", QAccessible::Dialog);
     m_sheet.fill(Qt::white);
     // Paper ink: a print before any build writes its line in black.
     m_canvas.setFontColor(SheetComposer::paperText());
@@ -131,10 +139,6 @@ void TForm3::createControls()
     L_Y->move(2, -2);
     L_Y->adjustSize();
 
-    L_Year = new QLabel(tpanel_tavo2);
-    L_Year->setObjectName(QStringLiteral("L_Year"));
-    L_Year->move(2, 14);
-
     L_M = new QLabel(QStringLiteral("Месяц"), tpanel_tavo2);
     L_M->setObjectName(QStringLiteral("L_M"));
     L_M->move(72, -4);
@@ -146,6 +150,19 @@ void TForm3::createControls()
     CB_Manz->setMaxVisibleItems(12);
     L_M->setBuddy(CB_Manz);   // a screen reader reads the month with its label
 
+    // Where the year was only shown, any year the date controls hold may be
+    // typed or stepped (arrow keys, the wheel once it has the focus). No
+    // buttons: the box keeps the few pixels left of the month. Made after
+    // the month, which so keeps the focus the window opens with.
+    SE_Year = new SpinEdit(tpanel_tavo2);
+    SE_Year->setObjectName(QStringLiteral("SE_Year"));
+    SE_Year->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    SE_Year->setRange(1, 9999);
+    SE_Year->setGeometry(2, 12, 37, 17);
+    SE_Year->setToolTip(QStringLiteral("Год листа: любой от 1 до 9999"));
+    SE_Year->setAccessibleName(QStringLiteral("Год"));
+    L_Y->setBuddy(SE_Year);
+
     ComboBox1 = new QComboBox(tpanel_tavo1);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
@@ -154,18 +171,20 @@ void TForm3::createControls()
     ComboBox1->setCurrentIndex(1);
     ComboBox1->setGeometry(160, 8, 53, ComboBox1->sizeHint().height());
     // No label stands beside the two boxes. A combo box's name is its text
-    // to a screen reader on Linux, so what each box chooses is said as its
-    // description, and names its edit field.
+    // to a screen reader on Linux: the view's text is its value, so what the
+    // box chooses is said as its description, and names its edit field.
     ComboBox1->setAccessibleDescription(QStringLiteral("Вид листа"));
     ComboBox1->lineEdit()->setAccessibleName(ComboBox1->accessibleDescription());
 
     ComboBox2 = new QComboBox(tpanel_tavo1);
+    // The printer box's text starts as a prompt, "принтеры", which is no
+    // name: the box is named by its job, its text is its value.
+    NamedComboBoxAccessible::name(ComboBox2, QStringLiteral("Принтер"));
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->setEditable(true);
     ComboBox2->setInsertPolicy(QComboBox::NoInsert);
     ComboBox2->setGeometry(364, 8, 169, ComboBox2->sizeHint().height());
-    ComboBox2->setAccessibleDescription(QStringLiteral("Принтер"));
-    ComboBox2->lineEdit()->setAccessibleName(ComboBox2->accessibleDescription());
+    ComboBox2->lineEdit()->setAccessibleName(ComboBox2->accessibleName());
 
     Button1 = new QPushButton(QStringLiteral("Принтер"), tpanel_tavo1);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -295,11 +314,11 @@ QSize TForm3::anchorSize() const
     return MonthSheet::anchorSize(font());
 }
 
+// A year typed out of range counts as the nearest one the box allows, as
+// the box itself corrects it once it loses the focus.
 int TForm3::currentYear() const
 {
-    if (m_sheetYear > 0)
-        return m_sheetYear;
-    return Clock::today().year();
+    return std::clamp(SE_Year->value(), SE_Year->minimum(), SE_Year->maximum());
 }
 
 void TForm3::resizeEvent(QResizeEvent *event)
@@ -329,8 +348,7 @@ void TForm3::FormCreate()
     ZoomDivisor = 1;
 
     const QDate today = Clock::today();
-    L_Year->setText(QString::number(today.year()));
-    L_Year->adjustSize();
+    SE_Year->setValue(today.year());
 
     CB_Manz->addItems(MonthSheet::monthNames());
     CB_Manz->setCurrentIndex(today.month() - 1);
@@ -390,11 +408,15 @@ void TForm3::gridStep(SheetComposer &composer)
         delete findChild<QLabel *>(QStringLiteral("N%1").arg(n), Qt::FindDirectChildrenOnly);
 
     PaintBox1->hide();
+    m_recipe = {};
     composer.paintGrid(m_canvas);
+    m_recipe.request = composer.request();
     // The cells' anchors, hidden: where each day hangs on the sheet.
     for (const SheetCell &cell : composer.cells()) {
         auto *a = new QLabel(MonthSheet::anchorCaption(), this);
         a->setObjectName(QStringLiteral("N%1%2").arg(cell.row).arg(cell.column));
+        // Scaffolding, never shown: a screen reader would list all of them.
+        RoleAccessible::keepFromScreenReaders(a);
         a->hide();
         a->setGeometry(cell.anchor);
     }
@@ -422,6 +444,7 @@ void TForm3::SpeedButton2Click()
     SheetComposer composer = makeComposer();
     gridStep(composer);
     composer.paintChartAndLegend(m_canvas);
+    m_recipe.chart = true;
     PaintBox1->update();
     m_host.showSheetAftermath(composer.aftermath());
 }
@@ -429,14 +452,13 @@ void TForm3::SpeedButton2Click()
 void TForm3::writeCreditLine()
 {
     SheetComposer::paintCreditLine(m_canvas);
+    m_recipe.creditLine = true;
     PaintBox1->update();
 }
 
 void TForm3::setSheetMonth(int year, int monthIndex)
 {
-    m_sheetYear = year;
-    L_Year->setText(QString::number(year));
-    L_Year->adjustSize();
+    SE_Year->setValue(year);
     CB_Manz->setCurrentIndex(monthIndex);
 }
 
@@ -447,12 +469,20 @@ void TForm3::SpeedButton4Click()
                                                    : Printer::instance().printableAreaMm();
     const QSize size = PreviewGeometry::scaledCopySize(area, UiFont::ScreenDpi, ZoomDivisor);
     Image1->resize(size);
-    QImage bitmap(size, QImage::Format_RGB32);
-    bitmap.fill(Qt::white);
-    Canvas canvas(bitmap);
-    canvas.stretchDraw(QRect(QPoint(0, 0), size), m_sheet,
-                       QRect(0, 0, MonthSheet::Width, MonthSheet::Height));
-    Image1->setPicture(bitmap);
+    // The copy is smaller than the sheet: a scaled screen's device pixels
+    // take more of the sheet's pixels, never an enlarged copy.
+    const auto reduced = [sheet = m_sheet](QSize size) {   // shared until the sheet is drawn on
+        QImage bitmap(size, QImage::Format_RGB32);
+        bitmap.fill(Qt::white);
+        Canvas canvas(bitmap);
+        canvas.stretchDraw(QRect(QPoint(0, 0), size), sheet, QRect(0, 0, MonthSheet::Width, MonthSheet::Height));
+        return bitmap;
+    };
+    Image1->setPicture(reduced(size), [reduced, size](qreal ratio) {
+        QImage sharp = reduced(QSize(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio))));
+        sharp.setDevicePixelRatio(ratio);
+        return sharp;
+    });
     // The copy stays as made while later builds change the sheet.
     Image1->setAccessibleName(withMonth(CopyName, m_builtMonth));
     updateScrollRange();

@@ -4,11 +4,13 @@
 #pragma once
 #include "canvas.h"
 #include "monthsheet.h"
+#include "sheetcomposer.h"
 #include "sheetfile.h"
 
 #include <QDialog>
 #include <QImage>
 #include <cstdint>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -21,6 +23,7 @@ class ImageBox;
 class SheetComposer;
 class SheetHost;
 class SheetView;
+class SpinEdit;
 class TqexEllipseButton;
 class tpanel_tavo;
 
@@ -55,7 +58,7 @@ public:
     TqexEllipseButton *qexEllipseButton2 = nullptr;   // "Печать"
     tpanel_tavo *tpanel_tavo2 = nullptr;
     QLabel *L_Y = nullptr;
-    QLabel *L_Year = nullptr;
+    SpinEdit *SE_Year = nullptr;                      // the sheet's year, beside its month
     QLabel *L_M = nullptr;
     QComboBox *CB_Manz = nullptr;
     QComboBox *ComboBox1 = nullptr;                   // the view
@@ -93,14 +96,18 @@ public:
     static QString pdfEntry() { return QStringLiteral("Файл PDF…"); }
     static QString pngEntry() { return QStringLiteral("Файл PNG…"); }
 
-    // Builds the sheet of another year than the current one; the window
-    // itself only ever builds the current year.
+    // Chooses the year and month the next build covers, as the user would;
+    // nothing is built until "Предпросмотр".
     void setSheetMonth(int year, int monthIndex);
     // What a print writes at the foot of the sheet, with the canvas as it is.
     void writeCreditLine();
 
     QImage &sheet() { return m_sheet; }
     Canvas &sheetCanvas() { return m_canvas; }
+    // The sheet as it stands drawn again onto a canvas of its size: a
+    // printer's or a PDF's, at their resolution. What the window built is
+    // composed anew; before a build, the sheet's pixels.
+    void paintSheet(Canvas &canvas) const;
     bool buildRunning() const { return m_buildRunning; }
     // The anchors' size in the window's font: the grid's Wa and Ha.
     QSize anchorSize() const;
@@ -132,8 +139,16 @@ private:
     Canvas m_canvas;
     QWidget *m_scrollContent = nullptr;
     bool m_buildRunning = false;
-    int m_sheetYear = 0;                  // 0: the current year
     int m_printerCount = 0;               // the printers in ComboBox2, before the file entries
     Output m_output = Output::Printer;
     MonthSheet::Month m_builtMonth;       // the month on the sheet, for a file's name
+    // What the sheet was composed from, for paintSheet(): the request of the
+    // last whole grid, whether the chart and the credit line followed it.
+    struct Recipe
+    {
+        std::optional<SheetRequest> request;
+        bool chart = false;
+        bool creditLine = false;
+    };
+    Recipe m_recipe;
 };

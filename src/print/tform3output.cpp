@@ -39,7 +39,23 @@ void TForm3::SpeedButton3Click()
     writeCreditLine();
     Printer &printer = Printer::instance();
     const QRect page = PreviewGeometry::pageRect(printer.pageSizePixels());
-    printer.printPage(page, m_sheet);
+    printer.printPicture(page, QSize(MonthSheet::Width, MonthSheet::Height),
+                         [this](Canvas &canvas) { paintSheet(canvas); });
+}
+
+void TForm3::paintSheet(Canvas &canvas) const
+{
+    if (!m_recipe.request) {
+        canvas.stretchDraw(QRect(0, 0, MonthSheet::Width, MonthSheet::Height), m_sheet);
+        return;
+    }
+    // The same calls as the build and the print made, in their order.
+    SheetComposer composer(*m_recipe.request);
+    composer.paintGrid(canvas);
+    if (m_recipe.chart)
+        composer.paintChartAndLegend(canvas);
+    if (m_recipe.creditLine)
+        SheetComposer::paintCreditLine(canvas);
 }
 
 // The sheet as a file: the PDF like a printed page, credit line included; the
@@ -60,9 +76,12 @@ void TForm3::printToFile(SheetFile::Format format)
         QStringLiteral("Файлы %1 (*.%2)").arg(suffix.toUpper(), suffix), suffix);
     if (path.isEmpty())
         return;
-    if (format == SheetFile::Format::Pdf)
-        writeCreditLine();
-    SheetFile::write(path, m_sheet, format);
+    if (format == SheetFile::Format::Png)
+        return SheetFile::write(path, m_sheet, format);
+    writeCreditLine();
+    SheetFile::writePdf(path, SheetFile::pdfTitle(m_host.personName(), MonthSheet::monthNames().value(shown.month - 1),
+                                                  shown.year),
+                        {[this](Canvas &canvas) { paintSheet(canvas); }});
 }
 
 void TForm3::ComboBox1Change()

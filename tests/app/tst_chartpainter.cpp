@@ -276,6 +276,8 @@ private slots:
     void unusableSizes();
     void dayCaption_data();
     void dayCaption();
+    void atDeviceRatios_data();
+    void atDeviceRatios();
 };
 
 // The window at its size in the form: chart 353 x 128, seven days each side.
@@ -645,3 +647,92 @@ void tst_ChartPainter::dayCaption()
 
 QTEST_MAIN(tst_ChartPainter)
 #include "tst_chartpainter.moc"
+
+void tst_ChartPainter::atDeviceRatios_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("days");
+    QTest::newRow("2, 7 days") << 2.0 << 7;
+    QTest::newRow("1.5, 7 days") << 1.5 << 7;
+    QTest::newRow("1.25, 30 days") << 1.25 << 30;
+    QTest::newRow("2, 2 days: thick curves") << 2.0 << 2;
+}
+
+// The chart for a screen of `ratio` device pixels a pixel: its images have
+// the device pixels; the axis is a pixel's worth of device rows; each curve
+// follows the sine computed at the device pixels, not the curve of one pixel
+// a pixel enlarged.
+void tst_ChartPainter::atDeviceRatios()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(int, days);
+    const int W = 353, H = 128, HB = 19, HT = 21;
+    const auto device = [ratio](int w, int h) { return QSize(int(std::ceil(w * ratio)), int(std::ceil(h * ratio))); };
+    ChartInput in;
+    in.birthDate = DateTime::fromDate(FormBirth) + 0.25;
+    in.currentDate = DateTime::fromDate(FormCurrent) + 0.25 + TimeOffset;
+    in.daysShown = days;
+    in.periods = Cycles::standardPeriods();
+    in.infoBk = InfoBk;
+    in.windowText = TextColour;
+    QImage chart(device(W, H), QImage::Format_RGB32), strip(device(W, HB + 2), QImage::Format_RGB32);
+    QImage header(device(W, HT), QImage::Format_RGB32);
+    chart.fill(Qt::white);
+    strip.fill(Qt::white);
+    header.fill(Untouched);
+    const ChartOutput out = paintChart(in, chart, strip, header, ratio);
+    QCOMPARE(chart.devicePixelRatio(), ratio);
+    // The border's right column is pixel W - 2, the last column untouched:
+    // the geometry is that of W pixels, whatever the rounding up of devices.
+    const int row = int(10.5 * ratio);
+    QCOMPARE(chart.pixel(int((W - 1.5) * ratio), row), Black);
+    QCOMPARE(chart.pixel(int((W - 0.5) * ratio), row), White);
+    const ChartLayout l = chartLayout(W, H, days);
+    QCOMPARE(out.dayWidth, l.dayWidth);
+
+    // The axis: in a column left of the centre line and clear of the ticks,
+    // a run of black as many device rows as a pixel has, where its row lies.
+    const int line = std::max(1, int(std::llrint(ratio)));
+    const int x = int(std::llrint(3 * ratio));
+    int top = int(std::llrint(l.axisRow * ratio)) - line;
+    while (top < chart.height() && chart.pixel(x, top) != Black)
+        ++top;
+    int run = 0;
+    while (top + run < chart.height() && chart.pixel(x, top + run) == Black)
+        ++run;
+    QCOMPARE(top, int(std::llrint(l.axisRow * ratio)));
+    QCOMPARE(run, line);
+
+    // Each curve: the middle of its colour in every device column lies
+    // within a device pixel of the sine at that column's centre, wherever
+    // nothing covers it.
+    const double periods[3] = {in.periods.phys, in.periods.emo, in.periods.intel};
+    int fine = 0;   // columns whose curve row differs from their left neighbour's within a pixel
+    for (int i = 0; i < 3; ++i) {
+        const double step = 6.28 / (double(out.dayWidth) * periods[i]);
+        int previous = -1;
+        for (int X = 0; X < chart.width() - 1; ++X) {
+            QList<int> rows;
+            for (int Y = 0; Y < chart.height(); ++Y)
+                if (chart.pixel(X, Y) == CurveColour[i])
+                    rows << Y;
+            if (rows.isEmpty()) {
+                previous = -1;
+                continue;
+            }
+            const double column = (X + 0.5) / ratio - 0.5;
+            const double v = std::sin((column + out.shifts[i]) * step);
+            const double ideal = ((1.0 - v) * l.amplitude + 3.0 + (thickCurves(out.dayWidth) ? 1.0 : 0.5)) * ratio;
+            const double middle = (rows.first() + rows.last() + 1) / 2.0;
+            if (rows.size() >= line && rows.last() - rows.first() < 3 * line)
+                QVERIFY2(std::abs(middle - ideal) <= 1.0 + (thickCurves(out.dayWidth) ? ratio : 0.0),
+                         qPrintable(QStringLiteral("cycle %1, device column %2: rows %3 to %4, the sine at %5")
+                                        .arg(i).arg(X).arg(rows.first()).arg(rows.last()).arg(ideal)));
+            if (previous >= 0 && rows.first() != previous && X % int(std::ceil(ratio)) != 0)
+                ++fine;
+            previous = rows.first();
+        }
+    }
+    // Enlarged, the rows would change only where a pixel's device columns begin.
+    QVERIFY2(fine > 20, qPrintable(QString::number(fine)));
+}

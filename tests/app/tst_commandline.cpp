@@ -14,6 +14,7 @@
 #include "personbox.h"
 #include "pixels.h"
 #include "previewgeometry.h"
+#include "programrun.h"
 #include "settings.h"
 #include "testfiles.h"
 #include "tform1.h"
@@ -50,12 +51,7 @@ const QByteArray TwoPersons =
     "[Fio]\nBirth1=15.06.1976\nFIO1=Иван Петров\nBirth_year1=1976\n"
     "Birth2=27.08.2001\nFIO2=Ольга\nBirth_year2=2001\n";
 
-struct Result
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
+using Result = ProgramRun::Result;
 
 // libfaketime's library, empty when the package is not installed.
 QString fakeTimeLibrary()
@@ -114,15 +110,15 @@ private slots:
     void sheetPngIsThePreviewsSheet_data();
     void sheetPngIsThePreviewsSheet();
     void sheetPdfIsOnePageWithinTheMargins();
+    void sheetPngAtScale();
     void sheetDefaultFileInTheCurrentFolder_data();
     void sheetDefaultFileInTheCurrentFolder();
     void sheetYearIsTheTwelveMonths_data();
     void sheetYearIsTheTwelveMonths();
-    void sheetYearToAFullStandardOutput_data();
-    void sheetYearToAFullStandardOutput();
     void sheetYearNeverReplacesTheSettings_data();
     void sheetYearNeverReplacesTheSettings();
     void sheetToStandardOutput();
+    void sheetToAFullStandardOutput_data();
     void sheetToAFullStandardOutput();
     void sheetFileNameFromAnyName_data();
     void sheetFileNameFromAnyName();
@@ -191,33 +187,15 @@ void tst_CommandLine::checkSettingsUntouched()
 
 void tst_CommandLine::prepare(QProcess &p, const QString &workDir, const QProcessEnvironment &extra)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    env.remove("WAYLAND_DISPLAY");
-    env.remove("QT_QPA_PLATFORM");
-    env.insert("XDG_CONFIG_HOME", m_dir.filePath("config"));
-    env.insert(extra);
-    p.setProcessEnvironment(env);
+    p.setProcessEnvironment(ProgramRun::environment(m_dir.filePath("config"), extra));
     p.setWorkingDirectory(workDir.isEmpty() ? m_dir.filePath("out") : workDir);
 }
 
-// The built program, with no display and no platform chosen, in its own
-// settings folder.
 Result tst_CommandLine::run(const QStringList &args, const QString &workDir, const QProcessEnvironment &extra,
                             const std::function<void(QProcess &)> &setup)
 {
-    QProcess p;
-    if (setup)
-        setup(p);
-    prepare(p, workDir, extra);
-    p.start(QStringLiteral(BIORHYTHMS_PROGRAM), args);
-    Result r;
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
-        return r;
-    r.code = p.exitCode();
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return ProgramRun::run(QStringLiteral(BIORHYTHMS_PROGRAM), args, m_dir.filePath("config"),
+                           workDir.isEmpty() ? m_dir.filePath("out") : workDir, extra, setup);
 }
 
 void tst_CommandLine::helpAndVersionWithoutDisplay_data()
@@ -291,6 +269,14 @@ void tst_CommandLine::usageErrors_data()
                                          << "«--date» указывают только вместе с «--rating»";
     QTest::newRow("precise with the sheet") << QStringList{"--sheet", "2026-12", "--precise"}
                                             << "«--precise» указывают только вместе с «--rating», «--critical», «--calendar» или «--compare»";
+    const QString noScale = QStringLiteral("нет такого масштаба «%1»: нужно целое число от 1 до 8");
+    QTest::newRow("scale 0") << QStringList{"--sheet", "2026-12", "--output", "x.png", "--scale", "0"} << noScale.arg("0");
+    QTest::newRow("scale 9") << QStringList{"--sheet", "2026-12", "--output", "x.png", "--scale", "9"} << noScale.arg("9");
+    QTest::newRow("scale in words") << QStringList{"--sheet", "2026-12", "--scale", "два"} << noScale.arg("два");
+    QTest::newRow("scale with a point") << QStringList{"--sheet", "2026-12", "--scale", "2.0"} << noScale.arg("2.0");
+    QTest::newRow("scale with a sign") << QStringList{"--sheet", "2026-12", "--scale", "+2"} << noScale.arg("+2");
+    QTest::newRow("scale with the rating") << QStringList{"--rating", "--scale", "2"}
+                                           << "«--scale» указывают только вместе с «--sheet»";
     QTest::newRow("output with the rating") << QStringList{"--rating", "--output", "x.pdf"}
                                             << "«--output» указывают только вместе с «--sheet»";
     // Values no one means: an empty one would write the default file or rate
@@ -463,6 +449,10 @@ void tst_CommandLine::commandErrors_data()
                                                       << TwoPersons << "Не знаю, в каком виде записать «год»";
     QTest::newRow("year of PNGs in a missing folder") << QStringList{"--sheet", "2026", "--output", "нет/год.png"}
                                                       << TwoPersons << "Не удалось записать файл «нет/год-01.png»";
+    QTest::newRow("scale of a PDF") << QStringList{"--sheet", "2026-12", "--output", "лист.pdf", "--scale", "2"}
+                                    << TwoPersons << "«--scale» увеличивает только лист PNG";
+    QTest::newRow("scale of the standard output") << QStringList{"--sheet", "2026-12", "--output", "-", "--scale", "3"}
+                                                  << TwoPersons << "«--scale» увеличивает только лист PNG";
 }
 
 void tst_CommandLine::commandErrors()
@@ -614,7 +604,7 @@ void tst_CommandLine::ratingShowsWhatTheMainWindowShows()
     QVERIFY(m_errors.isEmpty());
     if (args.contains("--precise"))
         form.N7Click();
-    form.CB_Fio->setSelectedIndex(person);
+    form.persons().select(person);
     form.CB_FioChange();
     form.DateTimePicker2->setDateKeepingTime(date);
     form.Image11Paint();
@@ -623,7 +613,7 @@ void tst_CommandLine::ratingShowsWhatTheMainWindowShows()
     form.rate(SheetHost::Cycle::Intellectual);
 
     const QStringList lines = r.out.split('\n');
-    QCOMPARE(lines.value(0), "Имя: " + form.CB_Fio->selectedText());
+    QCOMPARE(lines.value(0), "Имя: " + form.persons().selectedText());
     QCOMPARE(lines.value(4), "Прожито дней: " + form.Label2->text());
     const QStringList words{"смех", "улыбка", "спокойствие", "грусть", "злость"};
     const struct { QLabel *phase; ImageBox *face; } shown[3] = {
@@ -648,22 +638,28 @@ void tst_CommandLine::sheetPngIsThePreviewsSheet_data()
     QTest::addColumn<int>("monthIndex");      // -1: the opening animation's build of the current month
     QTest::addColumn<QStringList>("environment");   // the command's, NAME=value
     QTest::addColumn<QDate>("today");               // the preview's clock
+    QTest::addColumn<bool>("marks");                // critical days marked in the settings
     const QStringList december{"--sheet", "2026-12", "--output", "лист.png"};
     QTest::newRow("current month, selected person, by the animation")
-        << december << 1 << -1 << QStringList() << Today;
+        << december << 1 << -1 << QStringList() << Today << false;
     QTest::newRow("February, first person, by the button")
         << QStringList{"--sheet", "2026-02", "--person", "1", "--output", "лист.PNG"} << 0 << 1 << QStringList()
-        << Today;
+        << Today << false;
     QTest::newRow("a display that cannot be reached")
-        << december << 1 << -1 << QStringList{"DISPLAY=:97"} << Today;
+        << december << 1 << -1 << QStringList{"DISPLAY=:97"} << Today << false;
     // Qt ends a program whose platform cannot start: a command uses none.
-    QTest::newRow("told to use X, no display") << december << 1 << -1 << QStringList{"QT_QPA_PLATFORM=xcb"} << Today;
+    QTest::newRow("told to use X, no display") << december << 1 << -1 << QStringList{"QT_QPA_PLATFORM=xcb"} << Today << false;
     QTest::newRow("told to use Wayland, no compositor")
-        << december << 1 << -1 << QStringList{"QT_QPA_PLATFORM=wayland", "XDG_RUNTIME_DIR=/nonexistent"} << Today;
+        << december << 1 << -1 << QStringList{"QT_QPA_PLATFORM=wayland", "XDG_RUNTIME_DIR=/nonexistent"} << Today << false;
     // A clock past 31.12.9999 opens the preview on the last month there is,
     // not on a January of the year 10000.
     QTest::newRow("the clock past the last day")
-        << QStringList{"--sheet", "9999-12", "--output", "лист.png"} << 1 << -1 << QStringList() << QDate(10000, 1, 1);
+        << QStringList{"--sheet", "9999-12", "--output", "лист.png"} << 1 << -1 << QStringList() << QDate(10000, 1, 1)
+        << false;
+    // As the window that has them on prints the sheet: marked.
+    QTest::newRow("critical days marked in the settings")
+        << QStringList{"--sheet", "2026-02", "--person", "1", "--output", "лист.png"} << 0 << 1 << QStringList()
+        << Today << true;
 }
 
 void tst_CommandLine::sheetPngIsThePreviewsSheet()
@@ -673,9 +669,16 @@ void tst_CommandLine::sheetPngIsThePreviewsSheet()
     QFETCH(int, monthIndex);
     QFETCH(QStringList, environment);
     QFETCH(QDate, today);
+    QFETCH(bool, marks);
     QProcessEnvironment extra;
     for (const QString &variable : environment)
         extra.insert(variable.section('=', 0, 0), variable.section('=', 1));
+    QImage unmarked;
+    if (marks) {
+        QCOMPARE(run(args, {}, extra).code, 0);
+        unmarked = QImage(m_dir.filePath("out/" + args.last()));
+        writeSettings(TwoPersons + "[Critical]\nmarks=1\n");
+    }
     const Result r = run(args, {}, extra);
     QCOMPARE(r.err, QString());
     QCOMPARE(r.code, 0);
@@ -690,7 +693,7 @@ void tst_CommandLine::sheetPngIsThePreviewsSheet()
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.CB_Fio->setSelectedIndex(person);
+    form.persons().select(person);
     form.CB_FioChange();
     TForm3 preview(form, &form);
     preview.show();
@@ -706,6 +709,61 @@ void tst_CommandLine::sheetPngIsThePreviewsSheet()
     QVERIFY(m_errors.isEmpty());
     const QString difference = firstDifference(written, preview.sheet());
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    if (marks) {
+        QCOMPARE(unmarked.size(), written.size());
+        QVERIFY(unmarked != written);
+    }
+}
+
+// --scale 2: the sheet drawn at twice the size, not its pixels doubled; made
+// small again it is the sheet but for the edges of text and slanted lines;
+// --scale 1 is the sheet itself, byte for byte.
+void tst_CommandLine::sheetPngAtScale()
+{
+    for (const QStringList &args : {QStringList{"--output", "x1.png"}, QStringList{"--output", "x2.png", "--scale", "2"},
+                                    QStringList{"--output", "same.png", "--scale", "1"}}) {
+        const Result r = run(QStringList{"--sheet", "2026-12"} + args);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.code, 0);
+    }
+    const QImage one(m_dir.filePath("out/x1.png"));
+    const QImage two = QImage(m_dir.filePath("out/x2.png")).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(one.size(), QSize(553, 757));
+    QCOMPARE(two.size(), QSize(1106, 1514));
+    QVERIFY(TestFiles::readBytes(m_dir.filePath("out/same.png")) == TestFiles::readBytes(m_dir.filePath("out/x1.png")));
+
+    const QImage doubled = one.convertToFormat(QImage::Format_RGB32).scaled(two.size(), Qt::IgnoreAspectRatio,
+                                                                            Qt::FastTransformation);
+    int differ = 0;
+    for (int y = 0; y < two.height(); ++y)
+        for (int x = 0; x < two.width(); ++x)
+            differ += (two.pixel(x, y) & 0xffffff) != (doubled.pixel(x, y) & 0xffffff);
+    QVERIFY2(differ > 1000, qPrintable(QString::number(differ)));
+
+    // Each 2 x 2 block back to one pixel, as the block's mean: a pixel matches
+    // when the sheet has a colour within 96 in each channel at most a pixel
+    // away; at most 3 % fail that: the chart's small letters, which the
+    // sheet squeezes column by column and the larger picture draws whole.
+    const QImage small = two.scaled(one.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage sheet = one.convertToFormat(QImage::Format_RGB32);
+    int far = 0;
+    for (int y = 0; y < sheet.height(); ++y)
+        for (int x = 0; x < sheet.width(); ++x) {
+            const QRgb a = small.pixel(x, y);
+            bool found = false;
+            for (int dy = -1; dy <= 1 && !found; ++dy)
+                for (int dx = -1; dx <= 1 && !found; ++dx) {
+                    if (!sheet.rect().contains(x + dx, y + dy))
+                        continue;
+                    const QRgb b = sheet.pixel(x + dx, y + dy);
+                    found = std::abs(qRed(a) - qRed(b)) <= 96 && std::abs(qGreen(a) - qGreen(b)) <= 96
+                            && std::abs(qBlue(a) - qBlue(b)) <= 96;
+                }
+            far += !found;
+        }
+    qInfo() << "pixels far from the sheet" << far << "of" << one.width() * one.height();
+    QVERIFY2(far <= one.width() * one.height() * 3 / 100, qPrintable(QString::number(far)));
+    checkSettingsUntouched();
 }
 
 // One A4 page; rendered back, the ink lies in the page less the margins and
@@ -772,17 +830,6 @@ void tst_CommandLine::sheetToStandardOutput()
     QCOMPARE(QString::fromLatin1(pdf).remove(created),
              QString::fromLatin1(TestFiles::readBytes(m_dir.filePath("out/лист.pdf"))).remove(created));
     checkSettingsUntouched();
-}
-
-void tst_CommandLine::sheetToAFullStandardOutput()
-{
-    if (!QFileInfo::exists("/dev/full"))
-        QSKIP("no /dev/full");
-    const Result r = run({"--sheet", "2026-12", "--output", "-"}, {}, {},
-                         [](QProcess &p) { p.setStandardOutputFile("/dev/full"); });
-    QCOMPARE(r.code, 1);
-    QCOMPARE(r.err, "biorhythms: не удалось записать в стандартный вывод: No space left on device\n");
-    QVERIFY(QDir(m_dir.filePath("out")).isEmpty());
 }
 
 void tst_CommandLine::sheetDefaultFileInTheCurrentFolder_data()
@@ -895,19 +942,29 @@ void tst_CommandLine::sheetYearIsTheTwelveMonths()
     };
     extract(yearPdf, m_dir.filePath("year"));
     const QDir yearDir(m_dir.filePath("year"));
-    const QStringList yearImages = yearDir.entryList({"i-*.png"}, QDir::Files, QDir::Name);
+    // pdfimages numbers its files i-000, i-001 … i-999, i-1000: in number order.
+    const auto byNumber = [](QStringList names) {
+        std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+            return a.section('-', 1).section('.', 0, 0).toInt() < b.section('-', 1).section('.', 0, 0).toInt();
+        });
+        return names;
+    };
+    const QStringList yearImages = byNumber(yearDir.entryList({"i-*.png"}, QDir::Files));
     const QStringList yearPages = yearDir.entryList({"p-*.png"}, QDir::Files, QDir::Name);
     QCOMPARE(yearPages.size(), 12);
+    // The year's pictures (the faces) are the months' own, in their order;
+    // months differ in their days, so in how many.
+    qsizetype next = 0;
     for (int month = 1; month <= 12; ++month) {
         const QString dir = QStringLiteral("%1/%2").arg(months).arg(month, 2, 10, QLatin1Char('0'));
         extract(QStringLiteral("%1.pdf").arg(dir), dir);
-        const QStringList images = QDir(dir).entryList({"i-*.png"}, QDir::Files, QDir::Name);
+        const QStringList images = byNumber(QDir(dir).entryList({"i-*.png"}, QDir::Files));
         const QStringList pages = QDir(dir).entryList({"p-*.png"}, QDir::Files, QDir::Name);
         QCOMPARE(pages.size(), 1);
         QVERIFY(!images.isEmpty());
-        QCOMPARE(yearImages.size(), 12 * images.size());
+        QVERIFY(next + images.size() <= yearImages.size());
         for (qsizetype i = 0; i < images.size(); ++i) {
-            const QString name = yearImages.at((month - 1) * images.size() + i);
+            const QString name = yearImages.at(next++);
             QVERIFY2(TestFiles::readBytes(yearDir.filePath(name)) == TestFiles::readBytes(dir + '/' + images.at(i)),
                      qPrintable(QStringLiteral("month %1: %2 is not its own PDF's %3").arg(month).arg(name, images.at(i))));
         }
@@ -916,30 +973,36 @@ void tst_CommandLine::sheetYearIsTheTwelveMonths()
         const QString difference = firstDifference(page, QImage(dir + '/' + pages.constFirst()));
         QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("page %1: %2").arg(month).arg(difference)));
     }
+    QCOMPARE(next, yearImages.size());
 }
 
 // A full standard output fails a year in one line: its PDF is lost with the
 // stream, its twelve PNGs are written and the line says where.
-void tst_CommandLine::sheetYearToAFullStandardOutput_data()
+// Standard output full: the sheet, or the paths of the files written.
+void tst_CommandLine::sheetToAFullStandardOutput_data()
 {
+    QTest::addColumn<QString>("sheet");
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("files");
-    QTest::newRow("the PDF") << "-" << "не удалось записать в стандартный вывод: No space left on device" << 0;
-    QTest::newRow("the PNGs' paths") << "год.png"
+    const QString full = "не удалось записать в стандартный вывод: No space left on device";
+    QTest::newRow("a month's PDF") << "2026-12" << "-" << full << 0;
+    QTest::newRow("a year's PDF") << "2026" << "-" << full << 0;
+    QTest::newRow("a year's PNGs' paths") << "2026" << "год.png"
                                      << "листы записаны в «год-01.png» … «год-12.png», но их пути не удалось "
                                         "записать в стандартный вывод: No space left on device"
                                      << 12;
 }
 
-void tst_CommandLine::sheetYearToAFullStandardOutput()
+void tst_CommandLine::sheetToAFullStandardOutput()
 {
+    QFETCH(QString, sheet);
     QFETCH(QString, output);
     QFETCH(QString, message);
     QFETCH(int, files);
     if (!QFileInfo::exists("/dev/full"))
         QSKIP("no /dev/full");
-    const Result r = run({"--sheet", "2026", "--output", output}, {}, {},
+    const Result r = run({"--sheet", sheet, "--output", output}, {}, {},
                          [](QProcess &p) { p.setStandardOutputFile("/dev/full"); });
     QCOMPARE(r.code, 1);
     QCOMPARE(r.err, "biorhythms: " + message + '\n');

@@ -9,6 +9,7 @@
 #include "comparisonreport.h"
 #include "criticalcalendar.h"
 #include "icalendarcheck.h"
+#include "programrun.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -33,12 +34,7 @@ const QByteArray TwoPersons =
 const QByteArray TwoPersonsPrecise =
     QByteArray(TwoPersons).replace("algoritm_easy=1\nalgoritm_hard=0", "algoritm_easy=0\nalgoritm_hard=1");
 
-struct Result
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
+using Result = ProgramRun::Result;
 
 // libfaketime's library, empty when the package is not installed.
 QString fakeTimeLibrary()
@@ -135,28 +131,11 @@ void tst_CycleCommands::init()
     TestFiles::writeBytes(settingsPath(), TwoPersons);
 }
 
-// The built program, with no display, in its own settings folder.
 Result tst_CycleCommands::run(const QStringList &args, const QProcessEnvironment &extra,
                               const std::function<void(QProcess &)> &setup)
 {
-    QProcess p;
-    if (setup)
-        setup(p);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    env.remove("WAYLAND_DISPLAY");
-    env.insert("XDG_CONFIG_HOME", m_dir.filePath("config"));
-    env.insert(extra);
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(m_dir.path());
-    p.start(QStringLiteral(BIORHYTHMS_PROGRAM), args);
-    Result r;
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
-        return r;
-    r.code = p.exitCode();
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return ProgramRun::run(QStringLiteral(BIORHYTHMS_PROGRAM), args, m_dir.filePath("config"), m_dir.path(),
+                           extra, setup);
 }
 
 // The expected days are those on which k × P / 2 falls, worked out by hand

@@ -8,6 +8,7 @@
 #include "datetime.h"
 #include "errorbox.h"
 #include "errors.h"
+#include "eventflush.h"
 #include "faces.h"
 #include "imagebox.h"
 #include "inifile.h"
@@ -170,9 +171,9 @@ void tst_TForm1::cleanup()
 void tst_TForm1::startsWithOnePersonWithoutFile()
 {
     TForm1 form;
-    QCOMPARE(form.CB_Fio->personCount(), 1);
-    QCOMPARE(form.CB_Fio->selectedIndex(), 0);
-    QCOMPARE(form.CB_Fio->selectedText(), Settings::defaultName());
+    QCOMPARE(form.persons().count(), 1);
+    QCOMPARE(form.persons().selected(), 0);
+    QCOMPARE(form.persons().selectedText(), Settings::defaultName());
     QCOMPARE(DateTime::toDate(form.DateTimePicker1->value()), QDate(1976, 6, 15));
     QVERIFY(form.N6->isChecked());
     QVERIFY(!form.N7->isChecked());
@@ -193,7 +194,7 @@ void tst_TForm1::captionShowsPersonAndBirthDate()
     TForm1 form;
     QCOMPARE(form.windowTitle(), QStringLiteral("Биоритмы  Иван (15.06.1976)"));
     // The birth date keeps the control's time of day.
-    QCOMPARE(form.CB_Fio->person(0).BirthDate, 27926.5044569444);
+    QCOMPARE(form.persons().person(0).BirthDate, 27926.5044569444);
 }
 
 void tst_TForm1::dayButtonsMoveAndRepaintReturnsToToday()
@@ -204,11 +205,13 @@ void tst_TForm1::dayButtonsMoveAndRepaintReturnsToToday()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_COMPARE(currentDay(form), Today);
 
+    const EventFlush::EventCounter chartPaints(form.Surface, QEvent::Paint);
     for (int i = 0; i < 3; ++i)
         QTest::mouseClick(form.SB1, Qt::LeftButton);
     QCOMPARE(currentDay(form), Today.addDays(3));
     // The redraws that the buttons asked for do not bring back today...
-    QTest::qWait(50);
+    QVERIFY(QTest::qWaitFor([&] { return chartPaints.count() > 0; }));
+    EventFlush::flush();
     QCOMPARE(currentDay(form), Today.addDays(3));
     QTest::mouseClick(form.SB2, Qt::LeftButton);
     QCOMPARE(currentDay(form), Today.addDays(2));
@@ -288,7 +291,7 @@ void tst_TForm1::onlyWindowsUncoveringTheChartBringBackToday()
     }
     QVERIFY(covered.intersects(QRect(form.Surface->mapToGlobal(QPoint(0, 0)), form.Surface->size())));
     exposeUncovered(form, covered);
-    QTest::qWait(50);
+    EventFlush::flush();
     QCOMPARE(currentDay(form), backToToday ? Today : Today.addDays(3));
 
     // The place a popup gave back counts once: uncovered again, by a window,
@@ -508,8 +511,8 @@ void tst_TForm1::lineOutOfRangeSelectsTheFirstPerson()
                          .arg(line));
     {
         TForm1 form;
-        QCOMPARE(form.CB_Fio->personCount(), 3);
-        QCOMPARE(form.CB_Fio->selectedIndex(), 0);
+        QCOMPARE(form.persons().count(), 3);
+        QCOMPARE(form.persons().selected(), 0);
         QCOMPARE(form.CB_Fio->currentText(), QStringLiteral("Пётр"));
         QCOMPARE(form.windowTitle(), QStringLiteral("Биоритмы  Пётр (01.01.1990)"));
         QCOMPARE(DateTime::toDate(form.DateTimePicker1->value()), QDate(1990, 1, 1));
@@ -656,7 +659,7 @@ void tst_TForm1::pickingAPersonChangesDateCaptionAndFaces()
     const double current = form.DateTimePicker2->value();
     const QString days = form.Label2->text();
 
-    form.CB_Fio->setSelectedIndex(1);
+    form.persons().select(1);
     form.CB_FioChange();
     QCOMPARE(form.windowTitle(), QStringLiteral("Биоритмы  Ольга (27.08.2001)"));
     QCOMPARE(DateTime::toDate(form.DateTimePicker1->value()), QDate(2001, 8, 27));
@@ -695,7 +698,7 @@ void tst_TForm1::currentDateChangeStoresBirthDate()
     } else {
         form.DateTimePicker1Change();
     }
-    QCOMPARE(DateTime::toDate(form.CB_Fio->person(0).BirthDate), QDate(1980, 1, 2));
+    QCOMPARE(DateTime::toDate(form.persons().person(0).BirthDate), QDate(1980, 1, 2));
     QCOMPARE(form.windowTitle(), QStringLiteral("Биоритмы  Иван (02.01.1980)"));
     form.close();
 }
@@ -716,7 +719,7 @@ void tst_TForm1::emptyListReportsTheIndexError()
 {
     writeIni(m_path, QStringLiteral("[Kol_Vo]\ncount=-1\n"));
     TForm1 form;
-    QCOMPARE(form.CB_Fio->personCount(), 0);
+    QCOMPARE(form.persons().count(), 0);
     QCOMPARE(m_errors, QStringList{QStringLiteral("List index out of bounds (-1)")});
     // The caption keeps its form text: the person could not be taken.
     QCOMPARE(form.windowTitle(), QString(28, u' ') + QStringLiteral("Биоритмы"));
@@ -738,8 +741,8 @@ void tst_TForm1::closeWritesTheSettings()
     writeIni(m_path, TwoPersons);
     {
         TForm1 form;
-        form.CB_Fio->appendPerson(QStringLiteral("Пётр"), std::make_unique<TFIO>(DateTime::fromDate(QDate(1990, 2, 3)), QStringLiteral("Пётр")));
-        form.CB_Fio->setSelectedIndex(2);
+        form.persons().add(TFIO(DateTime::fromDate(QDate(1990, 2, 3)), QStringLiteral("Пётр")));
+        form.persons().select(2);
         form.N7->trigger();
         QVERIFY(form.close());
     }
@@ -749,8 +752,8 @@ void tst_TForm1::closeWritesTheSettings()
     QVERIFY2(saved.contains(QStringLiteral("Birth3=03.02.1990\nFIO3=Пётр\nBirth_year3=1990\n")), qPrintable(saved));
 
     TForm1 again;
-    QCOMPARE(again.CB_Fio->personCount(), 3);
-    QCOMPARE(again.CB_Fio->selectedIndex(), 2);
+    QCOMPARE(again.persons().count(), 3);
+    QCOMPARE(again.persons().selected(), 2);
     QVERIFY(again.N7->isChecked());
     QCOMPARE(again.windowTitle(), QStringLiteral("Биоритмы  Пётр (03.02.1990)"));
 }
@@ -814,7 +817,7 @@ void tst_TForm1::fileUnreadableAtStartIsNeverWritten()
     QVERIFY(QDir().mkpath(m_path));
     TForm1 form;
     QCOMPARE(m_errors, QStringList{QStringLiteral("Не удалось прочитать %1: это не обычный файл").arg(m_path)});
-    QCOMPARE(form.CB_Fio->selectedText(), Settings::defaultName());
+    QCOMPARE(form.persons().selectedText(), Settings::defaultName());
 
     // The user puts the real file back while the program runs; this run,
     // which showed only the default person, must not write over it.
@@ -851,7 +854,7 @@ void tst_TForm1::fileChangedByAnotherCopyIsNotSilentlyReplaced()
     ErrorBox::setAnswers(answers);
     TForm1 form;
     if (changeHere)
-        form.CB_Fio->appendPerson(QStringLiteral("Пётр"), std::make_unique<TFIO>(DateTime::fromDate(QDate(1990, 2, 3)), QStringLiteral("Пётр")));
+        form.persons().add(TFIO(DateTime::fromDate(QDate(1990, 2, 3)), QStringLiteral("Пётр")));
     // The other copy added a person and closed first.
     const QString other = QString(TwoPersons).replace(QStringLiteral("count=2"), QStringLiteral("count=3"))
         + QStringLiteral("Birth3=01.01.2000\nFIO3=Другая\nBirth_year3=2000\n");
@@ -970,7 +973,7 @@ void tst_TForm1::sheetRequestAndAftermath()
     form.Image7->setPicture(form.Image4->picture());
     form.Image8->setPicture(form.Image2->picture());
     const SheetRequest r = form.sheetRequest();
-    QCOMPARE(r.name, form.CB_Fio->selectedText());
+    QCOMPARE(r.name, form.persons().selectedText());
     QCOMPARE(r.birthDate, form.DateTimePicker1->value());
     QCOMPARE(r.currentDate, form.DateTimePicker2->value());
     QCOMPARE(r.periods, Cycles::precisePeriods());
@@ -1035,8 +1038,8 @@ void tst_TForm1::personsEditorChangesReachTheWindowAndTheFile()
     });
     QTest::mouseClick(form.SpeedButton2, Qt::LeftButton);   // "+" runs Add_Name
 
-    QCOMPARE(form.CB_Fio->personCount(), 2);
-    QCOMPARE(form.CB_Fio->selectedIndex(), 0);
+    QCOMPARE(form.persons().count(), 2);
+    QCOMPARE(form.persons().selected(), 0);
     // The window follows its selected person, Ольга, instead of showing the deleted one.
     QCOMPARE(form.windowTitle(), QStringLiteral("Биоритмы  Ольга (27.08.2001)"));
     QCOMPARE(DateTime::toDate(form.DateTimePicker1->value()), QDate(2001, 8, 27));
@@ -1058,7 +1061,7 @@ void tst_TForm1::editorLeavingNoPersonShowsNoError()
         editor->close();
     });
     form.Add_Name->trigger();
-    QCOMPARE(form.CB_Fio->personCount(), 0);
+    QCOMPARE(form.persons().count(), 0);
     QCOMPARE(form.windowTitle(), caption);
     QVERIFY(m_errors.isEmpty());
 }
@@ -1071,7 +1074,7 @@ void tst_TForm1::personsEditorRefusesAnAddPastTheFileLimit()
     const QByteArray file = head + QByteArray(int(IniFile::MaxFileSize) - head.size() - 60, 'a') + '\n';
     TestFiles::writeBytes(m_path, file);
     TForm1 form;
-    QCOMPARE(form.CB_Fio->personCount(), 2);
+    QCOMPARE(form.persons().count(), 2);
 
     int listed = -1;
     whenOpen<TF_add>([&listed](TF_add *editor) {
@@ -1083,7 +1086,7 @@ void tst_TForm1::personsEditorRefusesAnAddPastTheFileLimit()
     });
     form.Add_Name->trigger();
     QCOMPARE(listed, 2);
-    QCOMPARE(form.CB_Fio->personCount(), 2);
+    QCOMPARE(form.persons().count(), 2);
     QCOMPARE(m_errors, QStringList{QStringLiteral("Личность не добавлена: файл настроек %1 стал бы больше %2 байт, "
                                                   "и программа не смогла бы его прочитать.").arg(m_path).arg(IniFile::MaxFileSize)});
     QVERIFY(form.close());

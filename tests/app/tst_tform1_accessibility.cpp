@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a screen reader meets it: every control it reaches says
 // what it is, and the ratings and the chart say what they show now.
+#include "accessibletree.h"
 #include "chartsurface.h"
 #include "clock.h"
 #include "dateedit.h"
@@ -185,26 +186,12 @@ void tst_TForm1Accessibility::noReachableControlIsUnnamed()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_VERIFY(!form.Image6->picture().isNull());
 
-    QStringList unnamed;
-    QSet<QObject *> reached;
-    std::function<void(QAccessibleInterface *, const QString &)> walk =
-        [&](QAccessibleInterface *iface, const QString &path) {
-            if (iface->state().invisible)
-                return;
-            const QString here = path + u'/' + iface->object()->objectName();
-            reached.insert(iface->object());
-            if (iface->childCount() == 0 && iface->role() != QAccessible::Border
-                && (iface->text(QAccessible::Name).isEmpty() || iface->role() == QAccessible::Client))
-                unnamed << QStringLiteral("%1 (role %2)").arg(here).arg(int(iface->role()));
-            for (int i = 0; i < iface->childCount(); ++i)
-                walk(iface->child(i), here);
-        };
-    walk(accessible(&form), QString());
-    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+    const AccessibleTree::Walk walk = AccessibleTree::walk(&form);
+    QVERIFY2(walk.unnamed.isEmpty(), qPrintable(walk.unnamed.join(QStringLiteral(", "))));
     for (QObject *control : std::initializer_list<QObject *>{
              form.qexEllipseButton1, form.qexEllipseButton2, form.DateTimePicker1, form.DateTimePicker2,
              form.SpinEdit2, form.CB_Fio, form.Image6, form.Image7, form.Image8, form.Surface})
-        QVERIFY2(reached.contains(control), qPrintable(control->objectName()));
+        QVERIFY2(walk.reached.contains(control), qPrintable(control->objectName()));
 }
 
 void tst_TForm1Accessibility::ratingNamesFollowTheFace_data()
@@ -250,7 +237,7 @@ void tst_TForm1Accessibility::ratingsWithoutAFaceYetSayWhatTheyRate()
 {
     writeSettings(1);
     TForm1 form;
-    QCOMPARE(form.CB_Fio->selectedText(), QStringLiteral("Ольга"));
+    QCOMPARE(form.persons().selectedText(), QStringLiteral("Ольга"));
     QVERIFY(form.Image6->picture().isNull());
     QCOMPARE(nameOf(form.Image6), QStringLiteral("Физический потенциал"));
     QCOMPARE(nameOf(form.Image7), QStringLiteral("Эмоциональный потенциал"));
@@ -293,7 +280,7 @@ void tst_TForm1Accessibility::mainWindowIsAWindowNamedByItsTitle()
     QAccessibleInterface *window = accessible(&form);
     QCOMPARE(window->role(), QAccessible::Window);
     QVERIFY(window->text(QAccessible::Name).contains(QStringLiteral("Иван")));
-    form.CB_Fio->setSelectedIndex(1);
+    form.persons().select(1);
     form.CB_FioChange();
     QVERIFY2(window->text(QAccessible::Name).contains(QStringLiteral("Ольга")), qPrintable(form.windowTitle()));
     QCOMPARE(window->text(QAccessible::Name), form.windowTitle());

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The elliptical button as a screen reader meets it: a push button named by
 // its caption that presses like a click.
+#include "eventflush.h"
 #include "tqexellipsebutton.h"
 
 #include <QAccessible>
@@ -88,7 +89,7 @@ void tst_TqexEllipseButtonAccessible::pressClicksLaterOnceOnlyWhenEnabled()
     action.setEnabled(false);
     QVERIFY(!actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QTest::qWait(20);
+    EventFlush::flush();
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(triggers.count(), 1);
 }

@@ -6,7 +6,7 @@
 #include "dateedit.h"
 #include "datetime.h"
 #include "errorbox.h"
-#include "personbox.h"
+#include "personlist.h"
 #include "tf_add.h"
 #include "tfio.h"
 
@@ -39,22 +39,32 @@ QStringList lines(const TF_add &dialog)
     return out;
 }
 
-QStringList itemTexts(const TPersonBox &box)
+// What the person box shows of the list.
+QStringList itemTexts(const PersonList &list)
 {
     QStringList out;
-    for (int i = 0; i < box.count(); ++i)
-        out << box.itemText(i);
+    for (int i = 0; i < list.count(); ++i)
+        out << list.text(i);
     return out;
 }
 
 // Each person of the main list as "dd.mm.yyyy name", whole day only.
-QStringList persons(const TPersonBox &box)
+QStringList persons(const PersonList &list)
 {
     QStringList out;
-    for (int i = 0; i < box.personCount(); ++i)
-        out << DateTime::format(QStringLiteral("dd/mm/yyyy"), box.person(i).BirthDate) + u' '
-                   + box.person(i).FullName();
+    for (int i = 0; i < list.count(); ++i)
+        out << DateTime::format(QStringLiteral("dd/mm/yyyy"), list.person(i).BirthDate) + u' '
+                   + list.person(i).FullName();
     return out;
+}
+
+// Fills a list with the given persons, nothing selected.
+void load(PersonList &list, const QList<std::pair<QString, double>> &persons)
+{
+    std::vector<TFIO> records;
+    for (const auto &[name, birth] : persons)
+        records.emplace_back(birth, name);
+    list.load(std::move(records));
 }
 
 } // namespace
@@ -96,7 +106,7 @@ private:
     void click(QToolButton *button);
     void clickLine(TF_add &dialog, int row);
 
-    TPersonBox *m_box = nullptr;
+    PersonList *m_box = nullptr;   // the program's list, which the editor edits
     QStringList m_errors;
 };
 
@@ -109,11 +119,11 @@ void tst_TF_add::initTestCase()
 void tst_TF_add::init()
 {
     m_errors.clear();
-    m_box = new TPersonBox;
-    m_box->appendPerson(QStringLiteral("Иван"), std::make_unique<TFIO>(day(1976, 6, 15), QStringLiteral("Иван")));
-    m_box->appendPerson(QStringLiteral("Мария"), std::make_unique<TFIO>(day(1980, 2, 1), QStringLiteral("Мария")));
-    m_box->appendPerson(QStringLiteral("Пётр"), std::make_unique<TFIO>(day(1999, 12, 31), QStringLiteral("Пётр")));
-    m_box->setSelectedIndex(0);
+    m_box = new PersonList;
+    load(*m_box, {{QStringLiteral("Иван"), day(1976, 6, 15)},
+                  {QStringLiteral("Мария"), day(1980, 2, 1)},
+                  {QStringLiteral("Пётр"), day(1999, 12, 31)}});
+    m_box->select(0);
 }
 
 void tst_TF_add::cleanup()
@@ -156,7 +166,7 @@ void tst_TF_add::opening()
     QCOMPARE(dialog.copyAt(3), nullptr);
     // Opening changes nothing in the main list.
     QCOMPARE(itemTexts(*m_box), (QStringList{QStringLiteral("Иван"), QStringLiteral("Мария"), QStringLiteral("Пётр")}));
-    QCOMPARE(m_box->selectedIndex(), 0);
+    QCOMPARE(m_box->selected(), 0);
 }
 
 void tst_TF_add::window()
@@ -264,8 +274,8 @@ void tst_TF_add::confirm()
     QFETCH(QStringList, mainTexts);
     QFETCH(QStringList, editorLines);
 
-    m_box->setSelectedIndex(1);
-    QSignalSpy picked(m_box, &TPersonBox::personPicked);
+    m_box->select(1);
+    QSignalSpy picked(m_box, &PersonList::selectedChanged);
     TF_add dialog(*m_box);
     dialog.show();
     clickLine(dialog, selectFirst);
@@ -303,7 +313,7 @@ void tst_TF_add::confirm()
     QCOMPARE(dialog.LB_FIO->currentRow(), 0);
     QCOMPARE(dialog.F_Add->text(), shownName);
     // The main selection is the main window's business.
-    QCOMPARE(m_box->selectedIndex(), 1);
+    QCOMPARE(m_box->selected(), 1);
     QCOMPARE(picked.count(), 0);
 }
 
@@ -468,20 +478,18 @@ void tst_TF_add::deletePerson()
     QFETCH(int, row);
     QFETCH(int, mainSelected);
     QFETCH(QStringList, mainTexts);
-    m_box->setSelectedIndex(mainSelected);
-    QSignalSpy picked(m_box, &TPersonBox::personPicked);
+    m_box->select(mainSelected);
     TF_add dialog(*m_box);
     dialog.show();
     clickLine(dialog, row);
     click(dialog.SB_Delete);
     QVERIFY(m_errors.isEmpty());
     QCOMPARE(itemTexts(*m_box), mainTexts);
-    QCOMPARE(m_box->personCount(), 2);
+    QCOMPARE(m_box->count(), 2);
     for (int i = 0; i < 2; ++i)
         QCOMPARE(m_box->person(i).FullName(), mainTexts[i]);
-    // The main selector goes to its first person, without its handler.
-    QCOMPARE(m_box->selectedIndex(), 0);
-    QCOMPARE(picked.count(), 0);
+    // The main list goes to its first person.
+    QCOMPARE(m_box->selected(), 0);
     QCOMPARE(dialog.LB_FIO->count(), 2);
     QCOMPARE(dialog.LB_FIO->currentRow(), 0);
     for (int i = 0; i < 2; ++i)
@@ -491,16 +499,15 @@ void tst_TF_add::deletePerson()
 
 void tst_TF_add::deleteTheOnlyPerson()
 {
-    TPersonBox box;
-    box.appendPerson(QStringLiteral("Иван"), std::make_unique<TFIO>(day(1976, 6, 15), QStringLiteral("Иван")));
-    box.setSelectedIndex(0);
+    PersonList box;
+    load(box, {{QStringLiteral("Иван"), day(1976, 6, 15)}});
+    box.select(0);
     TF_add dialog(box);
     dialog.show();
     click(dialog.SB_Delete);
     QVERIFY(m_errors.isEmpty());
     QCOMPARE(box.count(), 0);
-    QCOMPARE(box.personCount(), 0);
-    QCOMPARE(box.selectedIndex(), -1);
+    QCOMPARE(box.selected(), -1);
     QCOMPARE(dialog.LB_FIO->count(), 0);
     QCOMPARE(dialog.LB_FIO->currentRow(), -1);
 }
@@ -508,7 +515,7 @@ void tst_TF_add::deleteTheOnlyPerson()
 // "--", "Изм" and "Ок" with nobody in the list.
 void tst_TF_add::emptyList()
 {
-    TPersonBox box;
+    PersonList box;
     TF_add dialog(box);
     dialog.show();
     QCOMPARE(dialog.LB_FIO->count(), 0);
@@ -536,7 +543,7 @@ void tst_TF_add::emptyList()
     dialog.F_Add->setText(QStringLiteral("Первый"));
     click(dialog.SB_Ok);
     QCOMPARE(itemTexts(box), QStringList{QStringLiteral("Первый")});
-    QCOMPARE(box.selectedIndex(), -1);
+    QCOMPARE(box.selected(), -1);
     QCOMPARE(lines(dialog), QStringList{QStringLiteral("10.03.2026 Первый")});
     QCOMPARE(m_errors.size(), 1);
 }
@@ -575,14 +582,16 @@ void tst_TF_add::closeDropsUnconfirmed()
 
 void tst_TF_add::manyPersons()
 {
-    TPersonBox box;
+    PersonList box;
     QStringList expected;
+    QList<std::pair<QString, double>> all;
     for (int i = 0; i < 300; ++i) {
         const QString name = QStringLiteral("Человек %1").arg(i + 1);
         const double birth = day(1900, 1, 1) + i * 100;
-        box.appendPerson(name, std::make_unique<TFIO>(birth, name));
+        all.append({name, birth});
         expected << DateTime::format(QStringLiteral("dd/mm/yyyy"), birth) + u' ' + name;
     }
+    load(box, all);
     TF_add dialog(box);
     dialog.show();
     QCOMPARE(lines(dialog), expected);

@@ -9,6 +9,9 @@
       actions (comma-separated), the names of the labels it is labelled by
       (comma-separated), its number of children, and the value and range it
       reports as "current minimum maximum" (empty without a Value interface).
+  atspi_tree.py PID all
+      Every object in the program's windows, shown or hidden, as a screen
+      reader walking the children meets it: role and name, tab-separated.
   atspi_tree.py PID press ROLE NAME
       Runs the "Press" action of the showing object of that role and name,
       as a screen reader user's command would.
@@ -94,6 +97,10 @@ def main():
         for obj in reachable(app):
             print("\t".join([obj.getRoleName(), clean(obj.name), clean(obj.description),
                              ",".join(actions(obj)), ",".join(labelled_by(obj)), str(obj.childCount), value(obj)]))
+    elif command == "all":
+        for obj in walk(app):
+            if obj is not app:
+                print("\t".join([obj.getRoleName(), clean(obj.name)]))
     elif command == "press":
         role, name = sys.argv[3], sys.argv[4]
         for obj in reachable(app):

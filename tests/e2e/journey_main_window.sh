@@ -85,9 +85,9 @@ expect_eq_later "Sundays in view for Ольга" "$(sunday_slots "$olga")" "1 8"
 pictures_differ "$ahead" "$olga" "$CHART_BOX" || fail "the chart did not change with the person"
 check_main_picture "$olga"
 
-# The more precise algorithm: the last item of the pop-up menu.
+# The more precise algorithm: the third item from the end of the pop-up menu.
 before=$(screenshot "$MAIN" standard)
-popup_menu "$MAIN" Up Return
+popup_menu "$MAIN" Up Up Up Return
 precise=$(screenshot "$MAIN" precise)
 pictures_differ "$before" "$precise" "$CHART_BOX" || fail "the chart did not change with the algorithm"
 

@@ -24,7 +24,7 @@ expect_eq "Sundays in view three days ahead" "$(sunday_slots "$ahead")" "1 8"
 
 # "Стандартный алгоритм", already checked: the menu closes over the chart and
 # nothing changes.
-popup_menu "$MAIN" Up Up Return
+popup_menu "$MAIN" Up Up Up Up Return
 sleep 0.5
 same=$(screenshot "$MAIN" standard-again)
 expect_eq_later "Sundays after choosing the checked algorithm" "$(sunday_slots "$same")" "1 8"
@@ -32,7 +32,7 @@ pictures_differ "$ahead" "$same" "$SURFACE_BOX" && fail_later "the chart changed
 
 # "Более точный алгоритм": the chart changes at once, the faces do not, and
 # the date stays.
-popup_menu "$MAIN" Up Return
+popup_menu "$MAIN" Up Up Up Return
 sleep 0.5
 precise=$(screenshot "$MAIN" precise)
 expect_eq_later "Sundays after choosing the precise algorithm" "$(sunday_slots "$precise")" "1 8"

@@ -28,7 +28,7 @@ start_x
 ivan=$(settings_ini "15.06.1976 Иван")
 title="Биоритмы  Иван (15.06.1976)"
 hide_birth_date() { popup_menu "$1" Down Down Down Return; }
-precise_algorithm() { popup_menu "$1" Up Return; }
+precise_algorithm() { popup_menu "$1" Up Up Up Return; }
 
 # 1. The session ends.
 mkdir -p "$(dirname "$SETTINGS")"

@@ -9,7 +9,8 @@
 # control it reaches is unnamed. Pressing "?" through AT-SPI opens the about
 # box, whose controls are named too; a day ahead renames the chart and the
 # ratings, and says so. The persons editor and the preview name every
-# control too, the preview's sheet by its month.
+# control too, the preview's sheet by its month and its printer box by its
+# job; the sheet's hidden anchors are nowhere in the tree, not even hidden.
 source "$(dirname "$0")/lib.sh"
 APP=${1:?usage: $0 path/to/biorhythms}
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -244,8 +245,17 @@ read_tree preview
 expect_object dialog "Предпросмотр и Печать"
 expect_object "push button" "Предпросмотр"
 expect_labelled "combo box" "Месяц"
+expect_object "spin button" "Год" "Год листа: любой от 1 до 9999"
+expect_labelled "spin button" "Год"
 expect_object "combo box" "75%" "Вид листа"
-expect_object "combo box" "принтеры" "Принтер"
+expect_object "combo box" "Принтер" ""
+expect_object text "Принтер"
+# The cells' hidden anchors are in no screen reader's way, not even hidden.
+ALL=$("$PY" "$HERE/atspi_tree.py" "$APP_PID" all 2>"$E2E_WORK/atspi-all.err") ||
+    fail "reading the whole accessibility tree failed: $(tail -3 "$E2E_WORK/atspi-all.err")"
+printf '%s\n' "$ALL" >"$E2E_WORK/atspi-preview-all.txt"
+expect_eq_later "objects named '11.11.11', shown or hidden" "$(awk -F'\t' '$2 == "11.11.11"' <<<"$ALL" | wc -l)" 0
+expect_ge "objects in the whole tree" "$(wc -l <<<"$ALL")" 20
 expect_object image "Лист месяца: Декабрь 2026"
 expect_all_named "preview"
 wm_close "$PREVIEW"

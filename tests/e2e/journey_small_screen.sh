@@ -41,8 +41,8 @@ log "persons editor frame: $left $top $right $bottom"
 wm_close "$EDITOR"
 wait_window_gone "$EDITOR"
 
-# The preview, from the pop-up menu ("Печать", third from the end).
-popup_menu "$MAIN" Up Up Up Return
+# The preview, from the pop-up menu ("Печать", fifth from the end).
+popup_menu "$MAIN" Up Up Up Up Up Return
 wait_window PREVIEW find_window_titled "Предпросмотр и Печать"
 sleep 0.5
 read -r left top _ < <(frame_box "$PREVIEW")

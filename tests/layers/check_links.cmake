@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Run by ctest: fails when the link line of PROBE names one of the Qt
-# libraries in FORBID (comma-separated), or does not name the library under
-# guard (ARCHIVE) at all, which would mean the line read is not the probe's.
+# libraries in FORBID or one of the program's own libraries in FORBID_OWN
+# (each comma-separated), or does not name the library under guard (ARCHIVE)
+# at all, which would mean the line read is not the probe's.
 string(REPLACE "," ";" FORBID "${FORBID}")
+string(REPLACE "," ";" FORBID_OWN "${FORBID_OWN}")
 if(GENERATOR STREQUAL "Ninja")
   file(READ "${BUILD_NINJA}" ninja)
   # The probe's link statement: from its "build" line to the blank line after it.
@@ -30,8 +32,13 @@ foreach(qt IN LISTS FORBID)
     list(APPEND found Qt6::${qt})
   endif()
 endforeach()
+foreach(own IN LISTS FORBID_OWN)
+  if(line MATCHES "(lib|-l)${own}([. \n]|$)")
+    list(APPEND found ${own})
+  endif()
+endforeach()
 if(found)
   list(JOIN found ", " found)
   message(FATAL_ERROR "${ARCHIVE} links ${found}:\n${line}")
 endif()
-message(STATUS "${ARCHIVE} links none of: ${FORBID}")
+message(STATUS "${ARCHIVE} links none of: ${FORBID} ${FORBID_OWN}")

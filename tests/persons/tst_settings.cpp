@@ -75,6 +75,8 @@ private slots:
     void save_data();
     void save();
     void saveReadsBack();
+    void criticalMarksHaveTheirOwnSection_data();
+    void criticalMarksHaveTheirOwnSection();
     void failedSaveThrows();
     void untouchedPersonsKeepTheirBytes_data();
     void untouchedPersonsKeepTheirBytes();
@@ -426,6 +428,44 @@ void tst_Settings::saveReadsBack()
     QCOMPARE(state.easy, false);
     QCOMPARE(state.hard, true);
     QCOMPARE(state.line, 2);
+}
+
+void tst_Settings::criticalMarksHaveTheirOwnSection_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("loaded");      // what the file says
+    QTest::addColumn<bool>("marks");       // what is saved
+    QTest::addColumn<QString>("after");
+    const QString plain = QStringLiteral("[Kol_Vo]\ncount=1\nchecked=1\nline=0\n[alg]\nalgoritm_easy=1\nalgoritm_hard=0\n"
+                                         "[Fio]\nBirth1=15.06.1976\nFIO1=Иван\nBirth_year1=1976\n");
+    // A file that never had them on stays as an older copy writes it.
+    QTest::newRow("never on") << plain << false << false << plain;
+    QTest::newRow("turned on") << plain << false << true << plain + QStringLiteral("[Critical]\nmarks=1\n");
+    QTest::newRow("turned off again") << plain + QStringLiteral("[Critical]\nmarks=1\n") << true << false
+                                      << plain + QStringLiteral("[Critical]\nmarks=0\n");
+    // An older copy keeps the unknown section where it is, its other keys too.
+    QTest::newRow("kept where an older copy left it")
+        << QStringLiteral("[Critical]\nmarks=1\nfuture=7\n") + plain << true << true
+        << QStringLiteral("[Critical]\nmarks=1\nfuture=7\n") + plain;
+}
+
+void tst_Settings::criticalMarksHaveTheirOwnSection()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, loaded);
+    QFETCH(bool, marks);
+    QFETCH(QString, after);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("MY11.INI"));
+    writeBytes(path, before.toUtf8());
+    Settings::State state = Settings::load(IniFile(path));
+    QCOMPARE(state.criticalDays, loaded);
+    state.criticalDays = marks;
+    IniFile ini(path);
+    Settings::store(ini, state);
+    ini.updateFile();
+    QCOMPARE(QString::fromUtf8(readBytes(path)), after);
+    QCOMPARE(Settings::load(IniFile(path)).criticalDays, marks);
 }
 
 void tst_Settings::failedSaveThrows()

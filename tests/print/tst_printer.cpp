@@ -108,6 +108,7 @@ private slots:
     void noPrinterInstalled_data();
     void noPrinterInstalled();
     void printsIntoPdfWithinMargins();
+    void printsShapesAndText();
     void printsThroughCupsPdfQueue();
 
 private:
@@ -227,6 +228,50 @@ void tst_Printer::printsIntoPdfWithinMargins()
     QVERIFY2(qAbs(ink.left() - expected.left()) <= 1 && qAbs(ink.top() - expected.top()) <= 1 &&
                  qAbs(ink.right() - expected.right()) <= 1 && qAbs(ink.bottom() - expected.bottom()) <= 1,
              "the sheet does not fill the page rectangle");
+}
+
+// The preview's print reaches the printer as its own page: the text as text
+// in an embedded font, and no picture but the faces (of at most 64 pixels),
+// so that a 600-dpi printer prints sharp lines and letters.
+void tst_Printer::printsShapesAndText()
+{
+    for (const char *tool : {"pdffonts", "pdftotext", "pdfimages"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            QSKIP("poppler-utils is not installed");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = dir.filePath("sheet.pdf");
+    SystemPrinter printer;
+    printer.setPdfOutput(pdf);
+    Printer::setInstance(&printer);
+
+    Built built;
+    built.form->SpeedButton3Click();
+    QVERIFY(m_errors.isEmpty());
+    QCOMPARE(pdfPages(pdf), 1);
+
+    int code = -1;
+    const QString fonts = run("pdffonts", {pdf}, &code);
+    QCOMPARE(code, 0);
+    QVERIFY2(fonts.contains(QRegularExpression("\\syes\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+\\s*$",
+                                               QRegularExpression::MultilineOption)),
+             qPrintable(fonts));
+    const QString text = run("pdftotext", {pdf, "-"}, &code);
+    QCOMPARE(code, 0);
+    for (const QString &word : {QStringLiteral("Месяц"), QStringLiteral("Физический"), QStringLiteral("29")})
+        QVERIFY2(text.contains(word), qPrintable(word + " not in:\n" + text));
+
+    const QString images = run("pdfimages", {"-list", pdf}, &code);
+    QCOMPARE(code, 0);
+    static const QRegularExpression row("^\\s*\\d+\\s+\\d+\\s+(\\w+)\\s+(\\d+)\\s+(\\d+)",
+                                        QRegularExpression::MultilineOption);
+    int faces = 0;
+    for (auto it = row.globalMatch(images); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QVERIFY2(m.captured(2).toInt() <= 64 && m.captured(3).toInt() <= 64, qPrintable(images));
+        faces += m.captured(1) == QLatin1String("image");
+    }
+    QVERIFY2(faces > 0, qPrintable(images));
 }
 
 // With a cups-pdf queue installed, the queue is offered in the printer box,

@@ -15,6 +15,7 @@
 #include "previewgeometry.h"
 #include "savedialog.h"
 #include "sheetview.h"
+#include "spinedit.h"
 #include "tform3.h"
 #include "syscolors.h"
 #include "tpanel_tavo.h"
@@ -22,12 +23,14 @@
 #include "tqexellipsebutton.h"
 #include "quietmasks.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -122,6 +125,8 @@ private slots:
     void noReachableControlIsUnnamed_data();
     void noReachableControlIsUnnamed();
     void sheetAndCopyAreNamedByTheirMonth();
+    void printerBoxIsNamedByItsJob();
+    void anchorsAreNotInTheTree();
     void progressTextShowsWholeAndGoesWithTheBuild_data();
     void progressTextShowsWholeAndGoesWithTheBuild();
     void choosingAMonthBuildsNothingUntilPreview_data();
@@ -129,6 +134,8 @@ private slots:
     void keysPrintAndBuild_data();
     void keysPrintAndBuild();
     void tabReachesBothButtons();
+    void choosingAYearBuildsNothingUntilPreview_data();
+    void choosingAYearBuildsNothingUntilPreview();
 };
 
 void tst_TForm3::controls_data()
@@ -167,7 +174,7 @@ void tst_TForm3::creation()
     QCOMPARE(f.size(), QSize(370, 412));
     QCOMPARE(f.qexEllipseButton1->caption(), QStringLiteral("Предпросмотр"));
     QCOMPARE(f.qexEllipseButton2->caption(), QStringLiteral("Печать"));
-    QCOMPARE(f.L_Year->text(), QStringLiteral("2024"));
+    QCOMPARE(f.SE_Year->value(), 2024);
     QCOMPARE(f.L_M->text(), QStringLiteral("Месяц"));
     // A screen reader reads the month field with its label.
     const auto labels = QAccessible::queryAccessibleInterface(f.CB_Manz)->relations(QAccessible::Label);
@@ -611,15 +618,17 @@ void tst_TForm3::controlsSayWhatTheyAre_data()
     QTest::addColumn<QString>("description");
 
     // A combo box is named by its text (its label, when it has one, is a
-    // relation; the month's is checked with the window's creation).
+    // relation; the month's is checked with the window's creation), but for
+    // the printer box, whose text starts as a prompt.
     QTest::newRow("window") << "" << int(QAccessible::Dialog) << "Предпросмотр и Печать" << "";
     QTest::newRow("preview button") << "qexEllipseButton1" << int(QAccessible::Button) << "Предпросмотр" << "Построить лист месяца (Enter в поле месяца)";
     QTest::newRow("print button") << "qexEllipseButton2" << int(QAccessible::Button) << "Печать"
                                   << "Печать листа (" + QKeySequence(QKeySequence::Print).toString(QKeySequence::NativeText) + ")";
     QTest::newRow("month") << "CB_Manz" << int(QAccessible::ComboBox) << "Февраль" << "";
+    QTest::newRow("year") << "SE_Year" << int(QAccessible::SpinBox) << "Год" << "Год листа: любой от 1 до 9999";
     QTest::newRow("view") << "ComboBox1" << int(QAccessible::ComboBox) << "75%" << "Вид листа";
     QTest::newRow("view's edit field") << "ComboBox1/edit" << int(QAccessible::EditableText) << "Вид листа" << "";
-    QTest::newRow("printer") << "ComboBox2" << int(QAccessible::ComboBox) << "принтеры" << "Принтер";
+    QTest::newRow("printer") << "ComboBox2" << int(QAccessible::ComboBox) << "Принтер" << "";
     QTest::newRow("printer's edit field") << "ComboBox2/edit" << int(QAccessible::EditableText) << "Принтер" << "";
     QTest::newRow("sheet, not built") << "PaintBox1" << int(QAccessible::Graphic) << "Лист месяца" << "";
     QTest::newRow("copy, not made") << "Image1" << int(QAccessible::Graphic) << "Копия листа месяца" << "";
@@ -714,6 +723,62 @@ void tst_TForm3::sheetAndCopyAreNamedByTheirMonth()
     p.form->SpeedButton2Click();
     QCOMPARE(accessible(p.form->PaintBox1)->text(QAccessible::Name), QStringLiteral("Лист месяца: Январь 2019"));
     QVERIFY(p.errors.isEmpty());
+}
+
+// The printer box keeps its name whatever it shows; what it shows is its
+// value. It stays a combo box: its list and edit field, its list opened by a
+// screen reader's command.
+void tst_TForm3::printerBoxIsNamedByItsJob()
+{
+    Preview p;
+    p.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.form.get()));
+    QComboBox *box = p.form->ComboBox2;
+    QAccessibleInterface *iface = accessible(box);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Принтер"));
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("принтеры"));
+    chooseOutput(p, 1);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Принтер"));
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("PDF"));
+
+    QCOMPARE(iface->childCount(), 2);
+    QCOMPARE(iface->child(0)->object(), box->view());
+    QCOMPARE(iface->child(1)->object(), box->lineEdit());
+    QCOMPARE(iface->indexOfChild(iface->child(1)), 1);
+    QCOMPARE(iface->child(1)->parent(), iface);
+
+    QAccessibleActionInterface *actions = iface->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    QVERIFY(QTest::qWaitFor([&] { return box->view()->isVisible(); }));
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    QVERIFY(QTest::qWaitFor([&] { return !box->view()->isVisible(); }));
+    QVERIFY(p.errors.isEmpty());
+}
+
+// The cells' anchors are never shown: a screen reader walking the window,
+// hidden objects included, meets none of them, after one build or two; the
+// sheet it walks past is still there.
+void tst_TForm3::anchorsAreNotInTheTree()
+{
+    Preview p;
+    for (int build = 1; build <= 2; ++build) {
+        p.form->SpeedButton2Click();
+        const QList<QLabel *> anchors = p.form->findChildren<QLabel *>(
+            QRegularExpression(QStringLiteral("^N[1-6][1-7]$")), Qt::FindDirectChildrenOnly);
+        QCOMPARE(anchors.size(), 29);   // February 2024
+        const QList<QAccessibleInterface *> tree = AccessibleTree::everything(p.form.get());
+        bool sheetFound = false;
+        for (QAccessibleInterface *iface : tree) {
+            if (anchors.contains(iface->object()))
+                QFAIL(qPrintable(iface->object()->objectName() + QStringLiteral(" is in the tree")));
+            QVERIFY(iface->text(QAccessible::Name) != QStringLiteral("11.11.11"));
+            sheetFound = sheetFound || iface->object() == p.form->PaintBox1;
+        }
+        QVERIFY(sheetFound);
+    }
 }
 
 void tst_TForm3::progressTextShowsWholeAndGoesWithTheBuild_data()
@@ -859,6 +924,64 @@ void tst_TForm3::tabReachesBothButtons()
     QVERIFY(reached.contains(p.form->qexEllipseButton1));
     QVERIFY(reached.contains(p.form->qexEllipseButton2));
     QVERIFY(reached.contains(p.form->CB_Manz));
+}
+
+void tst_TForm3::choosingAYearBuildsNothingUntilPreview_data()
+{
+    QTest::addColumn<QStringList>("keys");   // typed into the year box: text, or "Up" / "Down"
+    QTest::addColumn<int>("year");           // the year the box then shows
+    QTest::addColumn<QString>("sheet");      // the sheet the build names (March)
+    QTest::newRow("typed") << QStringList{"1999"} << 1999 << "Лист месяца: Март 1999";
+    QTest::newRow("stepped up") << QStringList{"Up", "Up"} << 2026 << "Лист месяца: Март 2026";
+    QTest::newRow("the first year") << QStringList{"1", "Down"} << 1 << "Лист месяца: Март 1";
+    QTest::newRow("the last year") << QStringList{"9999", "Up"} << 9999 << "Лист месяца: Март 9999";
+    QTest::newRow("typed past the last year") << QStringList{"12345"} << 12345 << "Лист месяца: Март 9999";
+}
+
+// The year beside the month: nothing is built until "Предпросмотр", which
+// then builds that month of that year; a PDF is then proposed under it.
+void tst_TForm3::choosingAYearBuildsNothingUntilPreview()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(int, year);
+    QFETCH(QString, sheet);
+    Preview p;
+    p.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.form.get()));
+    const QStringList before = p.host.log;
+    p.form->CB_Manz->setCurrentIndex(2);
+    p.form->SE_Year->setFocus();
+    for (const QString &key : keys) {
+        if (key == QLatin1String("Up") || key == QLatin1String("Down")) {
+            QTest::keyClick(p.form->SE_Year, key == QLatin1String("Up") ? Qt::Key_Up : Qt::Key_Down);
+        } else {
+            QTest::keyClick(p.form->SE_Year, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(p.form->SE_Year, key);
+        }
+    }
+    QCOMPARE(p.form->SE_Year->value(), year);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(p.host.log, before);
+    QVERIFY(accessible(p.form->PaintBox1)->text(QAccessible::Name) != sheet);
+
+    p.form->qexEllipseButton1->Click();
+    QCOMPARE(p.host.count(QStringLiteral("sheetRequest")), 1);
+    QCOMPARE(accessible(p.form->PaintBox1)->text(QAccessible::Name), sheet);
+    QCOMPARE(p.host.aftermaths.size(), 1);
+    const int built = sheet.section(u' ', -1).toInt();
+    QCOMPARE(DateTime::toDate(p.host.aftermaths.first().currentDate), QDate(built, 3, 16));
+
+    // Saved as a PDF, named after the sheet's year.
+    QTemporaryDir dir;
+    const int pdf = int(p.printer.names.size());
+    p.form->ComboBox2->setCurrentIndex(pdf);
+    emit p.form->ComboBox2->activated(pdf);
+    DialogAnswer dialog(dir.filePath(QStringLiteral("sheet.pdf")));
+    p.form->qexEllipseButton2->Click();
+    QVERIFY2(dialog.proposed.endsWith(QStringLiteral(" Март %1.pdf").arg(built)), qPrintable(dialog.proposed));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("sheet.pdf"))));
+    QVERIFY(p.errors.isEmpty());
 }
 
 QTEST_MAIN(tst_TForm3)

@@ -3,6 +3,7 @@
 #pragma once
 // A window's tree as a screen reader walks it through QAccessible.
 #include <QAccessible>
+#include <QList>
 #include <QSet>
 #include <QStringList>
 #include <functional>
@@ -39,6 +40,22 @@ inline Walk walk(QObject *window)
                 visit(iface->child(i), here);
         };
     visit(QAccessible::queryAccessibleInterface(window), QString());
+    return result;
+}
+
+// Every object the tree holds, shown or hidden, as a screen reader could list
+// it by walking the children: what must never be there is checked here.
+inline QList<QAccessibleInterface *> everything(QObject *window)
+{
+    QList<QAccessibleInterface *> result;
+    std::function<void(QAccessibleInterface *)> visit = [&](QAccessibleInterface *iface) {
+        if (!iface)
+            return;
+        result << iface;
+        for (int i = 0; i < iface->childCount(); ++i)
+            visit(iface->child(i));
+    };
+    visit(QAccessible::queryAccessibleInterface(window));
     return result;
 }
 

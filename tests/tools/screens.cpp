@@ -53,7 +53,7 @@ int main(int argc, char **argv)
     ok &= save(form.grab().toImage(), QDir(folder).filePath(QStringLiteral("main-window.png")));
 
     {
-        TF_add editor(*form.CB_Fio, &form);
+        TF_add editor(form.persons(), &form);
         editor.show();
         QCoreApplication::processEvents();
         ok &= save(editor.grab().toImage(), QDir(folder).filePath(QStringLiteral("persons-editor.png")));

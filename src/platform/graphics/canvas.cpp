@@ -94,11 +94,25 @@ bool withinSweep(Vec s, Vec v, Vec e)
 Canvas::Canvas(QImage &image)
     : m_image(image), m_font(UiFont::font(8)), m_fontColor(SysColor::windowText())
 {
+    m_font.setHintingPreference(QFont::PreferFullHinting);
+}
+
+QFont::HintingPreference Canvas::hinting() const
+{
+    // Where the canvas's pixels are the device's, full hinting spaces the
+    // letters evenly, whatever a scaled screen's widgets use; where a
+    // painter scales them, the letters keep their advances only when hinted
+    // vertically.
+    if (!m_painter)
+        return QFont::PreferFullHinting;
+    const qreal device = m_transform.m11() * m_painter->device()->devicePixelRatioF();
+    return qFuzzyCompare(device, 1.0) ? QFont::PreferFullHinting : QFont::PreferVerticalHinting;
 }
 
 void Canvas::setFont(const QFont &f)
 {
     m_font = f;
+    m_font.setHintingPreference(hinting());
     m_metrics.reset();
     if (f.pixelSize() > 0)
         m_fontPoints = int(Round(f.pixelSize() * 72.0 / UiFont::ScreenDpi));
@@ -116,12 +130,16 @@ const QFontMetrics &Canvas::metrics() const
     // Fonts are sized in pixels, so the metrics do not depend on the image's
     // resolution; measuring anew for every caption costs a font lookup each.
     if (!m_metrics)
-        m_metrics.emplace(m_font, &m_image);
+        m_metrics.emplace(m_font, m_painter ? measuringDevice() : &m_image);
     return *m_metrics;
 }
 
 void Canvas::setPixel(int x, int y, const QColor &c)
 {
+    if (m_painter) {
+        paintRect(QRectF(x, y, 1, 1), c);
+        return;
+    }
     if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
         return;
     switch (m_image.format()) {
@@ -139,13 +157,17 @@ void Canvas::setPixel(int x, int y, const QColor &c)
 
 QColor Canvas::pixel(int x, int y) const
 {
-    if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
+    if (m_painter || x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
         return {};
     return m_image.pixelColor(x, y);
 }
 
 void Canvas::fillRect(const QRect &r)
 {
+    if (m_painter) {
+        paintRect(QRectF(r.normalized()), m_brush);
+        return;
+    }
     const QRect clipped = r.normalized() & m_image.rect();
     if (clipped.isEmpty())
         return;
@@ -171,6 +193,10 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
     if (right < left || bottom < top)
         return;
     fillRect(QRect(QPoint(left, top), QPoint(right, bottom)));
+    if (m_painter) {
+        paintOutline(left, top, right, bottom);
+        return;
+    }
     for (int x = left; x <= right; ++x) {
         setPixel(x, top, m_pen);
         setPixel(x, bottom, m_pen);
@@ -183,6 +209,10 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2)
 {
+    if (m_painter) {
+        paintEllipse(x1, y1, x2, y2);
+        return;
+    }
     const EllipseSpans e = ellipseSpans(x1, y1, x2, y2);
     for (int y = e.top; y < e.bottom; ++y) {
         const int row = y - e.top;
@@ -221,6 +251,10 @@ void Canvas::arc(int x1, int y1, int x2, int y2, QPoint start, QPoint end)
     // The same ray twice (or a ray with no direction) means the whole ellipse.
     const bool whole = (s.x == 0 && s.y == 0) || (t.x == 0 && t.y == 0)
                        || (cross(s, t) == 0 && dot(s, t) > 0);
+    if (m_painter) {
+        paintArc(QRect(QPoint(e.left, e.top), QPoint(e.right - 1, e.bottom - 1)), start, end, whole);
+        return;
+    }
     for (int y = e.top; y < e.bottom; ++y) {
         const int row = y - e.top;
         for (int x = e.from[row]; x <= e.to[row]; ++x) {
@@ -235,6 +269,11 @@ void Canvas::arc(int x1, int y1, int x2, int y2, QPoint start, QPoint end)
 
 void Canvas::lineTo(int x, int y)
 {
+    if (m_painter) {
+        paintLine(m_penPos, QPoint(x, y));
+        m_penPos = QPoint(x, y);
+        return;
+    }
     // Bresenham from the pen position; the end point is left out.
     int cx = m_penPos.x(), cy = m_penPos.y();
     const int dx = std::abs(x - cx), dy = -std::abs(y - cy);
@@ -267,10 +306,14 @@ int Canvas::textHeight(const QString &) const
 
 void Canvas::textOut(int x, int y, const QString &text)
 {
-    if (m_image.isNull())
+    if (!m_painter && m_image.isNull())
         return;
     const QFontMetrics &metrics = this->metrics();
     fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()));
+    if (m_painter) {
+        paintText(QPointF(x, y + metrics.ascent()), text);
+        return;
+    }
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
@@ -285,6 +328,10 @@ void Canvas::stretchDraw(const QRect &dst, const QImage &src, const QRect &srcRe
     const int sw = srcRect.width(), sh = srcRect.height();
     if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0 || src.isNull())
         return;
+    if (m_painter) {
+        paintImage(QRectF(dst), src, QRectF(srcRect));
+        return;
+    }
     const QImage source = src.convertToFormat(QImage::Format_ARGB32);
     // Nearest neighbour, each target pixel taking the source pixel its
     // top-left corner falls in: the same picture on every run.
@@ -304,6 +351,11 @@ void Canvas::stretchDraw(const QRect &dst, const QImage &src, const QRect &srcRe
 
 void Canvas::drawIcon(int x, int y, const QImage &icon)
 {
+    if (m_painter) {
+        if (!icon.isNull())
+            paintImage(QRectF(QPointF(x, y), icon.deviceIndependentSize()), icon, QRectF(icon.rect()));
+        return;
+    }
     const QImage source = icon.convertToFormat(QImage::Format_ARGB32);
     const QImage::Format format = m_image.format();
     // Opaque pixels go straight into the rows when the format allows it: the

@@ -5,12 +5,16 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
 #include <QString>
+#include <QTransform>
 #include <optional>
+
+class QPainter;
 
 // A GDI-style canvas over a QImage. Every picture of the program is drawn
 // through it, with these conventions (and nowhere else):
@@ -23,13 +27,41 @@
 //  - pixels outside the image are dropped; antialiasing is always off.
 // The default pen is black, the brush white, the font UiFont at 8 points in the
 // window-text colour.
+//
+// The same calls also draw onto any painter (a PDF's, a printer's, an image's
+// at a higher resolution) as shapes instead of pixels: each pixel of the
+// picture becomes a square of `scale` units of the painter's coordinates, so
+// a rectangle's outline, a line or a dot is `scale` units wide; rectangles,
+// ellipses, arcs and lines are filled paths laid over the pixels they cover
+// (lines still leave out their end point), text is text at the scaled size,
+// icons are drawn into their box at the resolution they carry. Text is laid
+// out with the image's metrics, so the layout is the same at any scale.
 class Canvas
 {
 public:
     explicit Canvas(QImage &image);
+    // A canvas of size pixels onto painter, from the painter's origin and
+    // in its coordinates as they are now, each pixel `scale` units wide;
+    // drawing is clipped to those pixels, colours are drawn opaque. A painter
+    // on an image that carries a device pixel ratio already counts in its
+    // logical pixels: scale 1 there. Several canvases may take turns on one
+    // painter; each sets its coordinates while it draws and gives the
+    // painter's state back when another draws or it goes, so leave the
+    // painter alone between a canvas's calls.
+    Canvas(QPainter &painter, QSize size, qreal scale = 1.0);
+    // A canvas of size pixels stretched into box (in onto's pixels) of a
+    // canvas on a painter: a picture squeezed into part of another.
+    Canvas(const Canvas &onto, const QRectF &box, QSize size);
+    ~Canvas();
+    Canvas(const Canvas &) = delete;
+    Canvas &operator=(const Canvas &) = delete;
 
-    int width() const { return m_image.width(); }
-    int height() const { return m_image.height(); }
+    int width() const { return m_painter ? m_size.width() : m_image.width(); }
+    int height() const { return m_painter ? m_size.height() : m_image.height(); }
+    // The painter's units to a pixel (1 on an image).
+    qreal scale() const { return m_scale; }
+    // The painter drawn on, or null for an image.
+    QPainter *painter() const { return m_painter; }
 
     QColor penColor() const { return m_pen; }
     void setPenColor(const QColor &c) { m_pen = c; }
@@ -56,7 +88,7 @@ public:
     void lineTo(int x, int y);
     void line(int x1, int y1, int x2, int y2) { moveTo(x1, y1); lineTo(x2, y2); }
     void setPixel(int x, int y, const QColor &c);
-    QColor pixel(int x, int y) const;
+    QColor pixel(int x, int y) const;                    // invalid on a painter
 
     // A QRect covering columns x1 .. x2-1 and rows y1 .. y2-1.
     static QRect box(int x1, int y1, int x2, int y2) { return QRect(x1, y1, x2 - x1, y2 - y1); }
@@ -73,14 +105,35 @@ public:
     // the box (x1, y1)-(x2, y2) is box(x1, y1, x2, y2)), nearest neighbour.
     void stretchDraw(const QRect &dst, const QImage &src, const QRect &srcRect);
     void stretchDraw(const QRect &dst, const QImage &src) { stretchDraw(dst, src, src.rect()); }
-    // Draws an icon at its own size; its transparent pixels leave the canvas as it was.
+    // Draws an icon at its own size (its device-independent size on a
+    // painter); its transparent pixels leave the canvas as it was.
     void drawIcon(int x, int y, const QImage &icon);
 
 private:
+    // The shapes on a painter.
+    void activate();
+    void deactivate();
+    static const class QPaintDevice *measuringDevice();
+    void fillPath(const class QPainterPath &path, const QColor &c);
+    void paintRect(const QRectF &r, const QColor &c);
+    void paintOutline(int left, int top, int right, int bottom);
+    void paintEllipse(int x1, int y1, int x2, int y2);
+    void paintArc(const QRect &box, QPoint start, QPoint end, bool whole);
+    void paintLine(QPoint from, QPoint to);
+    void paintText(QPointF baseline, const QString &text);
+    void paintImage(const QRectF &target, const QImage &image, const QRectF &source);
+    static QHash<QPainter *, Canvas *> &activeCanvas();
+
+    QImage m_none;           // what m_image refers to on a painter
     QImage &m_image;
+    QPainter *m_painter = nullptr;
+    QSize m_size;
+    qreal m_scale = 1.0;
+    QTransform m_transform;   // from the canvas's pixels to the painter's device
     QColor m_pen = Qt::black;
     QColor m_brush = Qt::white;
     const QFontMetrics &metrics() const;
+    QFont::HintingPreference hinting() const;
 
     QFont m_font;
     mutable std::optional<QFontMetrics> m_metrics;   // of m_font; dropped when the font changes

@@ -4,11 +4,24 @@
 #include "uifont.h"
 #include "rounding.h"
 
+#include <QGuiApplication>
+
 namespace UiFont {
 
 QString family()
 {
     return QStringLiteral("Liberation Sans");
+}
+
+QFont::HintingPreference hintingForScreens()
+{
+    // Qt lays text out with the advances of the font's own pixel size and
+    // draws the glyphs at the device size: fully hinted, each advance is
+    // rounded at the small size and the letters drift apart unevenly once
+    // scaled ("Ив ан"). Hinted only vertically the advances stay exact.
+    if (qGuiApp && !qFuzzyCompare(qGuiApp->devicePixelRatio(), 1.0))
+        return QFont::PreferVerticalHinting;
+    return QFont::PreferFullHinting;
 }
 
 int pixelsForPoints(int points)
@@ -22,7 +35,7 @@ QFont font(int points, bool bold)
     f.setPixelSize(pixelsForPoints(points));
     f.setBold(bold);
     f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
-    f.setHintingPreference(QFont::PreferFullHinting);
+    f.setHintingPreference(hintingForScreens());
     f.setKerning(false);
     return f;
 }

@@ -15,6 +15,10 @@ QString family();
 // Pixel height of a font of the given point size on our 96-dpi screen:
 // Round(points * 96 / 72), i.e. 11, 16, 19 and 8 for 8, 12, 14 and 6 points.
 int pixelsForPoints(int points);
+// Full hinting on screens of one device pixel a pixel, where it gives the
+// classic pixels; vertical only on any other, where full hinting spaces the
+// letters unevenly. Pictures drawn at their device size hint fully anyway.
+QFont::HintingPreference hintingForScreens();
 // For any text, a person's name included, which may be in any script.
 QFont font(int points, bool bold = false);
 // For the program's own words (Russian, Latin, digits, signs): laid out

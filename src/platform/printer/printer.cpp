@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "printer.h"
+#include "canvas.h"
 #include "errors.h"
 #include "printingmodule.h"
 
+#include <QPainter>
 #include <memory>
 
 namespace {
@@ -70,6 +72,39 @@ void Printer::printPage(const QRect &target, const QImage &image)
     beginDoc();
     try {
         draw(target, image);
+        endDoc();
+    } catch (...) {
+        abort();
+        throw;
+    }
+}
+
+void Printer::drawPicture(const QRect &target, QSize size, const Painting &paint)
+{
+    // The canvas is made here, in the program, whichever module draws.
+    if (QPainter *painter = pagePainter()) {
+        painter->save();
+        painter->translate(target.topLeft());
+        painter->scale(double(target.width()) / size.width(), double(target.height()) / size.height());
+        {
+            Canvas canvas(*painter, size);
+            paint(canvas);
+        }
+        painter->restore();
+        return;
+    }
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    Canvas canvas(image);
+    paint(canvas);
+    draw(target, image);
+}
+
+void Printer::printPicture(const QRect &target, QSize size, const Painting &paint)
+{
+    beginDoc();
+    try {
+        drawPicture(target, size, paint);
         endDoc();
     } catch (...) {
         abort();

@@ -7,6 +7,10 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class Canvas;
+class QPainter;
 
 // The printer the whole program shares: the installed printers, the current
 // one (index -1 = the system's default), its printable area and a one-page
@@ -50,4 +54,18 @@ public:
     // One document with one page: the image stretched into target. A failure
     // after the document was begun abandons it and is passed on.
     void printPage(const QRect &target, const QImage &image);
+
+    // What draws a picture: onto a canvas of the picture's size.
+    using Painting = std::function<void(Canvas &)>;
+    // Draws a picture of size pixels stretched into target on the open
+    // document's page: as shapes and text at the printer's resolution when
+    // it gives its painter, else as an image of those pixels through draw().
+    void drawPicture(const QRect &target, QSize size, const Painting &paint);
+    // One document with one page of that picture; failures as above.
+    void printPicture(const QRect &target, QSize size, const Painting &paint);
+
+protected:
+    // The open document's painter, drawing in device pixels; null when there
+    // is none to draw on.
+    virtual QPainter *pagePainter() { return nullptr; }
 };

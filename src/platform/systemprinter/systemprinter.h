@@ -35,6 +35,9 @@ public:
     void endDoc() override;
     void abort() override;
 
+protected:
+    QPainter *pagePainter() override { return m_painter.get(); }
+
 private:
     QPrinter &device();
 

@@ -2,19 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "imagebox.h"
-#include "imageboxaccessible.h"
+#include "roleaccessible.h"
 
 #include <QPainter>
 
 ImageBox::ImageBox(QWidget *parent) : QWidget(parent)
 {
-    ImageBoxAccessible::install();
+    // A picture to a screen reader, named by what the form says it shows.
+    RoleAccessible::install("ImageBox", QAccessible::Graphic);
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-void ImageBox::setPicture(const QImage &picture)
+void ImageBox::setPicture(const QImage &picture, SharperPicture sharper)
 {
     m_picture = picture;
+    m_sharper = std::move(sharper);
+    m_sharp = QImage();
+    m_sharpRatio = 0;
     if (m_autoSize && !m_picture.isNull())
         resize(m_picture.size());
     update();
@@ -27,13 +31,30 @@ void ImageBox::setAutoSize(bool on)
         resize(m_picture.size());
 }
 
+const QImage &ImageBox::pictureFor(qreal ratio)
+{
+    if (!m_sharper || ratio <= 1.0)
+        return m_picture;
+    if (m_sharp.isNull() || m_sharpRatio != ratio) {
+        m_sharp = m_sharper(ratio);
+        m_sharpRatio = ratio;
+    }
+    return m_sharp.isNull() ? m_picture : m_sharp;
+}
+
 void ImageBox::paintEvent(QPaintEvent *)
 {
     if (m_picture.isNull())
         return;
     QPainter painter(this);
+    // What the painter paints on (the screen's buffer, a grab) says how many
+    // device pixels a pixel has.
+    const QImage &shown = pictureFor(painter.device()->devicePixelRatioF());
     if (!m_stretch || m_picture.size() == size()) {
-        painter.drawImage(0, 0, m_picture);
+        if (&shown == &m_picture)
+            painter.drawImage(0, 0, m_picture);
+        else
+            painter.drawImage(QRect(QPoint(0, 0), m_picture.size()), shown);
         return;
     }
     // Fit inside the control keeping the proportions, centred; a small icon is
@@ -41,5 +62,5 @@ void ImageBox::paintEvent(QPaintEvent *)
     QSize size = m_picture.size().scaled(this->size(), Qt::KeepAspectRatio);
     const QRect target(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(target, m_picture);
+    painter.drawImage(target, shown);
 }
