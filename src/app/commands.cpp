@@ -15,7 +15,6 @@
 #include "sheetcomposer.h"
 #include "sheetfile.h"
 #include "standardstreams.h"
-#include "syscolors.h"
 #include "tfio.h"
 #include "uifont.h"
 
@@ -216,8 +215,8 @@ QStringList Commands::sheetPaths(const SheetJob &job)
 void Commands::writeSheet(const SheetJob &job)
 {
     SheetRequest request = job.request;
-    request.infoBk = SysColor::infoBk();
-    request.windowText = SysColor::windowText();
+    request.infoBk = SheetComposer::paperBackground();
+    request.windowText = SheetComposer::paperText();
     request.faces = SheetComposer::shippedFaces();
     // Every file is checked before the first is written: a year never stops
     // half-written at the settings file.

@@ -62,8 +62,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     // The window's own words need no shaping; the person box decides for the
     // names it shows.
     setFont(UiFont::ownTextFont(8));
+    // The window wears the button face, so its words take the button's text.
     QPalette p = palette();
     p.setColor(QPalette::Window, SysColor::btnFace());
+    p.setColor(QPalette::WindowText, SysColor::btnText());
     setPalette(p);
     setAutoFillBackground(true);
     setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -298,7 +300,7 @@ void TForm1::Image11Paint()
     in.daysShown = DaysShown;
     in.periods = {PhysPeriod, EmoPeriod, IntelPeriod};
     in.infoBk = SysColor::infoBk();
-    in.windowText = SysColor::windowText();
+    in.windowText = SysColor::readableOn(SysColor::infoText(), in.infoBk);
     in.criticalDays = N8->isChecked();
     const ChartOutput out = m_chart->redraw(in, palette().color(QPalette::Window));
 
@@ -464,8 +466,8 @@ SheetRequest TForm1::sheetRequest() const
     r.birthDate = DateTimePicker1->value();
     r.currentDate = DateTimePicker2->value();
     r.periods = {PhysPeriod, EmoPeriod, IntelPeriod};
-    r.infoBk = SysColor::infoBk();
-    r.windowText = SysColor::windowText();
+    r.infoBk = SheetComposer::paperBackground();
+    r.windowText = SheetComposer::paperText();
     r.criticalDays = N8->isChecked();
     const ImageBox *faces[5] = {Image1, Image2, Image3, Image4, Image5};
     for (int level = 1; level <= 5; ++level)

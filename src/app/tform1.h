@@ -90,6 +90,12 @@ public:
     QAction *Menu_about = nullptr;
     QAction *Menu_print = nullptr;
     QAction *Add_Name = nullptr;
+    // Keys without a menu item of their own: the day buttons, "Сегодня", and
+    // the pop-up menu from the keyboard (Shift+F10, the Menu key).
+    QAction *nextDayKeys = nullptr;
+    QAction *previousDayKeys = nullptr;
+    QAction *todayKeys = nullptr;
+    QAction *menuKeys = nullptr;
     QTimer *Timer1 = nullptr;
 
     // Handlers; they may throw, and the controls run them through the error box.
@@ -156,6 +162,8 @@ private:
 
     void createControls();
     void createMenuAndActions();
+    void createShortcuts();
+    void popupMenuFromKeyboard();
     void connectHandlers();
     void checkAlgorithmItem(QAction *item);
     void rateInOrder(const Cycle (&order)[3]);

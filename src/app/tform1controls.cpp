@@ -47,11 +47,16 @@ void setTextColor(QWidget *w, const QColor &color)
     w->setPalette(p);
 }
 
-void setBaseColor(QWidget *w, const QColor &color)
+// A field in the tooltip colours: the background and the text of one role.
+void setInfoColors(QWidget *w)
 {
+    const QColor back = SysColor::infoBk();
+    const QColor text = SysColor::readableOn(SysColor::infoText(), back);
     QPalette p = w->palette();
-    p.setColor(QPalette::Base, color);
-    p.setColor(QPalette::Button, color);
+    p.setColor(QPalette::Base, back);
+    p.setColor(QPalette::Button, back);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::ButtonText, text);
     w->setPalette(p);
 }
 
@@ -122,7 +127,7 @@ void TForm1::createControls()
     CB_Fio = new TPersonBox(Panel1);
     CB_Fio->setObjectName(QStringLiteral("CB_Fio"));
     CB_Fio->setGeometry(2, 16, 102, 21);
-    setBaseColor(CB_Fio, SysColor::infoBk());
+    setInfoColors(CB_Fio);
 
     SpeedButton2 = makeSpeedButton(Panel1, "SpeedButton2", QStringLiteral("+"), QRect(104, 18, 17, 17));
 
@@ -131,7 +136,7 @@ void TForm1::createControls()
     DateTimePicker2->setObjectName(QStringLiteral("DateTimePicker2"));
     DateTimePicker2->setGeometry(144, 16, 89, 21);
     DateTimePicker2->setValue(CurrentFormValue);
-    setBaseColor(DateTimePicker2, SysColor::infoBk());
+    setInfoColors(DateTimePicker2);
 
     Label9 = makeLabel(Panel1, "Label9", QStringLiteral("число дней показа"), 240, 3);
     SpinEdit2 = new SpinEdit(Panel1);
@@ -143,7 +148,7 @@ void TForm1::createControls()
         SpinEdit2->setValue(7);
     }
     SpinEdit2->setToolTip(QStringLiteral("Число дней показываемое на экране"));
-    setBaseColor(SpinEdit2, SysColor::infoBk());
+    setInfoColors(SpinEdit2);
 
     Label4 = makeLabel(Panel1, "Label4", QStringLiteral("Дата вашего рождения"), 0, 35);
     DateTimePicker1 = new DateEdit(Panel1);
@@ -151,7 +156,7 @@ void TForm1::createControls()
     DateTimePicker1->setGeometry(11, 47, 79, 20);
     DateTimePicker1->setValue(BirthFormValue);
     DateTimePicker1->setToolTip(QStringLiteral("Введите дату вашего рождения"));
-    setBaseColor(DateTimePicker1, SysColor::infoBk());
+    setInfoColors(DateTimePicker1);
 
     QFont bold = UiFont::ownTextFont(8, true);
     SB2 = makeSpeedButton(Panel1, "SB2", QStringLiteral("<"), QRect(121, 39, 23, 22));
@@ -231,7 +236,8 @@ void TForm1::createControls()
     m_cycles[int(Cycle::Emotional)] = {Image7, Label6, Label11, Bevel3};
     m_cycles[int(Cycle::Intellectual)] = {Image8, Label7, Label12, Bevel4};
     for (const Cycle cycle : Cycles::All)
-        setTextColor(view(cycle).caption, QColor(QRgb(Cycles::colour(cycle))));
+        setTextColor(view(cycle).caption,
+                     SysColor::readableOn(QColor(QRgb(Cycles::colour(cycle))), SysColor::btnFace()));
 
     Label1 = makeLabel(Panel1, "Label1", QStringLiteral("Прошло"), 296, 73);
     Label2 = makeLabel(Panel1, "Label2", QStringLiteral("0"), 304, 88);

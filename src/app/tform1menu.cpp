@@ -10,8 +10,28 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+
+namespace {
+
+// A hint that names its keys the way Qt's own menus name them.
+QString withKeys(const QString &hint, const QAction *action)
+{
+    return QStringLiteral("%1 (%2)").arg(hint, action->shortcut().toString(QKeySequence::NativeText));
+}
+
+QAction *keysAction(QWidget *window, const char *name, const QString &text, const QList<QKeySequence> &keys)
+{
+    auto *a = new QAction(text, window);
+    a->setObjectName(QLatin1String(name));
+    a->setShortcuts(keys);
+    window->addAction(a);
+    return a;
+}
+
+} // namespace
 
 void TForm1::createMenuAndActions()
 {
@@ -61,12 +81,53 @@ void TForm1::createMenuAndActions()
                 [this, w](const QPoint &pos) { PopupMenu1->popup(w->mapToGlobal(pos)); });
     }
 
+    createShortcuts();
     qexEllipseButton1->setAction(Menu_print);
     qexEllipseButton2->setAction(Menu_about);
-    SpeedButton2->setToolTip(Add_Name->toolTip());
-    SpeedButton2->setAccessibleName(SpeedButton2->toolTip());   // not "+"
+    SpeedButton2->setAccessibleName(Add_Name->toolTip());   // not "+"
+    SpeedButton2->setToolTip(withKeys(Add_Name->toolTip(), Add_Name));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(700);
+}
+
+// Every button of the window has its keys, the day buttons and "Сегодня"
+// included, since none of them takes the focus but "Сегодня". A hint names
+// the keys, and through it so does a screen reader's description.
+void TForm1::createShortcuts()
+{
+    Menu_print->setShortcut(QKeySequence::Print);
+    Menu_about->setShortcut(QKeySequence::HelpContents);
+    Add_Name->setShortcut(QKeySequence::New);
+    addActions({Menu_print, Menu_about, Add_Name});
+    // Set after the shortcuts, so the buttons bound to them show the keys.
+    Menu_print->setToolTip(withKeys(QStringLiteral("Предпросмотр и печать"), Menu_print));
+    Menu_about->setToolTip(withKeys(Menu_about->text(), Menu_about));
+
+    nextDayKeys = keysAction(this, "nextDayKeys", SB1->toolTip(), {QKeySequence(Qt::ALT | Qt::Key_Right)});
+    previousDayKeys = keysAction(this, "previousDayKeys", SB2->toolTip(), {QKeySequence(Qt::ALT | Qt::Key_Left)});
+    todayKeys = keysAction(this, "todayKeys", Button1->text(), {QKeySequence(Qt::ALT | Qt::Key_Home)});
+    // The buttons run their own handlers, as a click would.
+    connect(nextDayKeys, &QAction::triggered, SB1, &QToolButton::click);
+    connect(previousDayKeys, &QAction::triggered, SB2, &QToolButton::click);
+    connect(todayKeys, &QAction::triggered, Button1, &QPushButton::click);
+    SB1->setToolTip(withKeys(SB1->toolTip(), nextDayKeys));
+    SB2->setToolTip(withKeys(SB2->toolTip(), previousDayKeys));
+    Button1->setToolTip(withKeys(Button1->text(), todayKeys));
+
+    // The menu from the keyboard wherever the focus is: the fields' own
+    // editing menus stay on the right mouse button.
+    menuKeys = keysAction(this, "menuKeys", PopupMenu1->objectName(),
+                          {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
+    connect(menuKeys, &QAction::triggered, this, &TForm1::popupMenuFromKeyboard);
+}
+
+// Opens over the control that has the focus, as a keyboard context menu does.
+void TForm1::popupMenuFromKeyboard()
+{
+    QWidget *at = focusWidget();
+    if (!at || !isAncestorOf(at) || !at->isVisible())
+        at = Surface;
+    PopupMenu1->popup(at->mapToGlobal(at->rect().center()));
 }

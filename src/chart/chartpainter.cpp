@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "chartpainter.h"
+#include "syscolors.h"
 #include "avxuppers.h"
 #include "canvas.h"
 #include "chartlayout.h"
@@ -144,6 +145,10 @@ ChartOutput paintOnto(const ChartInput &in, Canvas &chartCanvas, Canvas &stripCa
         canvas->setFont(ownText);
     chartCanvas.setFontColor(in.windowText);
     headerCanvas.setFontColor(in.windowText);
+    // The lines are drawn in the text's colour, the partner of the background:
+    // black on the light strips, light on a dark theme's.
+    for (Canvas *canvas : {&chartCanvas, &stripCanvas, &headerCanvas})
+        canvas->setPenColor(in.windowText);
 
     ChartOutput out;
     const ChartLayout l = chartLayout(W, H, in.daysShown);
@@ -177,7 +182,7 @@ ChartOutput paintOnto(const ChartInput &in, Canvas &chartCanvas, Canvas &stripCa
     chartCanvas.line(X0, 0, X0, H - 1);
     chartCanvas.line(0, l.axisRow, W, l.axisRow);
 
-    const QColor red(255, 0, 0);
+    const QColor red = SysColor::readableOn(QColor(255, 0, 0), in.infoBk);
     for (int y = 0; y <= H - 1; y += l.tickSpacing) {
         for (int x = X0 - 2; x <= X0 + 2; ++x)
             chartCanvas.setPixel(x, y, red);
@@ -189,7 +194,7 @@ ChartOutput paintOnto(const ChartInput &in, Canvas &chartCanvas, Canvas &stripCa
     for (int i = 0; i < 3; ++i)
         step[i] = 6.28 / (double(DayWidth) * periods[i]);
 
-    const QColor black(0, 0, 0);
+    const QColor black = in.windowText;
     const int numberDx = int(Round(DayWidth / 2.0)) - 9;
     const int captionDx = int(Round(DayWidth / 2.0));
     for (int count = 0;; ++count) {
@@ -227,7 +232,7 @@ ChartOutput paintOnto(const ChartInput &in, Canvas &chartCanvas, Canvas &stripCa
     const bool thick = thickCurves(DayWidth);
     QColor curveColours[3];
     for (const Cycles::Cycle cycle : Cycles::All)
-        curveColours[int(cycle)] = QColor(QRgb(Cycles::colour(cycle)));
+        curveColours[int(cycle)] = SysColor::readableOn(QColor(QRgb(Cycles::colour(cycle))), in.infoBk);
     clearAvxUpperHalvesBeforeSse();
     if (fine && W > 0 && H > 0) {
         // Each device column takes the sine where its centre lies, and each

@@ -31,7 +31,7 @@ struct ChartInput
     int daysShown = 7;           // as typed; the painter keeps it drawable
     Cycles::Periods periods;
     QColor infoBk;               // strip and chart background
-    QColor windowText;           // chart and header text
+    QColor windowText;           // chart and header text and lines: infoBk's partner
     bool criticalDays = false;   // a mark on the axis at each critical day
     bool operator==(const ChartInput &) const = default;
 };

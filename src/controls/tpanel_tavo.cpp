@@ -12,6 +12,7 @@ tpanel_tavo::tpanel_tavo(QWidget *parent) : QFrame(parent)
     // Opaque in the button-face colour, whatever colour the window has.
     QPalette face = palette();
     face.setColor(QPalette::Window, SysColor::btnFace());
+    face.setColor(QPalette::WindowText, SysColor::btnText());
     setPalette(face);
     setAutoFillBackground(true);
 }

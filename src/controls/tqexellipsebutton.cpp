@@ -207,6 +207,8 @@ void TqexEllipseButton::Paint()
         drawArc(g.outerArc, g.lowerLeft, g.upperRight, Qt::black);
         drawArc(g.innerArc, g.upperRight, g.lowerLeft, Qt::white);
         m_canvas.setFont(font());
+        // The caption in the face's partner: the button text on the button face.
+        m_canvas.setFontColor(SysColor::readableOn(SysColor::btnText(), m_color));
         drawCaption(0, 0);
     }
     // The shown and clickable area; a mask replaces the previous one and an
@@ -259,12 +261,36 @@ void TqexEllipseButton::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     if (m_ratio == 1.0) {
         painter.drawImage(event->rect(), m_image, event->rect());
-        return;
+    } else {
+        // The picture's device pixels one to one on the screen's.
+        QImage shown = m_image;
+        shown.setDevicePixelRatio(m_ratio);
+        painter.drawImage(QPointF(0, 0), shown);
     }
-    // The picture's device pixels one to one on the screen's.
-    QImage shown = m_image;
-    shown.setDevicePixelRatio(m_ratio);
-    painter.drawImage(QPointF(0, 0), shown);
+    if (hasFocus()) {
+        // Inside the face, clear of both rims, in the caption's colour.
+        const QRect face = ellipseGeometry(width(), height()).ellipse.toRect().adjusted(3, 3, -4, -4);
+        if (face.width() > 2 && face.height() > 2) {
+            QColor ink = m_canvas.fontColor();
+            if (!ink.isValid())
+                ink = SysColor::windowText();
+            painter.setPen(QPen(ink, 1, Qt::DotLine));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(face);
+        }
+    }
+}
+
+void TqexEllipseButton::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void TqexEllipseButton::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void TqexEllipseButton::resizeEvent(QResizeEvent *)

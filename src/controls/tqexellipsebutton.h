@@ -36,7 +36,8 @@ public:
     QAction *action() const { return m_action; }
     void setAction(QAction *action);
 
-    // Whether Tab reaches the button; off unless set.
+    // Whether Tab reaches the button; off unless set. With the focus it shows
+    // a dotted ring inside its ellipse, over the picture, not in it.
     bool tabStop() const { return focusPolicy() != Qt::NoFocus; }
     void setTabStop(bool on);
 
@@ -69,6 +70,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     bool prepareImage();

@@ -15,6 +15,7 @@
 
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -94,7 +95,7 @@ QLabel *makeNavyLabel(QWidget *parent, const QString &text, const QRect &place)
     auto *label = new QLabel(text, parent);
     label->setGeometry(place);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Navy);
+    palette.setColor(QPalette::WindowText, SysColor::readableOn(Navy, SysColor::btnFace()));
     label->setPalette(palette);
     return label;
 }
@@ -109,6 +110,7 @@ TF_add::TF_add(PersonList &persons, QWidget *parent)
     setFont(UiFont::font(8));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, SysColor::btnFace());
+    palette.setColor(QPalette::WindowText, SysColor::btnText());
     setPalette(palette);
     setAutoFillBackground(true);
 
@@ -169,7 +171,7 @@ void TF_add::buildControls()
                              QStringLiteral("Сделать изменение в данных"));
     SpeedButton2 = makeSpeedButton(Panel1, QStringLiteral("выход"), QRect(80, 3, 41, 22), QString());
     QPalette maroon = SpeedButton2->palette();
-    maroon.setColor(QPalette::ButtonText, Maroon);
+    maroon.setColor(QPalette::ButtonText, SysColor::readableOn(Maroon, maroon.color(QPalette::Button)));
     SpeedButton2->setPalette(maroon);
 
     // The list takes what the bottom panels leave; a hidden panel takes nothing.
@@ -238,6 +240,7 @@ void TF_add::SB_izmClick()
     EditMode = Changing;
     ShowEditPanel();
     LB_FIOClick();
+    F_Add->selectAll();   // the name loaded: typing replaces it
 }
 
 void TF_add::LB_FIOClick()
@@ -303,10 +306,51 @@ void TF_add::ShowEditPanel()
 {
     Panel2->show();
     Panel1->hide();
+    // Typing goes into the name at once and replaces it.
+    F_Add->setFocus(Qt::OtherFocusReason);
+    F_Add->selectAll();
 }
 
 void TF_add::showButtonBar()
 {
+    // The list takes the focus back before the panel that held it goes.
+    LB_FIO->setFocus(Qt::OtherFocusReason);
     Panel2->hide();
     Panel1->show();
+}
+
+void TF_add::keyPressEvent(QKeyEvent *event)
+{
+    auto run = [this, event](void (TF_add::*handler)()) {
+        event->accept();
+        ErrorBox::guard([this, handler] { (this->*handler)(); });
+    };
+    const bool editing = !Panel2->isHidden();
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain) {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return run(editing ? &TF_add::SB_OkClick : &TF_add::SB_izmClick);
+        case Qt::Key_Escape:
+            if (editing)
+                return run(&TF_add::SpeedButton1Click);
+            break;
+        case Qt::Key_F2:
+            if (!editing)
+                return run(&TF_add::SB_izmClick);
+            break;
+        case Qt::Key_Delete:
+            if (!editing)
+                return run(&TF_add::SB_DeleteClick);
+            break;
+        case Qt::Key_Insert:
+            if (!editing)
+                return run(&TF_add::SB_AddClick);
+            break;
+        default:
+            break;
+        }
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -8,6 +8,7 @@
 
 class DateEdit;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -61,6 +62,12 @@ public:
     void SpeedButton2Click();   // "выход"
     void FormDestroy();         // drop every copy
     void ShowEditPanel();
+
+protected:
+    // The list's keys: Enter or F2 changes the selected person, Delete
+    // deletes it as "--" does, Insert adds. In the edit panel Enter confirms
+    // and Esc cancels the add or change, not the editor.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildControls();

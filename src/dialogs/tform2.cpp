@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -41,7 +42,7 @@ QLabel *makeLabel(QWidget *parent, QPoint at, bool contact)
     if (contact) {
         label->setFont(UiFont::font(8, true));
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, Qt::red);
+        palette.setColor(QPalette::WindowText, SysColor::readableOn(Qt::red, SysColor::infoBk()));
         label->setPalette(palette);
         label->setCursor(Qt::PointingHandCursor);
     }
@@ -78,7 +79,7 @@ TForm2::TForm2(QWidget *mainWindow)
     setFont(UiFont::font(8));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, SysColor::infoBk());
-    palette.setColor(QPalette::WindowText, SysColor::windowText());
+    palette.setColor(QPalette::WindowText, SysColor::readableOn(SysColor::infoText(), SysColor::infoBk()));
     setPalette(palette);
     setFixedSize(BoxWidth, BoxHeight);
     // The window exists only inside the ellipse; its size never changes, so
@@ -166,6 +167,17 @@ void TForm2::SpeedButton1Click()
     close();
 }
 
+void TForm2::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        SpeedButton1Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 bool TForm2::eventFilter(QObject *watched, QEvent *event)
 {
     if ((watched == Label2 || watched == Label4) && event->type() == QEvent::MouseButtonRelease) {
@@ -191,7 +203,8 @@ void TForm2::paintEvent(QPaintEvent *event)
     const QColor window = palette().color(QPalette::Window);
     m_picture.fill(window);
     Canvas canvas(m_picture);
-    canvas.setPenColor(Qt::black);
+    // The outline in the text's colour: black on the light tooltip colour.
+    canvas.setPenColor(palette().color(QPalette::WindowText));
     canvas.setBrushColor(window);
     QPainter painter(this);
     if (ratio == 1.0) {

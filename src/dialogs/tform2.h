@@ -57,6 +57,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Enter closes the box as Esc does: it only shows.
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -26,8 +26,8 @@ struct SheetRequest
     Cycles::Periods periods;      // the algorithm
     int year = 0;
     int monthIndex = 0;           // 0 = January
-    QColor infoBk;                // the chart's background
-    QColor windowText;            // the chart's text
+    QColor infoBk;                // the chart's background: SheetComposer::paperBackground()
+    QColor windowText;            // the chart's text: SheetComposer::paperText()
     // Critical days marked: on the chart's axis, and a frame around the day's
     // cell, thicker for a double or triple day.
     bool criticalDays = false;
@@ -84,6 +84,10 @@ public:
     static QString caption(const QString &name, double birthDate);
     // The window font's anchors: the grid's pitch.
     static QSize anchorSize();
+    // A sheet is paper: its chart takes these light colours, the defaults of a
+    // light desktop, whatever the desktop's theme, on the screen as in print.
+    static QColor paperBackground() { return QColor(255, 255, 220); }
+    static QColor paperText() { return QColor(0, 0, 0); }
     // The program's own faces, for SheetRequest::faces.
     static std::array<QImage, 5> shippedFaces();
     // The levels the ratings show after rating `date`, over those shown before.

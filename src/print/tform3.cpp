@@ -82,10 +82,13 @@ TForm3::TForm3(SheetHost &host, QWidget *parent)
     // A dialog to a screen reader, without the cells' hidden anchors.
     RoleAccessible::install("TForm3", QAccessible::Dialog);
     m_sheet.fill(Qt::white);
+    // Paper ink: a print before any build writes its line in black.
+    m_canvas.setFontColor(SheetComposer::paperText());
     setWindowTitle(QStringLiteral("Предпросмотр и Печать"));
     setFont(UiFont::font(8));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, SysColor::infoBk());
+    pal.setColor(QPalette::WindowText, SysColor::readableOn(SysColor::infoText(), SysColor::infoBk()));
     setPalette(pal);
     setAutoFillBackground(true);
     setSizeGripEnabled(false);
@@ -93,6 +96,7 @@ TForm3::TForm3(SheetHost &host, QWidget *parent)
 
     createControls();
     connectHandlers();
+    createKeys();
 
     FormCreate();
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -111,14 +112,19 @@ public:
     // The anchors' size in the window's font: the grid's Wa and Ha.
     QSize anchorSize() const;
 
+    // Prints as "Печать" does; Ctrl+P.
+    QAction *printKeys = nullptr;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     class BuildScope;
 
     void createControls();
     void connectHandlers();
+    void createKeys();
     void layoutControls();
     void updateScrollRange();
     void setShape(const QRect &outerRect, bool ellipse);

@@ -104,8 +104,12 @@ void tst_TForm1Accessibility::controlsSayWhatTheyAre_data()
 
     // The form as created: current date 6 July 2001, Ivan born 15 June 1976,
     // 9152 days, phases 21, 24 and 11: sad, sad, smiling.
-    QTest::newRow("print button") << "qexEllipseButton1" << int(QAccessible::Button) << "Печать" << "";
-    QTest::newRow("about button") << "qexEllipseButton2" << int(QAccessible::Button) << "?" << "О программе";
+    // A button's description names its keys, as its hint does.
+    const auto keys = [](const QKeySequence &k) { return " (" + k.toString(QKeySequence::NativeText) + ")"; };
+    QTest::newRow("print button") << "qexEllipseButton1" << int(QAccessible::Button) << "Печать"
+                                  << "Предпросмотр и печать" + keys(QKeySequence::Print);
+    QTest::newRow("about button") << "qexEllipseButton2" << int(QAccessible::Button) << "?"
+                                  << "О программе" + keys(Qt::Key_F1);
     QTest::newRow("birth date") << "DateTimePicker1" << int(QAccessible::SpinBox) << "Дата вашего рождения"
                                 << "Введите дату вашего рождения";
     QTest::newRow("current date") << "DateTimePicker2" << int(QAccessible::SpinBox) << "текущая дата" << "";
@@ -116,11 +120,11 @@ void tst_TForm1Accessibility::controlsSayWhatTheyAre_data()
     QTest::newRow("intellectual rating") << "Image8" << int(QAccessible::Graphic)
                                          << "Интелектуальный потенциал: улыбка" << "";
     QTest::newRow("add person, by its hint") << "SpeedButton2" << int(QAccessible::Button) << "Добавить личность"
-                                             << "Добавить личность";
+                                             << "Добавить личность" + keys(QKeySequence::New);
     QTest::newRow("day back, by its hint") << "SB2" << int(QAccessible::Button) << "На 1 день назад"
-                                           << "На 1 день назад";
+                                           << "На 1 день назад" + keys(Qt::ALT | Qt::Key_Left);
     QTest::newRow("day ahead, by its hint") << "SB1" << int(QAccessible::Button) << "На 1 день в перед"
-                                            << "На 1 день в перед";
+                                            << "На 1 день в перед" + keys(Qt::ALT | Qt::Key_Right);
     QTest::newRow("panel") << "Panel1" << int(QAccessible::Client) << "Личность, даты и оценки" << "";
     QTest::newRow("chart") << "ChartSurface" << int(QAccessible::Chart) << "График биоритмов на 06.07.2001"
                            << "Дней показа: 7; фазы: физический 21, эмоциональный 24, интелектуальный 11";

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "canvas.h"
 #include "ellipsegeometry.h"
 #include "syscolors.h"
 #include "tpanel_tavo.h"
@@ -130,6 +131,8 @@ private slots:
     void keys_data();
     void keys();
     void pressedCaptionMovesBy2();
+    void focusShowsARingInsideTheEllipse_data();
+    void focusShowsARingInsideTheEllipse();
     void writesRepaint();
     void resizeRepaints();
     void actionLink();
@@ -268,6 +271,62 @@ void tst_TqexEllipseButton::newButton()
     QCOMPARE(button.focusPolicy(), Qt::TabFocus);
     QCOMPARE(button.mask().boundingRect(), QRect(-1, -1, 52, 52));
     QCOMPARE(lookOf(button.picture()), QStringLiteral("full"));
+}
+
+void tst_TqexEllipseButton::focusShowsARingInsideTheEllipse_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("main Печать 57x31") << QSize(57, 31) << QStringLiteral("Печать");
+    QTest::newRow("main ? 25x24") << QSize(25, 24) << QStringLiteral("?");
+    QTest::newRow("preview 105x32") << QSize(105, 32) << QStringLiteral("Предпросмотр");
+    QTest::newRow("preview 50x34") << QSize(50, 34) << QStringLiteral("Печать");
+}
+
+// A focused button marks itself within its face, clear of both rims, and
+// its picture stays the one the mouse looks rely on; losing the focus takes
+// the ring away.
+void tst_TqexEllipseButton::focusShowsARingInsideTheEllipse()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, caption);
+    TqexEllipseButton button(m_host);
+    button.setCaption(caption);
+    button.resize(size);
+    button.setTabStop(true);
+    button.show();
+    m_host->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_host));
+    // The window hands its only focusable control the focus on activation.
+    button.clearFocus();
+    QVERIFY(QTest::qWaitFor([&button] { return !button.hasFocus(); }));
+    const QImage unfocused = button.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = button.picture();
+    button.setFocus(Qt::TabFocusReason);
+    QVERIFY(QTest::qWaitFor([&button] { return button.hasFocus(); }));
+    const QImage focused = button.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(button.picture(), picture);
+
+    const EllipseGeometry g = ellipseGeometry(size.width(), size.height());
+    // The face less the two rims either side of its outline.
+    const QRegion inside = Canvas::ellipseRegion(g.ellipse.toRect().adjusted(2, 2, -2, -2));
+    // A ring round the face, not a mark at one place: some of it on every
+    // side of the centre.
+    bool left = false, right = false, above = false, below = false;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            if (focused.pixel(x, y) != unfocused.pixel(x, y)) {
+                QVERIFY2(inside.contains(QPoint(x, y)), qPrintable(QStringLiteral("ring at %1,%2").arg(x).arg(y)));
+                left = left || x < g.centre.x() - size.width() / 6;
+                right = right || x > g.centre.x() + size.width() / 6;
+                above = above || y < g.centre.y() - size.height() / 6;
+                below = below || y > g.centre.y() + size.height() / 6;
+            }
+    QVERIFY(left && right && above && below);
+
+    button.clearFocus();
+    QVERIFY(QTest::qWaitFor([&button] { return !button.hasFocus(); }));
+    QCOMPARE(button.grab().toImage().convertToFormat(QImage::Format_RGB32), unfocused);
 }
 
 void tst_TqexEllipseButton::fullPaint_data()

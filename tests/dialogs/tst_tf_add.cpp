@@ -11,6 +11,7 @@
 #include "tfio.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,6 +87,8 @@ private slots:
     void selectionCannotBeEmptied_data();
     void selectionCannotBeEmptied();
     void cancelChangesNothing();
+    void keysEditTheList_data();
+    void keysEditTheList();
     void deletePerson_data();
     void deletePerson();
     void deleteTheOnlyPerson();
@@ -341,6 +344,65 @@ void tst_TF_add::keysMoveTheSelectionAndLoad()
     QCOMPARE(dialog.LB_FIO->currentRow(), 1);
     QCOMPARE(dialog.F_Add->text(), QStringLiteral("Мария"));
     QCOMPARE(dialog.DateTimePicker1->date(), QDate(1980, 2, 1));
+}
+
+void tst_TF_add::keysEditTheList_data()
+{
+    // Keys, one a character: I Insert, E Enter, K keypad Enter, F F2, D Delete,
+    // X Esc, n types "Нина" into the focused field. Line 1 (Мария) is selected first.
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("editing");   // the edit panel still shown
+    const QString ivan = QStringLiteral("15.06.1976 Иван");
+    const QString maria = QStringLiteral("01.02.1980 Мария");
+    const QString petr = QStringLiteral("31.12.1999 Пётр");
+    QTest::newRow("Insert, type, Enter adds") << "InE" << QStringList{ivan, maria, petr, "10.03.2026 Нина"} << false;
+    QTest::newRow("Insert, type, keypad Enter adds") << "InK" << QStringList{ivan, maria, petr, "10.03.2026 Нина"} << false;
+    QTest::newRow("Esc cancels the add only") << "InX" << QStringList{ivan, maria, petr} << false;
+    QTest::newRow("Insert keeps the panel open") << "In" << QStringList{ivan, maria, petr} << true;
+    QTest::newRow("Enter, type, Enter renames") << "EnE" << QStringList{ivan, "01.02.1980 Нина", petr} << false;
+    QTest::newRow("F2, type, Enter renames") << "FnE" << QStringList{ivan, "01.02.1980 Нина", petr} << false;
+    QTest::newRow("Esc cancels the change") << "EnX" << QStringList{ivan, maria, petr} << false;
+    QTest::newRow("Delete deletes at once") << "D" << QStringList{ivan, petr} << false;
+    QTest::newRow("Delete while typing is the field's") << "InD" << QStringList{ivan, maria, petr} << true;
+}
+
+// The editor without a mouse: the keys run the buttons' handlers, and Esc in
+// the edit panel leaves the editor open.
+void tst_TF_add::keysEditTheList()
+{
+    QFETCH(QString, keys);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, editing);
+    TF_add dialog(*m_box);
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    clickLine(dialog, 1);
+    dialog.LB_FIO->setFocus();
+    for (const QChar key : keys) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        switch (key.unicode()) {
+        case 'I': QTest::keyClick(focus, Qt::Key_Insert); break;
+        case 'E': QTest::keyClick(focus, Qt::Key_Return); break;
+        case 'K': QTest::keyClick(focus, Qt::Key_Enter, Qt::KeypadModifier); break;
+        case 'F': QTest::keyClick(focus, Qt::Key_F2); break;
+        case 'D': QTest::keyClick(focus, Qt::Key_Delete); break;
+        case 'X': QTest::keyClick(focus, Qt::Key_Escape); break;
+        case 'n':
+            // Letter by letter as a keyboard sends them; keyClicks takes only Latin.
+            for (const QChar letter : QStringLiteral("Нина"))
+                QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+            break;
+        default: QFAIL("unknown key in the table");
+        }
+    }
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(persons(*m_box), expected);
+    QCOMPARE(dialog.Panel2->isVisible(), editing);
+    QCOMPARE(dialog.SB_Add->isVisible(), !editing);
+    QVERIFY(m_errors.isEmpty());
 }
 
 void tst_TF_add::selectionCannotBeEmptied_data()

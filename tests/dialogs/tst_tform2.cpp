@@ -46,6 +46,8 @@ private slots:
     void mailto_data();
     void mailto();
     void closeButton();
+    void keysClose_data();
+    void keysClose();
     void iconFollowsTheApplication();
     void iconKeepsItsSize_data();
     void iconKeepsItsSize();
@@ -279,6 +281,31 @@ void tst_TForm2::closeButton()
     about.show();
     QVERIFY(about.isVisible());
     QTest::mouseClick(about.SpeedButton1, Qt::LeftButton);
+    QVERIFY(!about.isVisible());
+    QCOMPARE(about.result(), int(QDialog::Rejected));
+    QVERIFY(m_opened.isEmpty());
+}
+
+void tst_TForm2::keysClose_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+}
+
+// The box only shows: the keys that end a dialog close it, whatever has the focus.
+void tst_TForm2::keysClose()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    TForm2 about;
+    about.show();
+    about.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &about;
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QVERIFY(!about.isVisible());
     QCOMPARE(about.result(), int(QDialog::Rejected));
     QVERIFY(m_opened.isEmpty());

@@ -25,6 +25,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,6 +131,9 @@ private slots:
     void progressTextShowsWholeAndGoesWithTheBuild();
     void choosingAMonthBuildsNothingUntilPreview_data();
     void choosingAMonthBuildsNothingUntilPreview();
+    void keysPrintAndBuild_data();
+    void keysPrintAndBuild();
+    void tabReachesBothButtons();
     void choosingAYearBuildsNothingUntilPreview_data();
     void choosingAYearBuildsNothingUntilPreview();
 };
@@ -617,8 +621,9 @@ void tst_TForm3::controlsSayWhatTheyAre_data()
     // relation; the month's is checked with the window's creation), but for
     // the printer box, whose text starts as a prompt.
     QTest::newRow("window") << "" << int(QAccessible::Dialog) << "Предпросмотр и Печать" << "";
-    QTest::newRow("preview button") << "qexEllipseButton1" << int(QAccessible::Button) << "Предпросмотр" << "";
-    QTest::newRow("print button") << "qexEllipseButton2" << int(QAccessible::Button) << "Печать" << "";
+    QTest::newRow("preview button") << "qexEllipseButton1" << int(QAccessible::Button) << "Предпросмотр" << "Построить лист месяца (Enter в поле месяца)";
+    QTest::newRow("print button") << "qexEllipseButton2" << int(QAccessible::Button) << "Печать"
+                                  << "Печать листа (" + QKeySequence(QKeySequence::Print).toString(QKeySequence::NativeText) + ")";
     QTest::newRow("month") << "CB_Manz" << int(QAccessible::ComboBox) << "Февраль" << "";
     QTest::newRow("year") << "SE_Year" << int(QAccessible::SpinBox) << "Год" << "Год листа: любой от 1 до 9999";
     QTest::newRow("view") << "ComboBox1" << int(QAccessible::ComboBox) << "75%" << "Вид листа";
@@ -857,6 +862,68 @@ void tst_TForm3::choosingAMonthBuildsNothingUntilPreview()
     QCOMPARE(p.host.count(QStringLiteral("sheetRequest")), 1);
     QCOMPARE(accessible(p.form->PaintBox1)->text(QAccessible::Name), sheet);
     QVERIFY(p.errors.isEmpty());
+}
+
+void tst_TForm3::keysPrintAndBuild_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("does");   // "print" or "build"
+    for (const char *focus : {"CB_Manz", "ComboBox1", "ComboBox2", "qexEllipseButton1"})
+        QTest::addRow("Ctrl+P on %s", focus) << QString::fromLatin1(focus) << QKeySequence(QKeySequence::Print)
+                                             << "print";
+    QTest::newRow("Enter on the month") << "CB_Manz" << QKeySequence(Qt::Key_Return) << "build";
+    QTest::newRow("keypad Enter on the month") << "CB_Manz" << QKeySequence(Qt::KeypadModifier | Qt::Key_Enter)
+                                               << "build";
+    QTest::newRow("Space on Предпросмотр") << "qexEllipseButton1" << QKeySequence(Qt::Key_Space) << "build";
+    QTest::newRow("Enter on Печать") << "qexEllipseButton2" << QKeySequence(Qt::Key_Return) << "print";
+}
+
+// The preview without a mouse: Ctrl+P prints wherever the focus is, Enter on
+// the month builds it, and a focused button takes Enter and Space.
+void tst_TForm3::keysPrintAndBuild()
+{
+    QFETCH(QString, focus);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, does);
+    Preview p;
+    p.form->show();
+    p.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p.form.get()));
+    auto *target = p.form->findChild<QWidget *>(focus);
+    QVERIFY(target);
+    target->setFocus(Qt::TabFocusReason);
+    QVERIFY(QTest::qWaitFor([target] { return target->hasFocus() || target->isAncestorOf(QApplication::focusWidget()); }));
+    p.form->CB_Manz->setCurrentIndex(10);
+    QTest::keySequence(QApplication::focusWidget(), keys);
+    if (does == u"print") {
+        QCOMPARE(p.printer.log, (QStringList{"beginDoc", "draw", "endDoc"}));
+        QCOMPARE(p.host.count(QStringLiteral("sheetRequest")), 0);
+    } else {
+        QVERIFY(p.printer.log.isEmpty());
+        QCOMPARE(p.host.count(QStringLiteral("sheetRequest")), 1);
+        QCOMPARE(accessible(p.form->PaintBox1)->text(QAccessible::Name), QStringLiteral("Лист месяца: Ноябрь 2024"));
+    }
+    QVERIFY(p.form->isVisible());
+    QVERIFY(p.errors.isEmpty());
+}
+
+// Tab goes round the window through both elliptic buttons.
+void tst_TForm3::tabReachesBothButtons()
+{
+    Preview p;
+    p.form->show();
+    p.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p.form.get()));
+    p.form->CB_Manz->setFocus(Qt::TabFocusReason);
+    QSet<QWidget *> reached;
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.insert(QApplication::focusWidget());
+    }
+    QVERIFY(reached.contains(p.form->qexEllipseButton1));
+    QVERIFY(reached.contains(p.form->qexEllipseButton2));
+    QVERIFY(reached.contains(p.form->CB_Manz));
 }
 
 void tst_TForm3::choosingAYearBuildsNothingUntilPreview_data()

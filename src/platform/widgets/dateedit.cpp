@@ -58,6 +58,12 @@ void DateEdit::onDateChanged(const QDate &date)
     emit userChanged();
 }
 
+bool DateEdit::focusNextPrevChild(bool next)
+{
+    // Qt's date edit spends Tab on its sections; here Tab leaves the field.
+    return QWidget::focusNextPrevChild(next);
+}
+
 void DateEdit::mousePressEvent(QMouseEvent *event)
 {
     // With the drop-down calendar Qt hit-tests the control as a combo box but

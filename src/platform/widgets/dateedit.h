@@ -9,7 +9,8 @@
 // date-time value (days from 30 December 1899, time of day included).
 // Setting it from code emits nothing; userChanged() fires only when the user
 // picks or types another date. The mouse wheel steps it only while it has the
-// keyboard focus, and a click on its frame does nothing.
+// keyboard focus, and a click on its frame does nothing. It is one Tab stop:
+// the arrow keys and typing move between the day, the month and the year.
 class DateEdit : public QDateEdit
 {
     Q_OBJECT
@@ -35,6 +36,7 @@ signals:
     void userChanged();
 
 protected:
+    bool focusNextPrevChild(bool next) override;
     void mousePressEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 

@@ -54,6 +54,8 @@ private slots:
     void typingADay_data();
     void typingADay();
     void typingAWholeDate();
+    void tabLeavesFromEverySection_data();
+    void tabLeavesFromEverySection();
     void calendarPick();
     void dayOutsideTheRangeIsRefused_data();
     void dayOutsideTheRangeIsRefused();
@@ -181,6 +183,37 @@ void tst_DateEdit::typingAWholeDate()
     f.other->setFocus();
     QCoreApplication::processEvents();
     QCOMPARE(f.seen.size(), before);
+}
+
+void tst_DateEdit::tabLeavesFromEverySection_data()
+{
+    QTest::addColumn<int>("section");
+    QTest::addColumn<bool>("back");
+    for (const auto &[section, name] : {std::pair{QDateTimeEdit::DaySection, "day"},
+                                        std::pair{QDateTimeEdit::MonthSection, "month"},
+                                        std::pair{QDateTimeEdit::YearSection, "year"}}) {
+        QTest::addRow("Tab from the %s", name) << int(section) << false;
+        QTest::addRow("Shift+Tab from the %s", name) << int(section) << true;
+    }
+}
+
+// The control is one Tab stop: Tab and Shift+Tab leave it from any section,
+// with the date as it was.
+void tst_DateEdit::tabLeavesFromEverySection()
+{
+    QFETCH(int, section);
+    QFETCH(bool, back);
+    DateFixture f;
+    QVERIFY(QTest::qWaitFor([&f] { return f.edit->hasFocus(); }));
+    f.edit->setSelectedSection(QDateTimeEdit::Section(section));
+    QWidget *inner = QApplication::focusWidget();
+    if (back)
+        QTest::keyClick(inner, Qt::Key_Backtab, Qt::ShiftModifier);
+    else
+        QTest::keyClick(inner, Qt::Key_Tab);
+    QVERIFY(f.other->hasFocus());
+    QCOMPARE(f.edit->date(), QDate(1976, 6, 15));
+    QVERIFY(f.seen.isEmpty());
 }
 
 void tst_DateEdit::calendarPick()

@@ -1,0 +1,396 @@
+// SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The windows under light, dark and high-contrast desktops: every text read
+// back from a screenshot stands out from what is behind it, and the month
+// sheet stays the light paper it is in print.
+#include "chartlayout.h"
+#include "chartsurface.h"
+#include "clock.h"
+#include "dateedit.h"
+#include "errorbox.h"
+#include "personbox.h"
+#include "settings.h"
+#include "sheetcomposer.h"
+#include "spinedit.h"
+#include "syscolors.h"
+#include "tfio.h"
+#include "tf_add.h"
+#include "tform1.h"
+#include "tform2.h"
+#include "tform3.h"
+#include "tqexellipsebutton.h"
+#include "uifont.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionComboBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+const QDate Today(2026, 12, 16);
+
+// A dark desktop as Qt's Fusion examples build one.
+QPalette fusionDark()
+{
+    QPalette p;
+    const QColor window(53, 53, 53), base(42, 42, 42), text(240, 240, 240);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, window);
+    p.setColor(QPalette::ToolTipBase, window);
+    p.setColor(QPalette::ToolTipText, text);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, window);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::BrightText, Qt::red);
+    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    p.setColor(QPalette::Dark, QColor(35, 35, 35));
+    return p;
+}
+
+// A dark desktop that keeps light yellow tooltips with dark text, as GTK's
+// dark themes do: the text of a field is light, that of a tooltip dark.
+QPalette darkWithLightTooltips()
+{
+    QPalette p = fusionDark();
+    p.setColor(QPalette::Window, QColor(50, 50, 50));
+    p.setColor(QPalette::Button, QColor(50, 50, 50));
+    p.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
+    p.setColor(QPalette::ToolTipText, QColor(0, 0, 0));
+    return p;
+}
+
+// High contrast: white on black, yellow tooltips on black.
+QPalette highContrast()
+{
+    QPalette p;
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase,
+                            QPalette::ToolTipBase, QPalette::Dark})
+        p.setColor(role, Qt::black);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(role, Qt::white);
+    p.setColor(QPalette::ToolTipText, Qt::yellow);
+    p.setColor(QPalette::Highlight, Qt::cyan);
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    return p;
+}
+
+// WCAG's contrast of two colours, 1 to 21; worked out here rather than taken
+// from the code under test.
+double luminanceOf(const QColor &c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrastOf(const QColor &a, const QColor &b)
+{
+    const double la = luminanceOf(a), lb = luminanceOf(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The text in a box of a screenshot: the commonest colour is taken for the
+// background, and every other colour that makes up a good part of the rest
+// for the ink (the fonts draw without smoothing). Gives the worst contrast
+// found, and what it was between.
+struct Reading
+{
+    double contrast = 0.0;
+    QString detail;
+    bool designRedOnLight = false;   // the worst is the design's red on a light background
+};
+
+// The design's red (the physical cycle, the about box's contact lines) and
+// green (the emotional cycle) on the light faces they were chosen for: 3.5
+// and 4.47 : 1, kept as designed there.
+constexpr double DesignRed = 3.4;
+QList<QRgb> designColours()
+{
+    return {qRgb(255, 0, 0), qRgb(0, 128, 0)};
+}
+
+Reading readText(const QImage &shot, const QRect &box)
+{
+    QHash<QRgb, int> counts;
+    const QRect inside = box & shot.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[shot.pixel(x, y) | 0xff000000u];
+    QRgb back = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            back = it.key();
+        }
+    const int rest = int(inside.width()) * inside.height() - most;
+    Reading r{21.0, QString()};
+    bool seen = false;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double c = contrastOf(QColor(it.key()), QColor(back));
+        // The shades of a style's gradients and frames lie close to the
+        // face; text that faint is no text at all.
+        if (it.key() == back || it.value() * 5 < rest || c < 1.3)
+            continue;
+        seen = true;
+        if (c < r.contrast)
+            r = {c, QStringLiteral("%1 on %2").arg(QColor(it.key()).name(), QColor(back).name()),
+                 designColours().contains(it.key()) && contrastOf(QColor(back), Qt::black) >= 4.5};
+    }
+    if (!seen)
+        return {0.0, QStringLiteral("no text at all on %1").arg(QColor(back).name())};
+    return r;
+}
+
+struct Place
+{
+    QString name;
+    QWidget *widget;
+    QRect box;   // in the widget's coordinates
+};
+
+// Where a widget shows its text.
+QRect textBox(QWidget *w)
+{
+    if (qobject_cast<QLineEdit *>(w))
+        return w->contentsRect().adjusted(2, 2, -2, -2);
+    if (auto *edit = w->findChild<QLineEdit *>())
+        return QRect(edit->mapTo(w, QPoint(0, 0)), edit->size()).adjusted(2, 2, -2, -2);
+    if (auto *box = qobject_cast<QComboBox *>(w)) {
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        return box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
+            .adjusted(1, 1, -1, -1);
+    }
+    if (qobject_cast<QPushButton *>(w))
+        return w->rect().adjusted(6, 5, -6, -5);
+    if (qobject_cast<TqexEllipseButton *>(w))
+        return QRect(w->width() / 5, w->height() / 4, w->width() * 3 / 5, w->height() / 2);
+    if (qobject_cast<QToolButton *>(w))
+        return w->rect().adjusted(3, 3, -3, -3);
+    return w->rect();
+}
+
+Place at(const QString &name, QWidget *w)
+{
+    return {name, w, textBox(w)};
+}
+
+} // namespace
+
+class tst_Themes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void everyTextReads_data();
+    void everyTextReads();
+    void sheetIsLightPaper_data();
+    void sheetIsLightPaper();
+
+private:
+    void applyTheme(const QString &theme);
+    void checkWindow(QWidget *window, const QList<Place> &places, double least);
+
+    QTemporaryDir m_dir;
+    QStyle *m_style = nullptr;
+    QPalette m_palette;
+};
+
+void tst_Themes::initTestCase()
+{
+    m_style = QApplication::style();
+    m_palette = QApplication::palette();
+}
+
+void tst_Themes::init()
+{
+    QVERIFY(m_dir.isValid());
+    const QString path = m_dir.filePath(QStringLiteral("MY11-%1.INI").arg(QTest::currentTestFunction()));
+    QFile::remove(path);
+    Settings::setFilePathOverride(path);
+    Clock::setToday(Today);
+    ErrorBox::setRecorder([](const QString &m) { QFAIL(qPrintable(m)); });
+}
+
+void tst_Themes::cleanup()
+{
+    ErrorBox::setRecorder({});
+    Settings::setFilePathOverride({});
+    Clock::setToday(std::nullopt);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(m_palette);
+}
+
+void tst_Themes::cleanupTestCase() {}
+
+// The desktop's colours: a palette on Fusion, or a style with its own.
+void tst_Themes::applyTheme(const QString &theme)
+{
+    if (theme == u"Adwaita-Dark") {
+        QStyle *style = QStyleFactory::create(theme);
+        if (!style)
+            QSKIP("the Adwaita-Dark style is not installed (scripts/setup.sh installs adwaita-qt6)");
+        QApplication::setStyle(style);
+        return;
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (theme == u"light")
+        QApplication::setPalette(m_palette);
+    else if (theme == u"Fusion dark")
+        QApplication::setPalette(fusionDark());
+    else if (theme == u"dark, light tooltips")
+        QApplication::setPalette(darkWithLightTooltips());
+    else if (theme == u"high contrast")
+        QApplication::setPalette(highContrast());
+    else
+        QFAIL("unknown theme");
+}
+
+// Each control's own screenshot on its background, so that a neighbour's
+// frame or a bevel's line behind a label is not taken for its text.
+void tst_Themes::checkWindow(QWidget *window, const QList<Place> &places, double least)
+{
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    for (const Place &place : places) {
+        QVERIFY2(place.widget, qPrintable(place.name));
+        if (!place.widget->isVisible())
+            continue;
+        const QImage shot = place.widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const Reading r = readText(shot, place.box);
+        QVERIFY2(r.contrast >= least || (r.designRedOnLight && r.contrast >= DesignRed), qPrintable(QStringLiteral("%1: %2 : 1, %3")
+                                                      .arg(place.name)
+                                                      .arg(r.contrast, 0, 'f', 2)
+                                                      .arg(r.detail)));
+    }
+}
+
+void tst_Themes::everyTextReads_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::newRow("light") << "light";
+    QTest::newRow("Fusion dark") << "Fusion dark";
+    QTest::newRow("dark, light tooltips") << "dark, light tooltips";
+    QTest::newRow("high contrast") << "high contrast";
+    QTest::newRow("Adwaita-Dark") << "Adwaita-Dark";
+}
+
+// The texts whose colours the program chooses, read from screenshots: the
+// labels, the fields in the tooltip colours, the elliptic buttons, the
+// chart's day numbers, month and weekday names, the about box and the
+// preview's labels.
+void tst_Themes::everyTextReads()
+{
+    QFETCH(QString, theme);
+    const double least = 4.5;
+    applyTheme(theme);
+
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.Button1Click();
+    // A second person: the editor's list shows a line that is not selected.
+    form.CB_Fio->appendPerson(QStringLiteral("Ольга"), std::make_unique<TFIO>(37130.0, QStringLiteral("Ольга")));
+    QList<Place> main;
+    for (QLabel *label : form.Panel1->findChildren<QLabel *>())
+        main << at(label->objectName(), label);
+    for (QWidget *w : std::initializer_list<QWidget *>{form.DateTimePicker1, form.DateTimePicker2, form.SpinEdit2,
+                                                     form.qexEllipseButton1, form.qexEllipseButton2})
+        main << at(w->objectName(), w);
+    // The month names, the weekday names and the day numbers of the chart.
+    // The surface paints them; the three strips only mark their places.
+    main << Place{QStringLiteral("month names"), form.Surface, form.PB1->geometry().adjusted(1, 4, -1, -1)};
+    main << Place{QStringLiteral("weekday names"), form.Surface, form.PB2->geometry().adjusted(1, 0, -1, -3)};
+    const ChartLayout layout = chartLayout(form.Image11->width(), form.Image11->height(), form.DaysShown);
+    main << Place{QStringLiteral("day numbers"), form.Surface,
+                  QRect(form.Image11->x() + 1, form.Image11->y() + layout.dayNumberRow + 2,
+                        form.Image11->width() - 2, 8)};
+    checkWindow(&form, main, least);
+
+    {
+        TF_add editor(*form.CB_Fio, &form);
+        editor.show();
+        editor.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        editor.SB_AddClick();
+        checkWindow(&editor,
+                    {at(QStringLiteral("birth label"), editor.Label2), at(QStringLiteral("name label"), editor.Label1)},
+                    least);
+    }
+    {
+        TForm2 about(&form);
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        checkWindow(&about,
+                    {at(QStringLiteral("credits"), about.Label1), at(QStringLiteral("address"), about.Label2),
+                     at(QStringLiteral("messenger"), about.Label4)},
+                    least);
+    }
+    {
+        TForm3 preview(form, &form);
+        preview.Timer1->stop();
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        checkWindow(&preview,
+                    {at(QStringLiteral("year label"), preview.L_Y), at(QStringLiteral("year"), preview.L_Year),
+                     at(QStringLiteral("month label"), preview.L_M),
+                     at(QStringLiteral("Предпросмотр"), preview.qexEllipseButton1),
+                     at(QStringLiteral("Печать"), preview.qexEllipseButton2)},
+                    least);
+    }
+}
+
+void tst_Themes::sheetIsLightPaper_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::newRow("Fusion dark") << "Fusion dark";
+    QTest::newRow("dark, light tooltips") << "dark, light tooltips";
+    QTest::newRow("high contrast") << "high contrast";
+    QTest::newRow("Adwaita-Dark") << "Adwaita-Dark";
+}
+
+// The preview's sheet, the one a print and a file take, is the one a light
+// desktop builds, pixel for pixel; so is a print before any build.
+void tst_Themes::sheetIsLightPaper()
+{
+    QFETCH(QString, theme);
+    const auto build = [] {
+        TForm1 form;
+        TForm3 preview(form, &form);
+        preview.Timer1->stop();
+        preview.writeCreditLine();
+        const QImage creditOnly = preview.sheet().copy();
+        preview.SpeedButton2Click();
+        return std::pair{creditOnly, preview.sheet().copy()};
+    };
+    const auto light = build();
+    applyTheme(theme);
+    const auto themed = build();
+    QVERIFY(themed.first == light.first);
+    QVERIFY(themed.second == light.second);
+}
+
+QTEST_MAIN(tst_Themes)
+#include "tst_themes.moc"
