@@ -200,8 +200,10 @@ void tst_TForm1Keyboard::menuKeysOpenTheChartMenu()
     QVERIFY(QTest::qWaitFor([&form] { return form.PopupMenu1->isVisible(); }));
     QCOMPARE(QApplication::activePopupWidget(), form.PopupMenu1);
 
-    // Down to "Более точный алгоритм", the last item, and Enter.
-    QTest::keyClick(form.PopupMenu1, Qt::Key_Up);
+    // Up past "Экспорт в календарь…" and "Критические дни", the last two
+    // items, to "Более точный алгоритм", and Enter.
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(form.PopupMenu1, Qt::Key_Up);
     QTest::keyClick(form.PopupMenu1, Qt::Key_Return);
     QVERIFY(QTest::qWaitFor([&form] { return !form.PopupMenu1->isVisible(); }));
     QVERIFY(form.N7->isChecked());

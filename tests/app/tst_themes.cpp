@@ -312,7 +312,7 @@ void tst_Themes::everyTextReads()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.Button1Click();
     // A second person: the editor's list shows a line that is not selected.
-    form.CB_Fio->appendPerson(QStringLiteral("Ольга"), std::make_unique<TFIO>(37130.0, QStringLiteral("Ольга")));
+    form.persons().add(TFIO(37130.0, QStringLiteral("Ольга")));
     QList<Place> main;
     for (QLabel *label : form.Panel1->findChildren<QLabel *>())
         main << at(label->objectName(), label);
@@ -330,7 +330,7 @@ void tst_Themes::everyTextReads()
     checkWindow(&form, main, least);
 
     {
-        TF_add editor(*form.CB_Fio, &form);
+        TF_add editor(form.persons(), &form);
         editor.show();
         editor.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&editor));
@@ -354,7 +354,7 @@ void tst_Themes::everyTextReads()
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
         checkWindow(&preview,
-                    {at(QStringLiteral("year label"), preview.L_Y), at(QStringLiteral("year"), preview.L_Year),
+                    {at(QStringLiteral("year label"), preview.L_Y), at(QStringLiteral("year"), preview.SE_Year),
                      at(QStringLiteral("month label"), preview.L_M),
                      at(QStringLiteral("Предпросмотр"), preview.qexEllipseButton1),
                      at(QStringLiteral("Печать"), preview.qexEllipseButton2)},
