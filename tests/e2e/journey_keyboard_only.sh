@@ -25,10 +25,11 @@ wait_picture shot "$MAIN" main chart_painted
 # The pointer is parked away from every window: nothing below hovers or clicks.
 xdotool mousemove 1270 1010
 
-# The chart's menu from the keyboard; its last item is the precise algorithm.
+# The chart's menu from the keyboard; the precise algorithm is the third
+# item from the end, before "Критические дни" and "Экспорт в календарь…".
 keys "$MAIN" Menu
 sleep 0.3
-xdotool key Up
+xdotool key Up Up Up
 sleep 0.1
 xdotool key Return
 sleep 0.3
