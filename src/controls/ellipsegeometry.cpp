@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ellipsegeometry.h"
+#include "arcsweep.h"
 #include "canvas.h"
 #include "rounding.h"
 
@@ -55,33 +56,6 @@ int lineWidthAt(qreal ratio)
     return std::max(1, int(std::llrint(ratio)));
 }
 
-namespace {
-
-// Doubled coordinates about the box's pixel centre, y pointing up, so that
-// counterclockwise on screen is counterclockwise in the usual sense.
-struct Ray
-{
-    qint64 x = 0, y = 0;
-};
-
-qint64 cross(Ray a, Ray b) { return a.x * b.y - a.y * b.x; }
-qint64 dot(Ray a, Ray b) { return a.x * b.x + a.y * b.y; }
-
-// Whether the counterclockwise sweep from s reaches v no later than e.
-bool withinSweep(Ray s, Ray v, Ray e)
-{
-    auto half = [s](Ray u) {
-        const qint64 c = cross(s, u);
-        return (c < 0 || (c == 0 && dot(s, u) < 0)) ? 1 : 0;
-    };
-    const int hv = half(v), he = half(e);
-    if (hv != he)
-        return hv < he;
-    return cross(v, e) >= 0;
-}
-
-} // namespace
-
 QList<QRect> ellipseRim(const GdiBox &box, int thickness, QPoint from, QPoint to)
 {
     QList<QRect> runs;
@@ -92,11 +66,7 @@ QList<QRect> ellipseRim(const GdiBox &box, int thickness, QPoint from, QPoint to
     if (shrunk.right > shrunk.left && shrunk.bottom > shrunk.top)
         for (const QRect &row : Canvas::ellipseRegion(shrunk.toRect()))
             inner[row.top() - box.top] = {row.left(), row.right()};
-    const qint64 cx = qint64(box.left) + box.right - 1;
-    const qint64 cy = qint64(box.top) + box.bottom - 1;
-    const Ray s{2 * qint64(from.x()) - cx, cy - 2 * qint64(from.y())};
-    const Ray e{2 * qint64(to.x()) - cx, cy - 2 * qint64(to.y())};
-    const bool whole = (s.x == 0 && s.y == 0) || (e.x == 0 && e.y == 0) || (cross(s, e) == 0 && dot(s, e) > 0);
+    const ArcSweep sweep(box.left, box.top, box.right, box.bottom, from, to);
     for (const QRect &row : outer) {
         const int y = row.top();
         int runStart = 0;
@@ -104,7 +74,7 @@ QList<QRect> ellipseRim(const GdiBox &box, int thickness, QPoint from, QPoint to
         for (int x = row.left(); x <= row.right() + 1; ++x) {
             const auto [innerFrom, innerTo] = inner[y - box.top];
             const bool on = x <= row.right() && !(x >= innerFrom && x <= innerTo)
-                            && (whole || withinSweep(s, Ray{2 * qint64(x) - cx, cy - 2 * qint64(y)}, e));
+                            && sweep.contains(x, y);
             if (on && !inRun) {
                 runStart = x;
                 inRun = true;

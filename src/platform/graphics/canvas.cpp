@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "canvas.h"
+#include "arcsweep.h"
 #include "rounding.h"
 #include "syscolors.h"
 #include "uifont.h"
@@ -63,30 +64,6 @@ EllipseSpans ellipseSpans(int x1, int y1, int x2, int y2)
         e.to.append(int((e.left + e.right - 1 + dx) / 2));
     }
     return e;
-}
-
-// Vectors for the arc's angle test, in doubled coordinates about the box
-// centre and turned so that y points up (counterclockwise on screen is then
-// counterclockwise in the usual sense).
-struct Vec
-{
-    qint64 x = 0, y = 0;
-};
-
-qint64 cross(Vec a, Vec b) { return a.x * b.y - a.y * b.x; }
-qint64 dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y; }
-
-// True when the counterclockwise sweep from s to v is no larger than from s to e.
-bool withinSweep(Vec s, Vec v, Vec e)
-{
-    auto half = [s](Vec u) {
-        const qint64 c = cross(s, u);
-        return (c < 0 || (c == 0 && dot(s, u) < 0)) ? 1 : 0;
-    };
-    const int hv = half(v), he = half(e);
-    if (hv != he)
-        return hv < he;
-    return cross(v, e) >= 0;
 }
 
 } // namespace
@@ -242,17 +219,11 @@ QRegion Canvas::ellipseRegion(const QRect &box)
 void Canvas::arc(int x1, int y1, int x2, int y2, QPoint start, QPoint end)
 {
     const EllipseSpans e = ellipseSpans(x1, y1, x2, y2);
-    // Doubled centre of the box's pixels; a ray point names a pixel too, so
-    // the ray through (x2 + 4, centre row) is exactly the rightward one.
-    const qint64 cx = qint64(e.left) + e.right - 1;
-    const qint64 cy = qint64(e.top) + e.bottom - 1;
-    const Vec s{2 * qint64(start.x()) - cx, cy - 2 * qint64(start.y())};
-    const Vec t{2 * qint64(end.x()) - cx, cy - 2 * qint64(end.y())};
-    // The same ray twice (or a ray with no direction) means the whole ellipse.
-    const bool whole = (s.x == 0 && s.y == 0) || (t.x == 0 && t.y == 0)
-                       || (cross(s, t) == 0 && dot(s, t) > 0);
+    // A ray point names a pixel too, so the ray through (x2 + 4, centre row)
+    // is exactly the rightward one.
+    const ArcSweep sweep(e.left, e.top, e.right, e.bottom, start, end);
     if (m_painter) {
-        paintArc(QRect(QPoint(e.left, e.top), QPoint(e.right - 1, e.bottom - 1)), start, end, whole);
+        paintArc(QRect(QPoint(e.left, e.top), QPoint(e.right - 1, e.bottom - 1)), start, end, sweep.whole());
         return;
     }
     for (int y = e.top; y < e.bottom; ++y) {
@@ -260,8 +231,7 @@ void Canvas::arc(int x1, int y1, int x2, int y2, QPoint start, QPoint end)
         for (int x = e.from[row]; x <= e.to[row]; ++x) {
             if (!e.onOutline(x, y))
                 continue;
-            const Vec v{2 * qint64(x) - cx, cy - 2 * qint64(y)};
-            if (whole || withinSweep(s, v, t))
+            if (sweep.contains(x, y))
                 setPixel(x, y, m_pen);
         }
     }
