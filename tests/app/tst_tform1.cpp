@@ -21,6 +21,7 @@
 #include "tform2.h"
 #include "tform3.h"
 #include "tqexellipsebutton.h"
+#include "windowworld.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -153,19 +154,12 @@ private:
 void tst_TForm1::init()
 {
     QVERIFY(m_dir.isValid());
-    m_path = m_dir.filePath(QStringLiteral("MY11-%1.INI").arg(QTest::currentTestFunction()));
-    QFile::remove(m_path);
-    Settings::setFilePathOverride(m_path);
-    Clock::setToday(Today);
-    m_errors.clear();
-    ErrorBox::setRecorder([this](const QString &m) { m_errors << m; });
+    m_path = WindowWorld::enter(m_dir, Today, &m_errors);
 }
 
 void tst_TForm1::cleanup()
 {
-    ErrorBox::setRecorder({});
-    Settings::setFilePathOverride({});
-    Clock::setToday(std::nullopt);
+    WindowWorld::leave();
 }
 
 void tst_TForm1::startsWithOnePersonWithoutFile()

@@ -16,6 +16,7 @@
 #include "testfiles.h"
 #include "tform1.h"
 #include "tqexellipsebutton.h"
+#include "windowworld.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -75,19 +76,12 @@ private:
 void tst_TForm1Accessibility::init()
 {
     QVERIFY(m_dir.isValid());
-    m_path = m_dir.filePath(QStringLiteral("MY11-%1.INI").arg(QTest::currentTestFunction()));
-    QFile::remove(m_path);
-    Settings::setFilePathOverride(m_path);
-    Clock::setToday(QDate(2026, 12, 16));
-    m_errors.clear();
-    ErrorBox::setRecorder([this](const QString &m) { m_errors << m; });
+    m_path = WindowWorld::enter(m_dir, QDate(2026, 12, 16), &m_errors);
 }
 
 void tst_TForm1Accessibility::cleanup()
 {
-    ErrorBox::setRecorder({});
-    Settings::setFilePathOverride({});
-    Clock::setToday(std::nullopt);
+    WindowWorld::leave();
 }
 
 void tst_TForm1Accessibility::writeSettings(int line)

@@ -15,6 +15,7 @@
 #include "tform2.h"
 #include "tform3.h"
 #include "tqexellipsebutton.h"
+#include "windowworld.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -78,19 +79,12 @@ private:
 void tst_TForm1Keyboard::init()
 {
     QVERIFY(m_dir.isValid());
-    const QString path = m_dir.filePath(QStringLiteral("MY11-%1.INI").arg(QTest::currentTestFunction()));
-    QFile::remove(path);
-    Settings::setFilePathOverride(path);
-    Clock::setToday(Today);
-    m_errors.clear();
-    ErrorBox::setRecorder([this](const QString &m) { m_errors << m; });
+    WindowWorld::enter(m_dir, Today, &m_errors);
 }
 
 void tst_TForm1Keyboard::cleanup()
 {
-    ErrorBox::setRecorder({});
-    Settings::setFilePathOverride({});
-    Clock::setToday(std::nullopt);
+    WindowWorld::leave();
 }
 
 void tst_TForm1Keyboard::showActive(TForm1 &form)

@@ -15,6 +15,7 @@
 #include "settings.h"
 #include "testfiles.h"
 #include "tform1.h"
+#include "windowworld.h"
 
 #include <QAction>
 #include <QFile>
@@ -92,19 +93,12 @@ private:
 void tst_TForm1Critical::init()
 {
     QVERIFY(m_dir.isValid());
-    m_path = m_dir.filePath(QStringLiteral("MY11-%1.INI").arg(QTest::currentTestFunction()));
-    QFile::remove(m_path);
-    Settings::setFilePathOverride(m_path);
-    Clock::setToday(Today);
-    m_errors.clear();
-    ErrorBox::setRecorder([this](const QString &m) { m_errors << m; });
+    m_path = WindowWorld::enter(m_dir, Today, &m_errors);
 }
 
 void tst_TForm1Critical::cleanup()
 {
-    ErrorBox::setRecorder({});
-    Settings::setFilePathOverride({});
-    Clock::setToday(std::nullopt);
+    WindowWorld::leave();
 }
 
 void tst_TForm1Critical::marksItemIsLastButOneAndFollowsTheFile_data()

@@ -20,6 +20,7 @@
 #include "tform3.h"
 #include "tqexellipsebutton.h"
 #include "uifont.h"
+#include "windowworld.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -227,18 +228,12 @@ void tst_Themes::initTestCase()
 void tst_Themes::init()
 {
     QVERIFY(m_dir.isValid());
-    const QString path = m_dir.filePath(QStringLiteral("MY11-%1.INI").arg(QTest::currentTestFunction()));
-    QFile::remove(path);
-    Settings::setFilePathOverride(path);
-    Clock::setToday(Today);
-    ErrorBox::setRecorder([](const QString &m) { QFAIL(qPrintable(m)); });
+    WindowWorld::enter(m_dir, Today);
 }
 
 void tst_Themes::cleanup()
 {
-    ErrorBox::setRecorder({});
-    Settings::setFilePathOverride({});
-    Clock::setToday(std::nullopt);
+    WindowWorld::leave();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(m_palette);
 }
