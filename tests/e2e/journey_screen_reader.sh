@@ -108,7 +108,7 @@ expect_day()
 
 read_tree today
 expect_object "push button" "Печать"
-expect_object "push button" "?" "О программе"
+expect_object "push button" "?" "О программе (F1)"
 expect_object "spin button" "Дата вашего рождения" "Введите дату вашего рождения"
 expect_object "spin button" "текущая дата"
 expect_object "spin button" "число дней показа" "Число дней показываемое на экране"
