@@ -88,6 +88,15 @@ struct Built
     }
 };
 
+// The preview's print, through Qt's printing into the PDF file `pdf`.
+void printThroughQt(SystemPrinter &printer, const QString &pdf)
+{
+    printer.setPdfOutput(pdf);
+    Printer::setInstance(&printer);
+    Built built;
+    built.form->SpeedButton3Click();
+}
+
 } // namespace
 
 class tst_Printer : public QObject
@@ -197,11 +206,7 @@ void tst_Printer::printsIntoPdfWithinMargins()
     QVERIFY(dir.isValid());
     const QString pdf = dir.filePath("sheet.pdf");
     SystemPrinter printer;
-    printer.setPdfOutput(pdf);
-    Printer::setInstance(&printer);
-
-    Built built;
-    built.form->SpeedButton3Click();
+    printThroughQt(printer, pdf);
     QVERIFY(QFile::exists(pdf));
     QCOMPARE(pdfPages(pdf), 1);
 
@@ -242,11 +247,7 @@ void tst_Printer::printsShapesAndText()
     QVERIFY(dir.isValid());
     const QString pdf = dir.filePath("sheet.pdf");
     SystemPrinter printer;
-    printer.setPdfOutput(pdf);
-    Printer::setInstance(&printer);
-
-    Built built;
-    built.form->SpeedButton3Click();
+    printThroughQt(printer, pdf);
     QVERIFY(m_errors.isEmpty());
     QCOMPARE(pdfPages(pdf), 1);
 
