@@ -608,6 +608,20 @@ QAccessibleInterface *accessible(QObject *object)
     return QAccessible::queryAccessibleInterface(object);
 }
 
+// A choice made and its events run has built nothing (the host's log is
+// still `before`); "Предпросмотр" then builds the sheet named `sheet`.
+void buildsOnlyOnPreview(Preview &p, const QStringList &before, const QString &sheet)
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(p.host.log, before);
+    QVERIFY(accessible(p.form->PaintBox1)->text(QAccessible::Name) != sheet);
+
+    p.form->qexEllipseButton1->Click();
+    QCOMPARE(p.host.count(QStringLiteral("sheetRequest")), 1);
+    QCOMPARE(accessible(p.form->PaintBox1)->text(QAccessible::Name), sheet);
+}
+
 } // namespace
 
 void tst_TForm3::controlsSayWhatTheyAre_data()
@@ -852,15 +866,8 @@ void tst_TForm3::choosingAMonthBuildsNothingUntilPreview()
     for (int i = 0; i < month; ++i)
         QTest::keyClick(p.form->CB_Manz, Qt::Key_Down);
     QCOMPARE(p.form->CB_Manz->currentIndex(), month);
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    QCOMPARE(p.host.log, before);
-
-    QVERIFY(accessible(p.form->PaintBox1)->text(QAccessible::Name) != sheet);
-
-    p.form->qexEllipseButton1->Click();
-    QCOMPARE(p.host.count(QStringLiteral("sheetRequest")), 1);
-    QCOMPARE(accessible(p.form->PaintBox1)->text(QAccessible::Name), sheet);
+    buildsOnlyOnPreview(p, before, sheet);
+    QVERIFY(!QTest::currentTestFailed());
     QVERIFY(p.errors.isEmpty());
 }
 
@@ -960,14 +967,8 @@ void tst_TForm3::choosingAYearBuildsNothingUntilPreview()
         }
     }
     QCOMPARE(p.form->SE_Year->value(), year);
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    QCOMPARE(p.host.log, before);
-    QVERIFY(accessible(p.form->PaintBox1)->text(QAccessible::Name) != sheet);
-
-    p.form->qexEllipseButton1->Click();
-    QCOMPARE(p.host.count(QStringLiteral("sheetRequest")), 1);
-    QCOMPARE(accessible(p.form->PaintBox1)->text(QAccessible::Name), sheet);
+    buildsOnlyOnPreview(p, before, sheet);
+    QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(p.host.aftermaths.size(), 1);
     const int built = sheet.section(u' ', -1).toInt();
     QCOMPARE(DateTime::toDate(p.host.aftermaths.first().currentDate), QDate(built, 3, 16));
