@@ -6,6 +6,7 @@
 #include "exposurewatcher.h"
 #include "syscolors.h"
 #include "tqexellipsebuttonaccessible.h"
+#include "windowshape.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -44,6 +45,9 @@ TqexEllipseButton::TqexEllipseButton(QWidget *parent)
     // repaint the window system asks for.
     new ExposureWatcher(this, [this](const QRegion &) { Paint(); });
     setFocusPolicy(Qt::NoFocus);
+    // A button without a parent is a window of its own, shaped as one.
+    if (!parent)
+        WindowShape::prepare(*this);
     resize(50, 50);
     Paint();
 }
@@ -259,6 +263,9 @@ void TqexEllipseButton::paintEvent(QPaintEvent *event)
     if (m_image.size() != deviceSize() || m_ratio != devicePixelRatioF())
         Paint();
     QPainter painter(this);
+    // Translucent where the mask does not cut the window: nothing outside it.
+    if (testAttribute(Qt::WA_TranslucentBackground))
+        painter.setClipRegion(mask());
     if (m_ratio == 1.0) {
         painter.drawImage(event->rect(), m_image, event->rect());
     } else {

@@ -21,6 +21,7 @@
 #include "tqexellipsebutton.h"
 #include "uifont.h"
 #include "windowframe.h"
+#include "windowshape.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -91,6 +92,7 @@ TForm3::TForm3(SheetHost &host, QWidget *parent)
     pal.setColor(QPalette::WindowText, SysColor::readableOn(SysColor::infoText(), SysColor::infoBk()));
     setPalette(pal);
     setAutoFillBackground(true);
+    WindowShape::prepare(*this);
     setSizeGripEnabled(false);
     resize(DesignedClientSize);
 
@@ -305,7 +307,7 @@ QSize TForm3::outerSize() const
 void TForm3::setShape(const QRect &outerRect, bool ellipse)
 {
     const QRect client = PreviewGeometry::toClient(outerRect);
-    setMask(ellipse ? Canvas::ellipseRegion(client) : QRegion(client));
+    WindowShape::set(*this, ellipse ? Canvas::ellipseRegion(client) : QRegion(client));
     update();
 }
 
