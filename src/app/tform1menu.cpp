@@ -101,6 +101,13 @@ void TForm1::createShortcuts()
     Menu_about->setShortcut(QKeySequence::HelpContents);
     Add_Name->setShortcut(QKeySequence::New);
     addActions({Menu_print, Menu_about, Add_Name});
+    // The menu's items show the keys of the actions they stand for. The keys
+    // act through those actions only: a pop-up menu's own items, added to no
+    // window, take no shortcuts.
+    for (auto [item, action] : {std::pair{N1, Menu_about}, std::pair{N3, Add_Name}, std::pair{N5, Menu_print}}) {
+        item->setShortcuts(action->shortcuts());
+        item->setShortcutVisibleInContextMenu(true);
+    }
     // Set after the shortcuts, so the buttons bound to them show the keys.
     Menu_print->setToolTip(withKeys(QStringLiteral("Предпросмотр и печать"), Menu_print));
     Menu_about->setToolTip(withKeys(Menu_about->text(), Menu_about));
