@@ -8,6 +8,7 @@
 #include "chartsurface.h"
 #include "dateedit.h"
 #include "faces.h"
+#include "fieldwidth.h"
 #include "formchart.h"
 #include "formdates.h"
 #include "imagebox.h"
@@ -27,6 +28,13 @@ namespace {
 
 constexpr double BirthFormValue = FormDates::BirthValue;
 constexpr double CurrentFormValue = FormDates::CurrentValue;
+
+// A date as wide as a date gets in the field's format: the date fields show
+// it whole in any style and font.
+QString widestDate(const DateEdit &field)
+{
+    return QDate(2026, 12, 17).toString(field.displayFormat());
+}
 
 using Cycles::Cycle;
 
@@ -136,6 +144,7 @@ void TForm1::createControls()
     DateTimePicker2->setObjectName(QStringLiteral("DateTimePicker2"));
     DateTimePicker2->setGeometry(144, 16, 89, 21);
     DateTimePicker2->setValue(CurrentFormValue);
+    FieldWidth::fit(*DateTimePicker2, widestDate(*DateTimePicker2));
     setInfoColors(DateTimePicker2);
 
     Label9 = makeLabel(Panel1, "Label9", QStringLiteral("число дней показа"), 240, 3);
@@ -143,6 +152,7 @@ void TForm1::createControls()
     SpinEdit2->setObjectName(QStringLiteral("SpinEdit2"));
     SpinEdit2->setGeometry(272, 16, 41, 22);
     SpinEdit2->setRange(2, 30);
+    FieldWidth::fit(*SpinEdit2, QStringLiteral("30"));
     {
         const QSignalBlocker quiet(SpinEdit2);
         SpinEdit2->setValue(7);
@@ -155,6 +165,7 @@ void TForm1::createControls()
     DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
     DateTimePicker1->setGeometry(11, 47, 79, 20);
     DateTimePicker1->setValue(BirthFormValue);
+    FieldWidth::fit(*DateTimePicker1, widestDate(*DateTimePicker1));
     DateTimePicker1->setToolTip(QStringLiteral("Введите дату вашего рождения"));
     setInfoColors(DateTimePicker1);
 
