@@ -299,9 +299,9 @@ void tst_Themes::everyTextReads_data()
 }
 
 // The texts whose colours the program chooses, read from screenshots: the
-// labels, the fields in the tooltip colours, the elliptic buttons, the
-// chart's day numbers, month and weekday names, the about box and the
-// preview's labels.
+// labels, the fields in the tooltip colours, the tool buttons, the elliptic
+// buttons, the chart's day numbers, month and weekday names, the about box
+// and the preview's labels.
 void tst_Themes::everyTextReads()
 {
     QFETCH(QString, theme);
@@ -318,7 +318,8 @@ void tst_Themes::everyTextReads()
     for (QLabel *label : form.Panel1->findChildren<QLabel *>())
         main << at(label->objectName(), label);
     for (QWidget *w : std::initializer_list<QWidget *>{form.DateTimePicker1, form.DateTimePicker2, form.SpinEdit2,
-                                                     form.qexEllipseButton1, form.qexEllipseButton2})
+                                                     form.qexEllipseButton1, form.qexEllipseButton2, form.SB1,
+                                                     form.SB2, form.SpeedButton2})
         main << at(w->objectName(), w);
     // The month names, the weekday names and the day numbers of the chart.
     // The surface paints them; the three strips only mark their places.
