@@ -104,7 +104,8 @@ void MainWindow::createShortcuts()
     // The menu's items show the keys of the actions they stand for. The keys
     // act through those actions only: a pop-up menu's own items, added to no
     // window, take no shortcuts.
-    for (auto [item, action] : {std::pair{aboutItem, aboutAction}, std::pair{personsItem, personsAction}, std::pair{previewItem, previewAction}}) {
+    for (auto [item, action] : {std::pair{aboutItem, aboutAction}, std::pair{personsItem, personsAction},
+                                std::pair{previewItem, previewAction}}) {
         item->setShortcuts(action->shortcuts());
         item->setShortcutVisibleInContextMenu(true);
     }
