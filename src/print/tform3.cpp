@@ -226,6 +226,11 @@ void TForm3::createControls()
     PaintBox1->move(0, 0);
     PaintBox1->hide();
     PaintBox1->setAccessibleName(SheetName);
+    // Composed anew for a screen's device pixels once a build is over; while
+    // one runs, its pixels as they are drawn.
+    PaintBox1->setSharperSheet([this](qreal ratio) {
+        return m_buildRunning ? QImage() : composeAt(m_recipe, m_sheet, m_sheet.size(), ratio);
+    });
 
     Image1 = new ImageBox(m_scrollContent);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -423,7 +428,7 @@ void TForm3::gridStep(SheetComposer &composer)
 
     PaintBox1->setAccessibleName(withMonth(SheetName, m));
     PaintBox1->show();
-    PaintBox1->update();
+    PaintBox1->sheetChanged();
     updateScrollRange();
 }
 
@@ -445,7 +450,7 @@ void TForm3::SpeedButton2Click()
     gridStep(composer);
     composer.paintChartAndLegend(m_canvas);
     m_recipe.chart = true;
-    PaintBox1->update();
+    PaintBox1->sheetChanged();
     m_host.showSheetAftermath(composer.aftermath());
 }
 
@@ -453,7 +458,7 @@ void TForm3::writeCreditLine()
 {
     SheetComposer::paintCreditLine(m_canvas);
     m_recipe.creditLine = true;
-    PaintBox1->update();
+    PaintBox1->sheetChanged();
 }
 
 void TForm3::setSheetMonth(int year, int monthIndex)
@@ -469,8 +474,9 @@ void TForm3::SpeedButton4Click()
                                                    : Printer::instance().printableAreaMm();
     const QSize size = PreviewGeometry::scaledCopySize(area, UiFont::ScreenDpi, ZoomDivisor);
     Image1->resize(size);
-    // The copy is smaller than the sheet: a scaled screen's device pixels
-    // take more of the sheet's pixels, never an enlarged copy.
+    // On a screen of more device pixels than pixels the copy is composed
+    // again at its device size, not enlarged from the sheet's pixels; the
+    // recipe and the pixels are taken as they are now.
     const auto reduced = [sheet = m_sheet](QSize size) {   // shared until the sheet is drawn on
         QImage bitmap(size, QImage::Format_RGB32);
         bitmap.fill(Qt::white);
@@ -478,10 +484,8 @@ void TForm3::SpeedButton4Click()
         canvas.stretchDraw(QRect(QPoint(0, 0), size), sheet, QRect(0, 0, MonthSheet::Width, MonthSheet::Height));
         return bitmap;
     };
-    Image1->setPicture(reduced(size), [reduced, size](qreal ratio) {
-        QImage sharp = reduced(QSize(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio))));
-        sharp.setDevicePixelRatio(ratio);
-        return sharp;
+    Image1->setPicture(reduced(size), [recipe = m_recipe, sheet = m_sheet, size](qreal ratio) {
+        return composeAt(recipe, sheet, size, ratio);
     });
     // The copy stays as made while later builds change the sheet.
     Image1->setAccessibleName(withMonth(CopyName, m_builtMonth));
