@@ -3,7 +3,9 @@
 
 // The preview on a screen of more device pixels than pixels (run at the
 // ratios the CMake file names): each view of the sheet is composed at its
-// device pixels, never its 1x picture enlarged, and still shows that picture.
+// device pixels, never its 1x picture enlarged, and still shows that picture;
+// the panels' bevels are drawn at the device pixels.
+#include "bevelprofile.h"
 #include "clock.h"
 #include "errorbox.h"
 #include "fakeprinter.h"
@@ -97,6 +99,8 @@ class tst_HidpiTForm3 : public QObject
 private slots:
     void viewsComposedAtTheRatio_data();
     void viewsComposedAtTheRatio();
+    void bevelsAtTheDevicePixels_data();
+    void bevelsAtTheDevicePixels();
 };
 
 void tst_HidpiTForm3::viewsComposedAtTheRatio_data()
@@ -163,6 +167,34 @@ void tst_HidpiTForm3::viewsComposedAtTheRatio()
     ErrorBox::setRecorder({});
     Printer::setInstance(nullptr);
     Clock::setToday(std::nullopt);
+}
+
+void tst_HidpiTForm3::bevelsAtTheDevicePixels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Qt::Orientation>("along");
+    for (const char *panel : {"tpanel_tavo1", "tpanel_tavo2"}) {
+        QTest::addRow("%s across", panel) << QString::fromLatin1(panel) << Qt::Horizontal;
+        QTest::addRow("%s down", panel) << QString::fromLatin1(panel) << Qt::Vertical;
+    }
+}
+
+void tst_HidpiTForm3::bevelsAtTheDevicePixels()
+{
+    QFETCH(QString, name);
+    QFETCH(Qt::Orientation, along);
+    QuietMasks quiet;
+    FakeSheetHost host;
+    FakePrinter printer;
+    Printer::setInstance(&printer);
+    auto form = std::make_unique<TForm3>(host);
+    form->Timer1->stop();
+    auto *panel = form->findChild<QWidget *>(name);
+    QVERIFY(panel);
+    const QString difference = BevelProfile::difference(panel, along, qApp->devicePixelRatio());
+    form.reset();
+    Printer::setInstance(nullptr);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 QTEST_MAIN(tst_HidpiTForm3)
