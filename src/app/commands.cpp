@@ -9,13 +9,13 @@
 #include "formdates.h"
 #include "monthsheet.h"
 #include "personchoice.h"
-#include "project1.h"
+#include "program.h"
 #include "ratingreport.h"
 #include "reportformats.h"
 #include "sheetcomposer.h"
 #include "sheetfile.h"
 #include "standardstreams.h"
-#include "tfio.h"
+#include "personrecord.h"
 #include "uifont.h"
 
 #include <QCoreApplication>
@@ -189,7 +189,7 @@ Commands::SheetJob Commands::sheetJob(const CommandLine::Request &request)
     const int first = (state.line >= 0 && state.line < count) ? state.line : 0;
     const double firstBirth = DateTime::withDate(FormDates::BirthValue, state.persons.at(first).birth);
     SheetRequest &r = job.request;
-    r.name = TFIO(0.0, choice.person().name).FullName();
+    r.name = PersonRecord(0.0, choice.person().name).FullName();
     r.birthDate = DateTime::withDate(firstBirth, choice.person().birth);
     r.currentDate = FormDates::CurrentValue;
     r.periods = Settings::standardAlgorithm(state) ? Cycles::standardPeriods() : Cycles::precisePeriods();
@@ -268,7 +268,7 @@ int Commands::run(int argc, char **argv)
         arguments << QString::fromLocal8Bit(argv[i]);
 
     if (onlyQtWindowOptions(arguments))
-        return Project1(argc, argv);
+        return Program::run(argc, argv);
 
     CommandLine::Request request;
     try {
@@ -282,7 +282,7 @@ int Commands::run(int argc, char **argv)
     try {
         switch (request.command) {
         case CommandLine::Command::Window:
-            return Project1(argc, argv);
+            return Program::run(argc, argv);
         case CommandLine::Command::Help:
             return printResult(CommandLine::helpText());
         case CommandLine::Command::Version:
