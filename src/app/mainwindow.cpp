@@ -92,8 +92,8 @@ void MainWindow::connectHandlers()
     auto guarded = [](auto handler) { return [handler] { ErrorBox::guard(handler); }; };
 
     connect(todayButton, &QPushButton::clicked, this, guarded([this] { showToday(); }));
-    connect(nextDayButton, &QToolButton::clicked, this, guarded([this] { SB1Click(nextDayButton); }));
-    connect(previousDayButton, &QToolButton::clicked, this, guarded([this] { SB1Click(previousDayButton); }));
+    connect(nextDayButton, &QToolButton::clicked, this, guarded([this] { showNextDay(); }));
+    connect(previousDayButton, &QToolButton::clicked, this, guarded([this] { showPreviousDay(); }));
     for (DateEdit *date : {birthDateEdit, currentDateEdit})
         connect(date, &DateEdit::userChanged, this, guarded([this] { birthDateChanged(); }));
     // The box shows the list; a pick selects in the list, which the box follows.
@@ -166,13 +166,19 @@ void MainWindow::showToday()
     rateInOrder(TodayOrder);
 }
 
-void MainWindow::SB1Click(QObject *sender)
+void MainWindow::showNextDay()
 {
-    const double value = currentDateEdit->value();
-    if (sender && sender->objectName() == QLatin1String("SB1"))
-        currentDateEdit->setValue(value + 1);
-    else
-        currentDateEdit->setValue(value - 1);
+    moveCurrentDate(+1);
+}
+
+void MainWindow::showPreviousDay()
+{
+    moveCurrentDate(-1);
+}
+
+void MainWindow::moveCurrentDate(int days)
+{
+    currentDateEdit->setValue(currentDateEdit->value() + days);
     paintChart();
     rateInOrder(DateChangeOrder);
 }
