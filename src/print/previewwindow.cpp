@@ -228,6 +228,11 @@ void PreviewWindow::createControls()
     sheetView->move(0, 0);
     sheetView->hide();
     sheetView->setAccessibleName(SheetName);
+    // Composed anew for a screen's device pixels once a build is over; while
+    // one runs, its pixels as they are drawn.
+    sheetView->setSharperSheet([this](qreal ratio) {
+        return m_buildRunning ? QImage() : composeAt(m_recipe, m_sheet, m_sheet.size(), ratio);
+    });
 
     scaledCopy = new ImageBox(m_scrollContent);
     scaledCopy->setObjectName(QStringLiteral("Image1"));
@@ -425,7 +430,7 @@ void PreviewWindow::gridStep(SheetComposer &composer)
 
     sheetView->setAccessibleName(withMonth(SheetName, m));
     sheetView->show();
-    sheetView->update();
+    sheetView->sheetChanged();
     updateScrollRange();
 }
 
@@ -447,7 +452,7 @@ void PreviewWindow::buildPreview()
     gridStep(composer);
     composer.paintChartAndLegend(m_canvas);
     m_recipe.chart = true;
-    sheetView->update();
+    sheetView->sheetChanged();
     m_host.showSheetAftermath(composer.aftermath());
 }
 
@@ -455,7 +460,7 @@ void PreviewWindow::writeCreditLine()
 {
     SheetComposer::paintCreditLine(m_canvas);
     m_recipe.creditLine = true;
-    sheetView->update();
+    sheetView->sheetChanged();
 }
 
 void PreviewWindow::setSheetMonth(int year, int monthIndex)
@@ -471,8 +476,9 @@ void PreviewWindow::makeScaledCopy()
                                                    : Printer::instance().printableAreaMm();
     const QSize size = PreviewGeometry::scaledCopySize(area, UiFont::ScreenDpi, ZoomDivisor);
     scaledCopy->resize(size);
-    // The copy is smaller than the sheet: a scaled screen's device pixels
-    // take more of the sheet's pixels, never an enlarged copy.
+    // On a screen of more device pixels than pixels the copy is composed
+    // again at its device size, not enlarged from the sheet's pixels; the
+    // recipe and the pixels are taken as they are now.
     const auto reduced = [sheet = m_sheet](QSize size) {   // shared until the sheet is drawn on
         QImage bitmap(size, QImage::Format_RGB32);
         bitmap.fill(Qt::white);
@@ -480,10 +486,8 @@ void PreviewWindow::makeScaledCopy()
         canvas.stretchDraw(QRect(QPoint(0, 0), size), sheet, QRect(0, 0, MonthSheet::Width, MonthSheet::Height));
         return bitmap;
     };
-    scaledCopy->setPicture(reduced(size), [reduced, size](qreal ratio) {
-        QImage sharp = reduced(QSize(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio))));
-        sharp.setDevicePixelRatio(ratio);
-        return sharp;
+    scaledCopy->setPicture(reduced(size), [recipe = m_recipe, sheet = m_sheet, size](qreal ratio) {
+        return composeAt(recipe, sheet, size, ratio);
     });
     // The copy stays as made while later builds change the sheet.
     scaledCopy->setAccessibleName(withMonth(CopyName, m_builtMonth));
