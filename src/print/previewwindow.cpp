@@ -21,6 +21,7 @@
 #include "ellipsebutton.h"
 #include "uifont.h"
 #include "windowframe.h"
+#include "windowshape.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -91,6 +92,7 @@ PreviewWindow::PreviewWindow(SheetHost &host, QWidget *parent)
     pal.setColor(QPalette::WindowText, SysColor::readableOn(SysColor::infoText(), SysColor::infoBk()));
     setPalette(pal);
     setAutoFillBackground(true);
+    WindowShape::prepare(*this);
     setSizeGripEnabled(false);
     resize(DesignedClientSize);
 
@@ -310,7 +312,7 @@ QSize PreviewWindow::outerSize() const
 void PreviewWindow::setShape(const QRect &outerRect, bool ellipse)
 {
     const QRect client = PreviewGeometry::toClient(outerRect);
-    setMask(ellipse ? Canvas::ellipseRegion(client) : QRegion(client));
+    WindowShape::set(*this, ellipse ? Canvas::ellipseRegion(client) : QRegion(client));
     update();
 }
 
