@@ -31,6 +31,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
@@ -43,7 +44,10 @@
 
 namespace {
 
-const QString AppTitle = QStringLiteral("Биоритмы");
+QString appTitle()
+{
+    return TForm1::tr("Биоритмы");
+}
 
 using Cycles::Cycle;
 // The orders in which the handlers rate the three cycles.
@@ -58,7 +62,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     // would be a filler.
     RoleAccessible::install("TForm1", QAccessible::Window);
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString(28, u' ') + AppTitle);
+    setWindowTitle(QString(28, u' ') + appTitle());
     // The window's own words need no shaping; the person box decides for the
     // names it shows.
     setFont(UiFont::ownTextFont(8));
@@ -307,6 +311,9 @@ void TForm1::Image11Paint()
     DayWidth = out.dayWidth;
     Label2->setText(QString::number(out.daysLived));
     Label2->adjustSize();
+    // "Прошло", the number and "Дней" are three labels on the screen; read
+    // aloud, one phrase with the noun in its right form ("Прошло 9152 дня").
+    Label2->setAccessibleName(TForm1::tr("Прошло %n дней", nullptr, out.daysLived));
     for (const Cycle cycle : Cycles::All)
         view(cycle).phase->setText(QString::number(out.phases[int(cycle)]));
     PhysPhase = out.shifts[int(Cycle::Physical)];
@@ -315,12 +322,12 @@ void TForm1::Image11Paint()
 
     // What a screen reader says of the chart: the day on its centre line, the
     // days shown and the three phases.
-    Surface->setAccessibleName(QStringLiteral("График биоритмов на ")
-                               + DateTime::format(QStringLiteral("dd/mm/yyy"), in.currentDate));
+    Surface->setAccessibleName(TForm1::tr("График биоритмов на ")
+                               + DateTime::displayDate(DateTime::toDate(in.currentDate)));
     QStringList phases;
     for (const CycleView &cycle : m_cycles)
         phases << cycle.caption->text().toLower() + u' ' + cycle.phase->text();
-    Surface->setAccessibleDescription(QStringLiteral("Дней показа: %1; фазы: %2")
+    Surface->setAccessibleDescription(TForm1::tr("Дней показа: %1; фазы: %2")
                                           .arg(QString::number(out.daysShown), phases.join(QStringLiteral(", "))));
 }
 
@@ -339,7 +346,7 @@ void TForm1::showFace(ImageBox *image, int level)
     ImageBox *faces[5] = {Image1, Image2, Image3, Image4, Image5};
     image->setPicture(faces[level - 1]->picture(), faces[level - 1]->sharperPicture());
     image->setAccessibleName(ratingName(image) + QStringLiteral(": ")
-                             + QString::fromUtf8(Potential::word(Potential::Level(level))));
+                             + QCoreApplication::translate("Potential", Potential::word(Potential::Level(level))));
 }
 
 QString TForm1::ratingName(const ImageBox *image) const

@@ -112,18 +112,18 @@ void TForm1::createControls()
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(PanelHeight);
-    Panel1->setAccessibleName(QStringLiteral("Личность, даты и оценки"));
+    Panel1->setAccessibleName(TForm1::tr("Личность, даты и оценки"));
     layout->addWidget(Panel1);
 
     // The bevels come first so that everything else lies in front of them.
     Bevel1 = makeBevel(Panel1, "Bevel1", QFrame::Panel, QRect(0, PanelHeight - 44, FormClientSize.width(), 44));
-    Bevel2 = makeRightLineBevel(Panel1, "Bevel2", QRect(0, 73, 80, 42), QStringLiteral("Физический потенциал"));
-    Bevel3 = makeRightLineBevel(Panel1, "Bevel3", QRect(80, 74, 104, 42), QStringLiteral("Эмоциональный потенциал"));
+    Bevel2 = makeRightLineBevel(Panel1, "Bevel2", QRect(0, 73, 80, 42), TForm1::tr("Физический потенциал"));
+    Bevel3 = makeRightLineBevel(Panel1, "Bevel3", QRect(80, 74, 104, 42), TForm1::tr("Эмоциональный потенциал"));
     Bevel4 = makeRightLineBevel(Panel1, "Bevel4", QRect(185, 74, 103, 42),
-                                QStringLiteral("Интелектуальный потенциал"));
+                                TForm1::tr("Интелектуальный потенциал"));
     Bevel5 = makeBevel(Panel1, "Bevel5", QFrame::VLine, QRect(344, 74, 2, 42));
 
-    Label15 = makeLabel(Panel1, "Label15", QStringLiteral("Ваше имя"), 16, 2);
+    Label15 = makeLabel(Panel1, "Label15", TForm1::tr("Ваше имя"), 16, 2);
     CB_Fio = new TPersonBox(Panel1);
     CB_Fio->setObjectName(QStringLiteral("CB_Fio"));
     CB_Fio->setGeometry(2, 16, 102, 21);
@@ -131,14 +131,14 @@ void TForm1::createControls()
 
     SpeedButton2 = makeSpeedButton(Panel1, "SpeedButton2", QStringLiteral("+"), QRect(104, 18, 17, 17));
 
-    Label5 = makeLabel(Panel1, "Label5", QStringLiteral("текущая дата"), 152, 0);
+    Label5 = makeLabel(Panel1, "Label5", TForm1::tr("текущая дата"), 152, 0);
     DateTimePicker2 = new DateEdit(Panel1);
     DateTimePicker2->setObjectName(QStringLiteral("DateTimePicker2"));
     DateTimePicker2->setGeometry(144, 16, 89, 21);
     DateTimePicker2->setValue(CurrentFormValue);
     setInfoColors(DateTimePicker2);
 
-    Label9 = makeLabel(Panel1, "Label9", QStringLiteral("число дней показа"), 240, 3);
+    Label9 = makeLabel(Panel1, "Label9", TForm1::tr("число дней показа"), 240, 3);
     SpinEdit2 = new SpinEdit(Panel1);
     SpinEdit2->setObjectName(QStringLiteral("SpinEdit2"));
     SpinEdit2->setGeometry(272, 16, 41, 22);
@@ -147,32 +147,32 @@ void TForm1::createControls()
         const QSignalBlocker quiet(SpinEdit2);
         SpinEdit2->setValue(7);
     }
-    SpinEdit2->setToolTip(QStringLiteral("Число дней показываемое на экране"));
+    SpinEdit2->setToolTip(TForm1::tr("Число дней показываемое на экране"));
     setInfoColors(SpinEdit2);
 
-    Label4 = makeLabel(Panel1, "Label4", QStringLiteral("Дата вашего рождения"), 0, 35);
+    Label4 = makeLabel(Panel1, "Label4", TForm1::tr("Дата вашего рождения"), 0, 35);
     DateTimePicker1 = new DateEdit(Panel1);
     DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
     DateTimePicker1->setGeometry(11, 47, 79, 20);
     DateTimePicker1->setValue(BirthFormValue);
-    DateTimePicker1->setToolTip(QStringLiteral("Введите дату вашего рождения"));
+    DateTimePicker1->setToolTip(TForm1::tr("Введите дату вашего рождения"));
     setInfoColors(DateTimePicker1);
 
     QFont bold = UiFont::ownTextFont(8, true);
     SB2 = makeSpeedButton(Panel1, "SB2", QStringLiteral("<"), QRect(121, 39, 23, 22));
     SB2->setFont(bold);
-    SB2->setToolTip(QStringLiteral("На 1 день назад"));
-    Button1 = new QPushButton(QStringLiteral("Сегодня"), Panel1);
+    SB2->setToolTip(TForm1::tr("На 1 день назад"));
+    Button1 = new QPushButton(TForm1::tr("Сегодня"), Panel1);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(144, 39, 75, 22);
     SB1 = makeSpeedButton(Panel1, "SB1", QStringLiteral(">"), QRect(219, 39, 23, 22));
     SB1->setFont(bold);
-    SB1->setToolTip(QStringLiteral("На 1 день в перед"));
+    SB1->setToolTip(TForm1::tr("На 1 день в перед"));
     // The captions are mere signs: a screen reader names each by its hint.
     for (QToolButton *sign : {SB1, SB2})
         sign->setAccessibleName(sign->toolTip());
 
-    Label8 = makeLabel(Panel1, "Label8", QStringLiteral("Масштаб"), 248, 36);
+    Label8 = makeLabel(Panel1, "Label8", TForm1::tr("Масштаб"), 248, 36);
     Label8->hide();
     SpinEdit1 = new SpinEdit(Panel1);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
@@ -187,7 +187,7 @@ void TForm1::createControls()
     qexEllipseButton1 = new TqexEllipseButton(Panel1);
     qexEllipseButton1->setObjectName(QStringLiteral("qexEllipseButton1"));
     qexEllipseButton1->setGeometry(264, 37, 57, 31);
-    qexEllipseButton1->setCaption(QStringLiteral("Печать"));
+    qexEllipseButton1->setCaption(TForm1::tr("Печать"));
     qexEllipseButton2 = new TqexEllipseButton(Panel1);
     qexEllipseButton2->setObjectName(QStringLiteral("qexEllipseButton2"));
     qexEllipseButton2->setGeometry(310, 29, 25, 24);
@@ -208,11 +208,11 @@ void TForm1::createControls()
         *faces[i] = image;
     }
 
-    Label14 = makeLabel(Panel1, "Label14", QStringLiteral("Потенциал"), 144, 61);
+    Label14 = makeLabel(Panel1, "Label14", TForm1::tr("Потенциал"), 144, 61);
 
-    Label10 = makeLabel(Panel1, "Label10", QStringLiteral("Физический"), 8, 72);
-    Label11 = makeLabel(Panel1, "Label11", QStringLiteral("Эмоциональный"), 86, 71);
-    Label12 = makeLabel(Panel1, "Label12", QStringLiteral("Интелектуальный"), 192, 71);
+    Label10 = makeLabel(Panel1, "Label10", TForm1::tr("Физический"), 8, 72);
+    Label11 = makeLabel(Panel1, "Label11", TForm1::tr("Эмоциональный"), 86, 71);
+    Label12 = makeLabel(Panel1, "Label12", TForm1::tr("Интелектуальный"), 192, 71);
 
     const struct { ImageBox **image; const char *name; int x; } ratings[3] = {
         {&Image6, "Image6", 22}, {&Image7, "Image7", 111}, {&Image8, "Image8", 214}};
@@ -239,9 +239,9 @@ void TForm1::createControls()
         setTextColor(view(cycle).caption,
                      SysColor::readableOn(QColor(QRgb(Cycles::colour(cycle))), SysColor::btnFace()));
 
-    Label1 = makeLabel(Panel1, "Label1", QStringLiteral("Прошло"), 296, 73);
+    Label1 = makeLabel(Panel1, "Label1", TForm1::tr("Прошло"), 296, 73);
     Label2 = makeLabel(Panel1, "Label2", QStringLiteral("0"), 304, 88);
-    Label13 = makeLabel(Panel1, "Label13", QStringLiteral("Дней"), 296, 102);
+    Label13 = makeLabel(Panel1, "Label13", TForm1::tr("Дней"), 296, 102);
 
     // Keyboard order; the hidden SpinEdit1 is never reached.
     setTabOrder(Button1, DateTimePicker1);

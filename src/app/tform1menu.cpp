@@ -35,13 +35,13 @@ QAction *keysAction(QWidget *window, const char *name, const QString &text, cons
 
 void TForm1::createMenuAndActions()
 {
-    Menu_about = new QAction(QStringLiteral("О программе"), this);
+    Menu_about = new QAction(TForm1::tr("О программе"), this);
     Menu_about->setObjectName(QStringLiteral("Menu_about"));
-    Menu_print = new QAction(QStringLiteral("Печать"), this);
+    Menu_print = new QAction(TForm1::tr("Печать"), this);
     Menu_print->setObjectName(QStringLiteral("Menu_print"));
-    Add_Name = new QAction(QStringLiteral("+ Добавить личность"), this);
+    Add_Name = new QAction(TForm1::tr("+ Добавить личность"), this);
     Add_Name->setObjectName(QStringLiteral("Add_Name"));
-    Add_Name->setToolTip(QStringLiteral("Добавить личность"));
+    Add_Name->setToolTip(TForm1::tr("Добавить личность"));
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -51,17 +51,17 @@ void TForm1::createMenuAndActions()
         return a;
     };
     N1 = item("N1", Menu_about->text());
-    N2 = item("N2", QStringLiteral("Сведения о системе"));
+    N2 = item("N2", TForm1::tr("Сведения о системе"));
     N2->setVisible(false);
     N3 = item("N3", Add_Name->text());
-    N4 = item("N4", QStringLiteral("Показывать дату рождения"));
+    N4 = item("N4", TForm1::tr("Показывать дату рождения"));
     N4->setCheckable(true);
     N4->setChecked(true);
     N5 = item("N5", Menu_print->text());
-    N6 = item("N6", QStringLiteral("Стандартный алгоритм"));
+    N6 = item("N6", TForm1::tr("Стандартный алгоритм"));
     N6->setCheckable(true);
     N6->setChecked(true);
-    N7 = item("N7", QStringLiteral("Более точный алгоритм"));
+    N7 = item("N7", TForm1::tr("Более точный алгоритм"));
     N7->setCheckable(true);
     // The two algorithms are one choice, drawn as radio items. The group may
     // be left empty for a moment: the handlers, not Qt, set the marks.
@@ -70,9 +70,9 @@ void TForm1::createMenuAndActions()
     algorithms->addAction(N6);
     algorithms->addAction(N7);
     // Off unless the settings file says otherwise: the chart as it always was.
-    N8 = item("N8", QStringLiteral("Критические дни"));
+    N8 = item("N8", TForm1::tr("Критические дни"));
     N8->setCheckable(true);
-    N9 = item("N9", QStringLiteral("Экспорт в календарь…"));
+    N9 = item("N9", TForm1::tr("Экспорт в календарь…"));
 
     // The pop-up menu opens on the three strips and the panel.
     for (QWidget *w : {static_cast<QWidget *>(Surface), PB1, Image11, PB2, Panel1}) {
@@ -102,7 +102,7 @@ void TForm1::createShortcuts()
     Add_Name->setShortcut(QKeySequence::New);
     addActions({Menu_print, Menu_about, Add_Name});
     // Set after the shortcuts, so the buttons bound to them show the keys.
-    Menu_print->setToolTip(withKeys(QStringLiteral("Предпросмотр и печать"), Menu_print));
+    Menu_print->setToolTip(withKeys(TForm1::tr("Предпросмотр и печать"), Menu_print));
     Menu_about->setToolTip(withKeys(Menu_about->text(), Menu_about));
 
     nextDayKeys = keysAction(this, "nextDayKeys", SB1->toolTip(), {QKeySequence(Qt::ALT | Qt::Key_Right)});

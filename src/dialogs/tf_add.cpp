@@ -105,7 +105,7 @@ QLabel *makeNavyLabel(QWidget *parent, const QString &text, const QRect &place)
 TF_add::TF_add(PersonList &persons, QWidget *parent)
     : QDialog(parent), m_persons(persons)
 {
-    setWindowTitle(QStringLiteral(" Личности"));
+    setWindowTitle(TF_add::tr(" Личности"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(UiFont::font(8));
     QPalette palette = this->palette();
@@ -145,31 +145,31 @@ void TF_add::buildControls()
     LB_FIO->setMinimumSize(1, 1);
 
     Panel2 = makePanel(this, 83);
-    Panel2->setAccessibleName(QStringLiteral("Данные личности"));
-    Label2 = makeNavyLabel(Panel2, QStringLiteral("Дата вашего рождения"), QRect(8, 0, 119, 13));
+    Panel2->setAccessibleName(TF_add::tr("Данные личности"));
+    Label2 = makeNavyLabel(Panel2, TF_add::tr("Дата вашего рождения"), QRect(8, 0, 119, 13));
     DateTimePicker1 = new DateEdit(Panel2);
     DateTimePicker1->setGeometry(24, 12, 81, 21);
-    Label1 = makeNavyLabel(Panel2, QStringLiteral("Ваше Имя"), QRect(40, 32, 52, 13));
-    F_Add = new QLineEdit(QStringLiteral("Имя"), Panel2);
+    Label1 = makeNavyLabel(Panel2, TF_add::tr("Ваше Имя"), QRect(40, 32, 52, 13));
+    F_Add = new QLineEdit(TF_add::tr("Имя"), Panel2);
     F_Add->setGeometry(0, 44, 132, 21);
-    SB_Ok = makeSpeedButton(Panel2, QStringLiteral("Ок"), QRect(8, 66, 41, 16), QString());
-    SpeedButton1 = makeSpeedButton(Panel2, QStringLiteral("Отмена"), QRect(67, 65, 45, 16), QString());
+    SB_Ok = makeSpeedButton(Panel2, TF_add::tr("Ок"), QRect(8, 66, 41, 16), QString());
+    SpeedButton1 = makeSpeedButton(Panel2, TF_add::tr("Отмена"), QRect(67, 65, 45, 16), QString());
     Panel2->hide();
     // A screen reader names each field by the label above it, and the list,
     // which has none, by the window's title.
     Label2->setBuddy(DateTimePicker1);
     Label1->setBuddy(F_Add);
-    LB_FIO->setAccessibleName(QStringLiteral("Личности"));
+    LB_FIO->setAccessibleName(TF_add::tr("Личности"));
 
     Panel1 = makePanel(this, 27);
-    Panel1->setAccessibleName(QStringLiteral("Кнопки списка"));
+    Panel1->setAccessibleName(TF_add::tr("Кнопки списка"));
     SB_Add = makeSpeedButton(Panel1, QStringLiteral("+"), QRect(0, 3, 23, 22),
-                             QStringLiteral("Добавить личность "));
+                             TF_add::tr("Добавить личность "));
     SB_Delete = makeSpeedButton(Panel1, QStringLiteral("--"), QRect(24, 3, 23, 22),
-                                QStringLiteral("Удалить личность из списка"));
-    SB_izm = makeSpeedButton(Panel1, QStringLiteral("Изм"), QRect(48, 3, 33, 22),
-                             QStringLiteral("Сделать изменение в данных"));
-    SpeedButton2 = makeSpeedButton(Panel1, QStringLiteral("выход"), QRect(80, 3, 41, 22), QString());
+                                TF_add::tr("Удалить личность из списка"));
+    SB_izm = makeSpeedButton(Panel1, TF_add::tr("Изм"), QRect(48, 3, 33, 22),
+                             TF_add::tr("Сделать изменение в данных"));
+    SpeedButton2 = makeSpeedButton(Panel1, TF_add::tr("выход"), QRect(80, 3, 41, 22), QString());
     QPalette maroon = SpeedButton2->palette();
     maroon.setColor(QPalette::ButtonText, SysColor::readableOn(Maroon, maroon.color(QPalette::Button)));
     SpeedButton2->setPalette(maroon);
@@ -199,7 +199,7 @@ void TF_add::buildControls()
 
 QString TF_add::displayLine(const TFIO &person)
 {
-    return DateTime::format(QStringLiteral("dd/mm/yyy"), person.BirthDate).leftJustified(10)
+    return DateTime::displayDate(DateTime::toDate(person.BirthDate)).leftJustified(10)
            + QLatin1Char(' ') + person.FullName();
 }
 
@@ -231,7 +231,7 @@ void TF_add::SB_AddClick()
 {
     EditMode = Adding;
     DateTimePicker1->setDateKeepingTime(Clock::today());
-    F_Add->setText(QStringLiteral("введите имя"));
+    F_Add->setText(TF_add::tr("введите имя"));
     ShowEditPanel();
 }
 

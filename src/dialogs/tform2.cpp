@@ -89,8 +89,8 @@ TForm2::TForm2(QWidget *mainWindow)
     Image1 = new ImageBox(this);
     Image1->setGeometry(109, 8, 49, 41);
     // The box has no title to read: a screen reader names it and its icon.
-    setAccessibleName(QStringLiteral("О программе"));
-    Image1->setAccessibleName(QStringLiteral("Биоритмы"));
+    setAccessibleName(TForm2::tr("О программе"));
+    Image1->setAccessibleName(TForm2::tr("Биоритмы"));
     Label1 = makeLabel(this, QPoint(52, 48), false);
     Label2 = makeLabel(this, QPoint(48, 101), true);
     Label4 = makeLabel(this, QPoint(73, 117), true);
@@ -103,7 +103,7 @@ TForm2::TForm2(QWidget *mainWindow)
     SpeedButton1->setGeometry(112, 132, 20, 18);
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     // The caption is a mere sign; a screen reader names it by what it does.
-    SpeedButton1->setAccessibleName(QStringLiteral("Закрыть"));
+    SpeedButton1->setAccessibleName(TForm2::tr("Закрыть"));
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm2::SpeedButton1Click);
 
     Timer1 = new QTimer(this);

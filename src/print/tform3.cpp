@@ -48,8 +48,15 @@ void letEventsRun()
 
 // What a screen reader calls the sheet and its copy: the month they show,
 // once there is one.
-const QString SheetName = QStringLiteral("Лист месяца");
-const QString CopyName = QStringLiteral("Копия листа месяца");
+QString sheetName()
+{
+    return TForm3::tr("Лист месяца");
+}
+
+QString copyName()
+{
+    return TForm3::tr("Копия листа месяца");
+}
 
 QString withMonth(const QString &name, const MonthSheet::Month &m)
 {
@@ -84,7 +91,7 @@ TForm3::TForm3(SheetHost &host, QWidget *parent)
     m_sheet.fill(Qt::white);
     // Paper ink: a print before any build writes its line in black.
     m_canvas.setFontColor(SheetComposer::paperText());
-    setWindowTitle(QStringLiteral("Предпросмотр и Печать"));
+    setWindowTitle(TForm3::tr("Предпросмотр и Печать"));
     setFont(UiFont::font(8));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, SysColor::infoBk());
@@ -122,24 +129,24 @@ void TForm3::createControls()
     qexEllipseButton1->setObjectName(QStringLiteral("qexEllipseButton1"));
     qexEllipseButton1->setGeometry(8, 2, 105, 32);
     qexEllipseButton1->setColor(SysColor::btnFace());
-    qexEllipseButton1->setCaption(QStringLiteral("Предпросмотр"));
+    qexEllipseButton1->setCaption(TForm3::tr("Предпросмотр"));
 
     qexEllipseButton2 = new TqexEllipseButton(tpanel_tavo1);
     qexEllipseButton2->setObjectName(QStringLiteral("qexEllipseButton2"));
     qexEllipseButton2->setGeometry(104, 0, 50, 34);
     qexEllipseButton2->setColor(SysColor::btnFace());
-    qexEllipseButton2->setCaption(QStringLiteral("Печать"));
+    qexEllipseButton2->setCaption(TForm3::tr("Печать"));
 
     tpanel_tavo2 = new tpanel_tavo(tpanel_tavo1);
     tpanel_tavo2->setObjectName(QStringLiteral("tpanel_tavo2"));
     tpanel_tavo2->setGeometry(216, 3, 146, 30);
 
-    L_Y = new QLabel(QStringLiteral("Год"), tpanel_tavo2);
+    L_Y = new QLabel(TForm3::tr("Год"), tpanel_tavo2);
     L_Y->setObjectName(QStringLiteral("L_Y"));
     L_Y->move(2, -2);
     L_Y->adjustSize();
 
-    L_M = new QLabel(QStringLiteral("Месяц"), tpanel_tavo2);
+    L_M = new QLabel(TForm3::tr("Месяц"), tpanel_tavo2);
     L_M->setObjectName(QStringLiteral("L_M"));
     L_M->move(72, -4);
     L_M->adjustSize();
@@ -159,8 +166,8 @@ void TForm3::createControls()
     SE_Year->setButtonSymbols(QAbstractSpinBox::NoButtons);
     SE_Year->setRange(1, 9999);
     SE_Year->setGeometry(2, 12, 37, 17);
-    SE_Year->setToolTip(QStringLiteral("Год листа: любой от 1 до 9999"));
-    SE_Year->setAccessibleName(QStringLiteral("Год"));
+    SE_Year->setToolTip(TForm3::tr("Год листа: любой от 1 до 9999"));
+    SE_Year->setAccessibleName(TForm3::tr("Год"));
     L_Y->setBuddy(SE_Year);
 
     ComboBox1 = new QComboBox(tpanel_tavo1);
@@ -173,20 +180,20 @@ void TForm3::createControls()
     // No label stands beside the two boxes. A combo box's name is its text
     // to a screen reader on Linux: the view's text is its value, so what the
     // box chooses is said as its description, and names its edit field.
-    ComboBox1->setAccessibleDescription(QStringLiteral("Вид листа"));
+    ComboBox1->setAccessibleDescription(TForm3::tr("Вид листа"));
     ComboBox1->lineEdit()->setAccessibleName(ComboBox1->accessibleDescription());
 
     ComboBox2 = new QComboBox(tpanel_tavo1);
     // The printer box's text starts as a prompt, "принтеры", which is no
     // name: the box is named by its job, its text is its value.
-    NamedComboBoxAccessible::name(ComboBox2, QStringLiteral("Принтер"));
+    NamedComboBoxAccessible::name(ComboBox2, TForm3::tr("Принтер"));
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->setEditable(true);
     ComboBox2->setInsertPolicy(QComboBox::NoInsert);
     ComboBox2->setGeometry(364, 8, 169, ComboBox2->sizeHint().height());
     ComboBox2->lineEdit()->setAccessibleName(ComboBox2->accessibleName());
 
-    Button1 = new QPushButton(QStringLiteral("Принтер"), tpanel_tavo1);
+    Button1 = new QPushButton(TForm3::tr("Принтер"), tpanel_tavo1);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(363, 8, 49, 25);
     Button1->setAutoDefault(false);
@@ -216,21 +223,21 @@ void TForm3::createControls()
     m_scrollContent->setAutoFillBackground(false);
     ScrollBox1->setWidget(m_scrollContent);
     // The view and its bars, to a screen reader.
-    ScrollBox1->setAccessibleName(QStringLiteral("Просмотр листа"));
-    ScrollBox1->horizontalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка листа по горизонтали"));
-    ScrollBox1->verticalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка листа по вертикали"));
+    ScrollBox1->setAccessibleName(TForm3::tr("Просмотр листа"));
+    ScrollBox1->horizontalScrollBar()->setAccessibleName(TForm3::tr("Прокрутка листа по горизонтали"));
+    ScrollBox1->verticalScrollBar()->setAccessibleName(TForm3::tr("Прокрутка листа по вертикали"));
 
     // Later siblings stand in front: the sheet, its copy, the progress text.
     PaintBox1 = new SheetView(m_sheet, m_scrollContent);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->move(0, 0);
     PaintBox1->hide();
-    PaintBox1->setAccessibleName(SheetName);
+    PaintBox1->setAccessibleName(sheetName());
 
     Image1 = new ImageBox(m_scrollContent);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(8, 8, 153, 185);
-    Image1->setAccessibleName(CopyName);
+    Image1->setAccessibleName(copyName());
 
     Label1 = new QLabel(QStringLiteral("Wait"), m_scrollContent);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -336,7 +343,7 @@ void TForm3::FormCreate()
     // The files come after the printers, and are there without any printer.
     ComboBox2->addItems({pdfEntry(), pngEntry()});
     ComboBox2->setCurrentIndex(-1);
-    ComboBox2->setEditText(QStringLiteral("принтеры"));
+    ComboBox2->setEditText(TForm3::tr("принтеры"));
 
     ProgressPercent = 0;
     RegionHalfWidth = 10;
@@ -421,7 +428,7 @@ void TForm3::gridStep(SheetComposer &composer)
         a->setGeometry(cell.anchor);
     }
 
-    PaintBox1->setAccessibleName(withMonth(SheetName, m));
+    PaintBox1->setAccessibleName(withMonth(sheetName(), m));
     PaintBox1->show();
     PaintBox1->update();
     updateScrollRange();
@@ -484,6 +491,6 @@ void TForm3::SpeedButton4Click()
         return sharp;
     });
     // The copy stays as made while later builds change the sheet.
-    Image1->setAccessibleName(withMonth(CopyName, m_builtMonth));
+    Image1->setAccessibleName(withMonth(copyName(), m_builtMonth));
     updateScrollRange();
 }

@@ -93,8 +93,8 @@ public:
     // entries that follow the printers in ComboBox2.
     enum class Output { Printer, PdfFile, PngFile };
     Output output() const { return m_output; }
-    static QString pdfEntry() { return QStringLiteral("Файл PDF…"); }
-    static QString pngEntry() { return QStringLiteral("Файл PNG…"); }
+    static QString pdfEntry() { return TForm3::tr("Файл PDF…"); }
+    static QString pngEntry() { return TForm3::tr("Файл PNG…"); }
 
     // Chooses the year and month the next build covers, as the user would;
     // nothing is built until "Предпросмотр".

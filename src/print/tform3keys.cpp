@@ -30,8 +30,8 @@ void TForm3::createKeys()
     connect(printKeys, &QAction::triggered, qexEllipseButton2, &TqexEllipseButton::Click);
 
     const QString keys = printKeys->shortcut().toString(QKeySequence::NativeText);
-    qexEllipseButton2->setToolTip(QStringLiteral("Печать листа (%1)").arg(keys));
-    qexEllipseButton1->setToolTip(QStringLiteral("Построить лист месяца (Enter в поле месяца)"));
+    qexEllipseButton2->setToolTip(TForm3::tr("Печать листа (%1)").arg(keys));
+    qexEllipseButton1->setToolTip(TForm3::tr("Построить лист месяца (Enter в поле месяца)"));
     CB_Manz->installEventFilter(this);
 }
 
