@@ -2,6 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>Москва, 2026
+
+Программирование:
+команда «Биоритмы»</source>
+        <translation>Moscow, 2026
+
+Programming:
+the Biorhythms team</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Биоритмы</source>
+        <translation>Biorhythms</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>CommandDates</name>
     <message>
         <source>нет такой даты «%1»: нужна ДД.ММ.ГГГГ или ГГГГ-ММ-ДД, например 16.12.2026 или 2026-12-16</source>
@@ -533,6 +558,168 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Биоритмы</source>
+        <translation>Biorhythms</translation>
+    </message>
+    <message>
+        <source>График биоритмов на </source>
+        <translation>Biorhythm chart for </translation>
+    </message>
+    <message>
+        <source>Дней показа: %1; фазы: %2</source>
+        <translation>Days shown: %1; phases: %2</translation>
+    </message>
+    <message>
+        <source>Критические дни</source>
+        <translation>Critical days</translation>
+    </message>
+    <message>
+        <source>Экспорт критических дней в календарь</source>
+        <translation>Export the critical days to a calendar</translation>
+    </message>
+    <message>
+        <source>Календари iCalendar (*.ics)</source>
+        <translation>iCalendar calendars (*.ics)</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл «%1»: %2</source>
+        <translation>Could not write the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>это файл настроек «%1»</source>
+        <translation>it is the settings file “%1”</translation>
+    </message>
+    <message>
+        <source>Личность, даты и оценки</source>
+        <translation>Person, dates and ratings</translation>
+    </message>
+    <message>
+        <source>Физический потенциал</source>
+        <translation>Physical potential</translation>
+    </message>
+    <message>
+        <source>Эмоциональный потенциал</source>
+        <translation>Emotional potential</translation>
+    </message>
+    <message>
+        <source>Интелектуальный потенциал</source>
+        <translation>Intellectual potential</translation>
+    </message>
+    <message>
+        <source>Ваше имя</source>
+        <translation>Your name</translation>
+    </message>
+    <message>
+        <source>текущая дата</source>
+        <translation>current date</translation>
+    </message>
+    <message>
+        <source>число дней показа</source>
+        <translation>days shown</translation>
+    </message>
+    <message>
+        <source>Число дней показываемое на экране</source>
+        <translation>The number of days shown on the screen</translation>
+    </message>
+    <message>
+        <source>Дата вашего рождения</source>
+        <translation>Your birth date</translation>
+    </message>
+    <message>
+        <source>Введите дату вашего рождения</source>
+        <translation>Enter your birth date</translation>
+    </message>
+    <message>
+        <source>На 1 день назад</source>
+        <translation>One day back</translation>
+    </message>
+    <message>
+        <source>Сегодня</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>На 1 день в перед</source>
+        <translation>One day forward</translation>
+    </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Потенциал</source>
+        <translation>Potential</translation>
+    </message>
+    <message>
+        <source>Физический</source>
+        <translation>Physical</translation>
+    </message>
+    <message>
+        <source>Эмоциональный</source>
+        <translation>Emotional</translation>
+    </message>
+    <message>
+        <source>Интелектуальный</source>
+        <translation>Intellectual</translation>
+    </message>
+    <message>
+        <source>Прошло</source>
+        <translation>Lived</translation>
+    </message>
+    <message>
+        <source>Дней</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>+ Добавить личность</source>
+        <translation>+ Add a person</translation>
+    </message>
+    <message>
+        <source>Добавить личность</source>
+        <translation>Add a person</translation>
+    </message>
+    <message>
+        <source>Сведения о системе</source>
+        <translation>System information</translation>
+    </message>
+    <message>
+        <source>Показывать дату рождения</source>
+        <translation>Show the birth date</translation>
+    </message>
+    <message>
+        <source>Стандартный алгоритм</source>
+        <translation>Standard algorithm</translation>
+    </message>
+    <message>
+        <source>Более точный алгоритм</source>
+        <translation>More precise algorithm</translation>
+    </message>
+    <message>
+        <source>Экспорт в календарь…</source>
+        <translation>Export to a calendar…</translation>
+    </message>
+    <message>
+        <source>Предпросмотр и печать</source>
+        <translation>Preview and print</translation>
+    </message>
+    <message numerus="yes">
+        <source>Прошло %n дней</source>
+        <translation>
+            <numerusform>%n day lived</numerusform>
+            <numerusform>%n days lived</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PersonChoice</name>
     <message>
         <source>это папка</source>
@@ -556,6 +743,69 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
 </context>
 <context>
+    <name>PersonsEditor</name>
+    <message>
+        <source> Личности</source>
+        <translation> Persons</translation>
+    </message>
+    <message>
+        <source>Данные личности</source>
+        <translation>The person&apos;s details</translation>
+    </message>
+    <message>
+        <source>Дата вашего рождения</source>
+        <translation>Your birth date</translation>
+    </message>
+    <message>
+        <source>Ваше Имя</source>
+        <translation>Your name</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Ок</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Личности</source>
+        <translation>Persons</translation>
+    </message>
+    <message>
+        <source>Кнопки списка</source>
+        <translation>List buttons</translation>
+    </message>
+    <message>
+        <source>Добавить личность </source>
+        <translation>Add a person </translation>
+    </message>
+    <message>
+        <source>Удалить личность из списка</source>
+        <translation>Delete the person from the list</translation>
+    </message>
+    <message>
+        <source>Изм</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Сделать изменение в данных</source>
+        <translation>Change the person&apos;s details</translation>
+    </message>
+    <message>
+        <source>выход</source>
+        <translation>exit</translation>
+    </message>
+    <message>
+        <source>введите имя</source>
+        <translation>enter a name</translation>
+    </message>
+</context>
+<context>
     <name>Potential</name>
     <message>
         <source>смех</source>
@@ -576,6 +826,89 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>злость</source>
         <translation>anger</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Лист месяца</source>
+        <translation>Month sheet</translation>
+    </message>
+    <message>
+        <source>Копия листа месяца</source>
+        <translation>Copy of the month sheet</translation>
+    </message>
+    <message>
+        <source>Предпросмотр и Печать</source>
+        <translation>Preview and Print</translation>
+    </message>
+    <message>
+        <source>Предпросмотр</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Год</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Месяц</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Год листа: любой от 1 до 9999</source>
+        <translation>The sheet&apos;s year: any from 1 to 9999</translation>
+    </message>
+    <message>
+        <source>Вид листа</source>
+        <translation>Sheet view</translation>
+    </message>
+    <message>
+        <source>Принтер</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>Просмотр листа</source>
+        <translation>Sheet preview</translation>
+    </message>
+    <message>
+        <source>Прокрутка листа по горизонтали</source>
+        <translation>Scroll the sheet horizontally</translation>
+    </message>
+    <message>
+        <source>Прокрутка листа по вертикали</source>
+        <translation>Scroll the sheet vertically</translation>
+    </message>
+    <message>
+        <source>принтеры</source>
+        <translation>printers</translation>
+    </message>
+    <message>
+        <source>Файл PDF…</source>
+        <translation>PDF file…</translation>
+    </message>
+    <message>
+        <source>Файл PNG…</source>
+        <translation>PNG file…</translation>
+    </message>
+    <message>
+        <source>Печать листа (%1)</source>
+        <translation>Print the sheet (%1)</translation>
+    </message>
+    <message>
+        <source>Построить лист месяца (Enter в поле месяца)</source>
+        <translation>Build the month sheet (Enter in the month field)</translation>
+    </message>
+    <message>
+        <source>Сохранить лист в файл %1</source>
+        <translation>Save the sheet to a %1 file</translation>
+    </message>
+    <message>
+        <source>Файлы %1 (*.%2)</source>
+        <translation>%1 files (*.%2)</translation>
     </message>
 </context>
 <context>
@@ -767,339 +1100,6 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Принтер «%1» не принял документ</source>
         <translation>The printer “%1” did not accept the document</translation>
-    </message>
-</context>
-<context>
-    <name>TF_add</name>
-    <message>
-        <source> Личности</source>
-        <translation> Persons</translation>
-    </message>
-    <message>
-        <source>Данные личности</source>
-        <translation>The person&apos;s details</translation>
-    </message>
-    <message>
-        <source>Дата вашего рождения</source>
-        <translation>Your birth date</translation>
-    </message>
-    <message>
-        <source>Ваше Имя</source>
-        <translation>Your name</translation>
-    </message>
-    <message>
-        <source>Имя</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Ок</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Отмена</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Личности</source>
-        <translation>Persons</translation>
-    </message>
-    <message>
-        <source>Кнопки списка</source>
-        <translation>List buttons</translation>
-    </message>
-    <message>
-        <source>Добавить личность </source>
-        <translation>Add a person </translation>
-    </message>
-    <message>
-        <source>Удалить личность из списка</source>
-        <translation>Delete the person from the list</translation>
-    </message>
-    <message>
-        <source>Изм</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Сделать изменение в данных</source>
-        <translation>Change the person&apos;s details</translation>
-    </message>
-    <message>
-        <source>выход</source>
-        <translation>exit</translation>
-    </message>
-    <message>
-        <source>введите имя</source>
-        <translation>enter a name</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
-    <message>
-        <source>Биоритмы</source>
-        <translation>Biorhythms</translation>
-    </message>
-    <message>
-        <source>График биоритмов на </source>
-        <translation>Biorhythm chart for </translation>
-    </message>
-    <message>
-        <source>Дней показа: %1; фазы: %2</source>
-        <translation>Days shown: %1; phases: %2</translation>
-    </message>
-    <message>
-        <source>Критические дни</source>
-        <translation>Critical days</translation>
-    </message>
-    <message>
-        <source>Экспорт критических дней в календарь</source>
-        <translation>Export the critical days to a calendar</translation>
-    </message>
-    <message>
-        <source>Календари iCalendar (*.ics)</source>
-        <translation>iCalendar calendars (*.ics)</translation>
-    </message>
-    <message>
-        <source>Не удалось записать файл «%1»: %2</source>
-        <translation>Could not write the file “%1”: %2</translation>
-    </message>
-    <message>
-        <source>это файл настроек «%1»</source>
-        <translation>it is the settings file “%1”</translation>
-    </message>
-    <message>
-        <source>Личность, даты и оценки</source>
-        <translation>Person, dates and ratings</translation>
-    </message>
-    <message>
-        <source>Физический потенциал</source>
-        <translation>Physical potential</translation>
-    </message>
-    <message>
-        <source>Эмоциональный потенциал</source>
-        <translation>Emotional potential</translation>
-    </message>
-    <message>
-        <source>Интелектуальный потенциал</source>
-        <translation>Intellectual potential</translation>
-    </message>
-    <message>
-        <source>Ваше имя</source>
-        <translation>Your name</translation>
-    </message>
-    <message>
-        <source>текущая дата</source>
-        <translation>current date</translation>
-    </message>
-    <message>
-        <source>число дней показа</source>
-        <translation>days shown</translation>
-    </message>
-    <message>
-        <source>Число дней показываемое на экране</source>
-        <translation>The number of days shown on the screen</translation>
-    </message>
-    <message>
-        <source>Дата вашего рождения</source>
-        <translation>Your birth date</translation>
-    </message>
-    <message>
-        <source>Введите дату вашего рождения</source>
-        <translation>Enter your birth date</translation>
-    </message>
-    <message>
-        <source>На 1 день назад</source>
-        <translation>One day back</translation>
-    </message>
-    <message>
-        <source>Сегодня</source>
-        <translation>Today</translation>
-    </message>
-    <message>
-        <source>На 1 день в перед</source>
-        <translation>One day forward</translation>
-    </message>
-    <message>
-        <source>Масштаб</source>
-        <translation>Scale</translation>
-    </message>
-    <message>
-        <source>Печать</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Потенциал</source>
-        <translation>Potential</translation>
-    </message>
-    <message>
-        <source>Физический</source>
-        <translation>Physical</translation>
-    </message>
-    <message>
-        <source>Эмоциональный</source>
-        <translation>Emotional</translation>
-    </message>
-    <message>
-        <source>Интелектуальный</source>
-        <translation>Intellectual</translation>
-    </message>
-    <message>
-        <source>Прошло</source>
-        <translation>Lived</translation>
-    </message>
-    <message>
-        <source>Дней</source>
-        <translation>Days</translation>
-    </message>
-    <message>
-        <source>О программе</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <source>+ Добавить личность</source>
-        <translation>+ Add a person</translation>
-    </message>
-    <message>
-        <source>Добавить личность</source>
-        <translation>Add a person</translation>
-    </message>
-    <message>
-        <source>Сведения о системе</source>
-        <translation>System information</translation>
-    </message>
-    <message>
-        <source>Показывать дату рождения</source>
-        <translation>Show the birth date</translation>
-    </message>
-    <message>
-        <source>Стандартный алгоритм</source>
-        <translation>Standard algorithm</translation>
-    </message>
-    <message>
-        <source>Более точный алгоритм</source>
-        <translation>More precise algorithm</translation>
-    </message>
-    <message>
-        <source>Экспорт в календарь…</source>
-        <translation>Export to a calendar…</translation>
-    </message>
-    <message>
-        <source>Предпросмотр и печать</source>
-        <translation>Preview and print</translation>
-    </message>
-    <message numerus="yes">
-        <source>Прошло %n дней</source>
-        <translation>
-            <numerusform>%n day lived</numerusform>
-            <numerusform>%n days lived</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>TForm2</name>
-    <message>
-        <source>Москва, 2026
-
-Программирование:
-команда «Биоритмы»</source>
-        <translation>Moscow, 2026
-
-Programming:
-the Biorhythms team</translation>
-    </message>
-    <message>
-        <source>О программе</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <source>Биоритмы</source>
-        <translation>Biorhythms</translation>
-    </message>
-    <message>
-        <source>Закрыть</source>
-        <translation>Close</translation>
-    </message>
-</context>
-<context>
-    <name>TForm3</name>
-    <message>
-        <source>Лист месяца</source>
-        <translation>Month sheet</translation>
-    </message>
-    <message>
-        <source>Копия листа месяца</source>
-        <translation>Copy of the month sheet</translation>
-    </message>
-    <message>
-        <source>Предпросмотр и Печать</source>
-        <translation>Preview and Print</translation>
-    </message>
-    <message>
-        <source>Предпросмотр</source>
-        <translation>Preview</translation>
-    </message>
-    <message>
-        <source>Печать</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Год</source>
-        <translation>Year</translation>
-    </message>
-    <message>
-        <source>Месяц</source>
-        <translation>Month</translation>
-    </message>
-    <message>
-        <source>Год листа: любой от 1 до 9999</source>
-        <translation>The sheet&apos;s year: any from 1 to 9999</translation>
-    </message>
-    <message>
-        <source>Вид листа</source>
-        <translation>Sheet view</translation>
-    </message>
-    <message>
-        <source>Принтер</source>
-        <translation>Printer</translation>
-    </message>
-    <message>
-        <source>Просмотр листа</source>
-        <translation>Sheet preview</translation>
-    </message>
-    <message>
-        <source>Прокрутка листа по горизонтали</source>
-        <translation>Scroll the sheet horizontally</translation>
-    </message>
-    <message>
-        <source>Прокрутка листа по вертикали</source>
-        <translation>Scroll the sheet vertically</translation>
-    </message>
-    <message>
-        <source>принтеры</source>
-        <translation>printers</translation>
-    </message>
-    <message>
-        <source>Файл PDF…</source>
-        <translation>PDF file…</translation>
-    </message>
-    <message>
-        <source>Файл PNG…</source>
-        <translation>PNG file…</translation>
-    </message>
-    <message>
-        <source>Печать листа (%1)</source>
-        <translation>Print the sheet (%1)</translation>
-    </message>
-    <message>
-        <source>Построить лист месяца (Enter в поле месяца)</source>
-        <translation>Build the month sheet (Enter in the month field)</translation>
-    </message>
-    <message>
-        <source>Сохранить лист в файл %1</source>
-        <translation>Save the sheet to a %1 file</translation>
-    </message>
-    <message>
-        <source>Файлы %1 (*.%2)</source>
-        <translation>%1 files (*.%2)</translation>
     </message>
 </context>
 </TS>

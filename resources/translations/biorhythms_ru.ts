@@ -24,6 +24,17 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message numerus="yes">
+        <source>Прошло %n дней</source>
+        <translation>
+            <numerusform>Прошёл %n день</numerusform>
+            <numerusform>Прошло %n дня</numerusform>
+            <numerusform>Прошло %n дней</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message numerus="yes">
         <source>файл больше %n байт</source>
@@ -31,17 +42,6 @@
             <numerusform>файл больше %n байта</numerusform>
             <numerusform>файл больше %n байт</numerusform>
             <numerusform>файл больше %n байт</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
-    <message numerus="yes">
-        <source>Прошло %n дней</source>
-        <translation>
-            <numerusform>Прошёл %n день</numerusform>
-            <numerusform>Прошло %n дня</numerusform>
-            <numerusform>Прошло %n дней</numerusform>
         </translation>
     </message>
 </context>

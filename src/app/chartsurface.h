@@ -7,7 +7,7 @@
 #include <functional>
 
 // The part of the main window that the chart redraw paints: the header strip
-// PB1, the chart Image11 and the weekday strip PB2, stacked top to bottom.
+// chartHeader, the chart chartView and the weekday strip weekdayStrip, stacked top to bottom.
 // The three are child widgets (named, with the pop-up menu) that let this
 // surface show through; the surface paints their pictures in one pass.
 //
@@ -19,20 +19,20 @@ class ChartSurface : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int HeaderHeight = 21;   // PB1
-    static constexpr int StripHeight = 19;    // PB2
+    static constexpr int HeaderHeight = 21;   // chartHeader
+    static constexpr int StripHeight = 19;    // weekdayStrip
 
     explicit ChartSurface(QWidget *parent = nullptr);
 
-    QWidget *PB1() const { return m_pb1; }
-    QWidget *Image11() const { return m_image11; }
-    QWidget *PB2() const { return m_pb2; }
+    QWidget *chartHeader() const { return m_pb1; }
+    QWidget *chartView() const { return m_image11; }
+    QWidget *weekdayStrip() const { return m_pb2; }
 
     QImage &headerImage() { return m_header; }
     QImage &chartImage() { return m_chart; }
     QImage &stripImage() { return m_strip; }
 
-    // Puts PB1, Image11 and PB2 where the surface's size says, also before the
+    // Puts chartHeader, chartView and weekdayStrip where the surface's size says, also before the
     // surface has had its resize event (a hidden window resized from code).
     void placeStrips();
 

@@ -10,13 +10,13 @@
 #include "interfacelanguage.h"
 #include "monthsheet.h"
 #include "personchoice.h"
-#include "project1.h"
+#include "program.h"
 #include "ratingreport.h"
 #include "reportformats.h"
 #include "sheetcomposer.h"
 #include "sheetfile.h"
 #include "standardstreams.h"
-#include "tfio.h"
+#include "personrecord.h"
 #include "uifont.h"
 
 #include <QCoreApplication>
@@ -192,7 +192,7 @@ Commands::SheetJob Commands::sheetJob(const CommandLine::Request &request)
     const int first = (state.line >= 0 && state.line < count) ? state.line : 0;
     const double firstBirth = DateTime::withDate(FormDates::BirthValue, state.persons.at(first).birth);
     SheetRequest &r = job.request;
-    r.name = TFIO(0.0, choice.person().name).FullName();
+    r.name = PersonRecord(0.0, choice.person().name).FullName();
     r.birthDate = DateTime::withDate(firstBirth, choice.person().birth);
     r.currentDate = FormDates::CurrentValue;
     r.periods = Settings::standardAlgorithm(state) ? Cycles::standardPeriods() : Cycles::precisePeriods();
@@ -271,7 +271,7 @@ int Commands::run(int argc, char **argv)
         arguments << QString::fromLocal8Bit(argv[i]);
 
     if (onlyQtWindowOptions(arguments))
-        return Project1(argc, argv);
+        return Program::run(argc, argv);
 
     // Which command, to know which application object it takes; parsed
     // again below, once the messages speak the user's language.
@@ -281,7 +281,7 @@ int Commands::run(int argc, char **argv)
     } catch (const Exception &) {
     }
     if (command == CommandLine::Command::Window)
-        return Project1(argc, argv);
+        return Program::run(argc, argv);
     // The sheet is composed without widgets on the off-screen platform; the
     // others take a core application, for the translation and nothing else.
     std::unique_ptr<QCoreApplication> app;
@@ -308,7 +308,7 @@ int Commands::run(int argc, char **argv)
     try {
         switch (request.command) {
         case CommandLine::Command::Window:
-            return Project1(argc, argv);
+            return Program::run(argc, argv);
         case CommandLine::Command::Help:
             return printResult(CommandLine::helpText());
         case CommandLine::Command::Version:

@@ -10,10 +10,10 @@
 ChartOutput FormChart::redraw(const ChartInput &in, const QColor &window)
 {
     m_surface.placeStrips();
-    const int W = m_surface.Image11()->width();
-    const int H = m_surface.Image11()->height();
-    const int HB = m_surface.PB2()->height();
-    const int HT = m_surface.PB1()->height();
+    const int W = m_surface.chartView()->width();
+    const int H = m_surface.chartView()->height();
+    const int HB = m_surface.weekdayStrip()->height();
+    const int HT = m_surface.chartHeader()->height();
     const qreal ratio = m_surface.devicePixelRatioF();
     const Scene scene{in, window, QSize(W, H), HT, HB, ratio};
     if (m_shown && m_shown->scene == scene)

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "commands.h"
-#include "project1.h"
+#include "program.h"
 #include "rounding.h"
 #include "standardstreams.h"
 
@@ -14,5 +14,5 @@ int main(int argc, char **argv)
     // Without arguments the window; with them a command of the command line.
     if (argc > 1)
         return Commands::run(argc, argv);
-    return Project1(argc, argv);
+    return Program::run(argc, argv);
 }

@@ -8,7 +8,7 @@
 #include <QListView>
 #include <QSignalBlocker>
 
-TPersonBox::TPersonBox(QWidget *parent)
+PersonBox::PersonBox(QWidget *parent)
     : QComboBox(parent)
 {
     setEditable(false);
@@ -19,9 +19,9 @@ TPersonBox::TPersonBox(QWidget *parent)
     connect(this, &QComboBox::activated, this, [this](int index) { emit personPicked(index); });
 }
 
-TPersonBox::~TPersonBox() = default;
+PersonBox::~PersonBox() = default;
 
-void TPersonBox::setPersons(QAbstractItemModel *persons)
+void PersonBox::setPersons(QAbstractItemModel *persons)
 {
     const QSignalBlocker blocker(this);
     if (QAbstractItemModel *old = model())
@@ -41,24 +41,24 @@ void TPersonBox::setPersons(QAbstractItemModel *persons)
     namesReset();
 }
 
-void TPersonBox::setSelectedIndex(int index)
+void PersonBox::setSelectedIndex(int index)
 {
     const QSignalBlocker blocker(this);
     setCurrentIndex(index >= 0 && index < count() ? index : -1);
 }
 
-QString TPersonBox::selectedText() const
+QString PersonBox::selectedText() const
 {
     const int index = currentIndex();
     return index < 0 ? QString() : itemText(index);
 }
 
-bool TPersonBox::rowNeedsShaping(int row) const
+bool PersonBox::rowNeedsShaping(int row) const
 {
     return UiFont::needsShaping(model()->index(row, modelColumn()).data().toString());
 }
 
-void TPersonBox::rowsAdded(int first, int last)
+void PersonBox::rowsAdded(int first, int last)
 {
     // The combo box selects the first row put into an empty list by itself.
     if (currentIndex() != m_selectedBeforeInsert)
@@ -73,14 +73,14 @@ void TPersonBox::rowsAdded(int first, int last)
     fitFontToNames();
 }
 
-void TPersonBox::rowsGoing(int first, int last)
+void PersonBox::rowsGoing(int first, int last)
 {
     for (int row = first; row <= last; ++row)
         m_namesNeedingShaping -= m_needsShaping[size_t(row)];
     m_needsShaping.erase(m_needsShaping.begin() + first, m_needsShaping.begin() + last + 1);
 }
 
-void TPersonBox::rowsChanged(int first, int last)
+void PersonBox::rowsChanged(int first, int last)
 {
     for (int row = first; row <= last; ++row) {
         const bool now = rowNeedsShaping(row);
@@ -90,7 +90,7 @@ void TPersonBox::rowsChanged(int first, int last)
     fitFontToNames();
 }
 
-void TPersonBox::namesReset()
+void PersonBox::namesReset()
 {
     // The combo box selects the first row of a new or reset list by itself;
     // a new list has nothing selected until the caller says.
@@ -105,7 +105,7 @@ void TPersonBox::namesReset()
     fitFontToNames();
 }
 
-void TPersonBox::fitFontToNames()
+void PersonBox::fitFontToNames()
 {
     QFont f = font();
     const auto strategy = f.styleStrategy();

@@ -12,12 +12,12 @@ class QAbstractItemModel;
 // from code, quietly; personPicked() fires only when the user picks a line.
 // Rows added to the list leave the selection as it was; a new or reset list
 // starts with nothing selected.
-class TPersonBox : public QComboBox
+class PersonBox : public QComboBox
 {
     Q_OBJECT
 public:
-    explicit TPersonBox(QWidget *parent = nullptr);
-    ~TPersonBox() override;
+    explicit PersonBox(QWidget *parent = nullptr);
+    ~PersonBox() override;
 
     void setPersons(QAbstractItemModel *persons);
 

@@ -13,7 +13,7 @@ struct AboutInfo
     // in two to fit the ellipse).
     static QString creditText()
     {
-        return QCoreApplication::translate("TForm2", "Москва, 2026\n\nПрограммирование:\nкоманда «Биоритмы»");
+        return QCoreApplication::translate("AboutBox", "Москва, 2026\n\nПрограммирование:\nкоманда «Биоритмы»");
     }
     // Shown in the red contact line and used for the mail link.
     static QString contactAddress() { return QStringLiteral("biorhythms@example.org"); }

@@ -15,7 +15,7 @@ void PersonList::checkIndex(int index) const
         throw EListError(index);
 }
 
-const TFIO &PersonList::person(int index) const
+const PersonRecord &PersonList::person(int index) const
 {
     checkIndex(index);
     return m_entries[size_t(index)].person;
@@ -27,12 +27,12 @@ QString PersonList::text(int index) const
     return m_entries[size_t(index)].text;
 }
 
-void PersonList::load(std::vector<TFIO> persons)
+void PersonList::load(std::vector<PersonRecord> persons)
 {
     beginResetModel();
     m_entries.clear();
     m_entries.reserve(persons.size());
-    for (TFIO &person : persons) {
+    for (PersonRecord &person : persons) {
         QString text = person.FullName();
         m_entries.push_back({std::move(person), std::move(text)});
     }
@@ -41,9 +41,9 @@ void PersonList::load(std::vector<TFIO> persons)
     emit selectedChanged(m_selected);
 }
 
-void PersonList::add(const TFIO &person)
+void PersonList::add(const PersonRecord &person)
 {
-    // A TFIO's name is already cut; the check sees what would be stored.
+    // A PersonRecord's name is already cut; the check sees what would be stored.
     if (m_addCheck)
         m_addCheck(person);
     const int row = count();

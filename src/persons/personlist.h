@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "tfio.h"
+#include "personrecord.h"
 
 #include <QAbstractListModel>
 #include <QList>
@@ -22,18 +22,18 @@ public:
     ~PersonList() override;
 
     int count() const { return int(m_entries.size()); }
-    const TFIO &person(int index) const;        // throws EListError outside the list
+    const PersonRecord &person(int index) const;        // throws EListError outside the list
     QString text(int index) const;              // throws EListError outside the list
 
     // The whole list at once (as read from the settings): the texts are the
     // stored names, nothing is selected. One reset, whatever the count.
-    void load(std::vector<TFIO> persons);
+    void load(std::vector<PersonRecord> persons);
 
     // Asked before a person is added; throws, with the reason for the user,
     // when the person cannot be kept. The add is then refused.
-    void setAddCheck(std::function<void(const TFIO &)> check) { m_addCheck = std::move(check); }
+    void setAddCheck(std::function<void(const PersonRecord &)> check) { m_addCheck = std::move(check); }
     // Adds a person at the end, its name cut to the rule; the selection stays.
-    void add(const TFIO &person);
+    void add(const PersonRecord &person);
     // Gives person `index` a new birth date and name: the name stored is cut
     // to the rule, the text shown is the name as given. Throws EListError.
     void change(int index, double birthDate, const QString &name);
@@ -45,7 +45,7 @@ public:
 
     int selected() const { return m_selected; }   // -1: none
     void select(int index);                       // outside the list: none
-    const TFIO &selectedPerson() const { return person(m_selected); }   // throws EListError
+    const PersonRecord &selectedPerson() const { return person(m_selected); }   // throws EListError
     QString selectedText() const;                 // empty when none is selected
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -58,12 +58,12 @@ signals:
 private:
     struct Entry
     {
-        TFIO person;
+        PersonRecord person;
         QString text;
     };
     void checkIndex(int index) const;
 
     std::vector<Entry> m_entries;
     int m_selected = -1;
-    std::function<void(const TFIO &)> m_addCheck;
+    std::function<void(const PersonRecord &)> m_addCheck;
 };

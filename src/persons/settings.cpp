@@ -4,7 +4,7 @@
 #include "settings.h"
 #include "datetime.h"
 #include "inifile.h"
-#include "tfio.h"
+#include "personrecord.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,7 +94,7 @@ Settings::Person personAt(const IniFile &ini, int n)
     if (!dayAndMonth.isValid())
         dayAndMonth = defaultBirth;
     Settings::Person person;
-    person.name = TFIO::cutName(ini.readString(fio, QStringLiteral("FIO") + number, Settings::defaultName()));
+    person.name = PersonRecord::cutName(ini.readString(fio, QStringLiteral("FIO") + number, Settings::defaultName()));
     const int year = ini.readInteger(fio, QStringLiteral("Birth_year") + number, DefaultYear);
     person.birth = birthDate(year, dayAndMonth.month(), dayAndMonth.day());
     return person;
@@ -162,7 +162,7 @@ void store(IniFile &ini, const State &state)
             continue;
         const QString number = QString::number(i + 1);
         ini.writeString(fio, QStringLiteral("Birth") + number, DateTime::shortDate(person.birth));
-        ini.writeString(fio, QStringLiteral("FIO") + number, TFIO::cutName(person.name));
+        ini.writeString(fio, QStringLiteral("FIO") + number, PersonRecord::cutName(person.name));
         ini.writeInteger(fio, QStringLiteral("Birth_year") + number, person.birth.year());
     }
     ini.writeInteger(kolVo, QStringLiteral("line"), state.line);

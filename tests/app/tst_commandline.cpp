@@ -17,9 +17,9 @@
 #include "programrun.h"
 #include "settings.h"
 #include "testfiles.h"
-#include "tform1.h"
-#include "tform3.h"
-#include "tqexellipsebutton.h"
+#include "mainwindow.h"
+#include "previewwindow.h"
+#include "ellipsebutton.h"
 #include "quietmasks.h"
 #include "inkbounds.h"
 #include "monthsheet.h"
@@ -600,24 +600,24 @@ void tst_CommandLine::ratingShowsWhatTheMainWindowShows()
     QCOMPARE(r.code, 0);
     QCOMPARE(r.out, expected);
 
-    TForm1 form;
+    MainWindow form;
     QVERIFY(m_errors.isEmpty());
     if (args.contains("--precise"))
-        form.N7Click();
+        form.choosePreciseAlgorithm();
     form.persons().select(person);
-    form.CB_FioChange();
-    form.DateTimePicker2->setDateKeepingTime(date);
-    form.Image11Paint();
+    form.personChanged();
+    form.currentDateEdit->setDateKeepingTime(date);
+    form.paintChart();
     form.rate(SheetHost::Cycle::Physical);
     form.rate(SheetHost::Cycle::Emotional);
     form.rate(SheetHost::Cycle::Intellectual);
 
     const QStringList lines = r.out.split('\n');
     QCOMPARE(lines.value(0), "Имя: " + form.persons().selectedText());
-    QCOMPARE(lines.value(4), "Прожито дней: " + form.Label2->text());
+    QCOMPARE(lines.value(4), "Прожито дней: " + form.daysLivedValue->text());
     const QStringList words{"смех", "улыбка", "спокойствие", "грусть", "злость"};
     const struct { QLabel *phase; ImageBox *face; } shown[3] = {
-        {form.Label3, form.Image6}, {form.Label6, form.Image7}, {form.Label7, form.Image8}};
+        {form.physicalPhaseLabel, form.physicalRating}, {form.emotionalPhaseLabel, form.emotionalRating}, {form.intellectualPhaseLabel, form.intellectualRating}};
     for (int i = 0; i < 3; ++i) {
         const QRegularExpressionMatch m =
             QRegularExpression("^\\S+: фаза (-?\\d+), период [\\d.]+, (.+)$").match(lines.value(5 + i));
@@ -690,22 +690,22 @@ void tst_CommandLine::sheetPngIsThePreviewsSheet()
 
     // The same month as the user builds it in the preview window.
     Clock::setToday(today);
-    TForm1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.persons().select(person);
-    form.CB_FioChange();
-    TForm3 preview(form, &form);
+    form.personChanged();
+    PreviewWindow preview(form, &form);
     preview.show();
     if (monthIndex < 0) {
-        QTRY_VERIFY_WITH_TIMEOUT(preview.RegionHalfWidth > TForm3::BuildHalfWidth && !preview.buildRunning(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(preview.RegionHalfWidth > PreviewWindow::BuildHalfWidth && !preview.buildRunning(), 60000);
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(preview.RegionHalfWidth > TForm3::BuildHalfWidth && !preview.buildRunning(), 60000);
-        preview.Timer1->stop();
-        preview.CB_Manz->setCurrentIndex(monthIndex);
-        preview.qexEllipseButton1->Click();
+        QTRY_VERIFY_WITH_TIMEOUT(preview.RegionHalfWidth > PreviewWindow::BuildHalfWidth && !preview.buildRunning(), 60000);
+        preview.shapeTimer->stop();
+        preview.monthBox->setCurrentIndex(monthIndex);
+        preview.previewButton->click();
     }
-    preview.Timer1->stop();
+    preview.shapeTimer->stop();
     QVERIFY(m_errors.isEmpty());
     const QString difference = firstDifference(written, preview.sheet());
     QVERIFY2(difference.isEmpty(), qPrintable(difference));

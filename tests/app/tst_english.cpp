@@ -9,11 +9,11 @@
 #include "interfacelanguage.h"
 #include "monthsheet.h"
 #include "testfiles.h"
-#include "tf_add.h"
-#include "tform1.h"
-#include "tform2.h"
-#include "tform3.h"
-#include "tqexellipsebutton.h"
+#include "personseditor.h"
+#include "mainwindow.h"
+#include "aboutbox.h"
+#include "previewwindow.h"
+#include "ellipsebutton.h"
 #include "windowworld.h"
 
 #include <QAbstractButton>
@@ -70,7 +70,7 @@ QList<std::pair<QString, QString>> textsOf(QWidget *window)
             for (int i = 0; i < list->count(); ++i)
                 add(w, "item", list->item(i)->text());
         }
-        if (auto *ellipse = qobject_cast<TqexEllipseButton *>(w))
+        if (auto *ellipse = qobject_cast<EllipseButton *>(w))
             add(w, "caption", ellipse->caption());
         if (auto *menu = qobject_cast<QMenu *>(w))
             add(w, "title", menu->title());
@@ -151,25 +151,25 @@ void tst_English::cleanup()
 
 void tst_English::windowsSpeakEnglish()
 {
-    TForm1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // The program's name, the person's and the birth date the English way.
     QCOMPARE(form.windowTitle().trimmed(), QStringLiteral("Biorhythms  Иван Петров (6/15/1976)"));
     QStringList russian = russianIn(&form);
 
-    TF_add editor(form.persons());
+    PersonsEditor editor(form.persons());
     editor.show();
     QCOMPARE(editor.windowTitle().trimmed(), QStringLiteral("Persons"));
     russian << russianIn(&editor);
 
-    TForm3 preview(form);
+    PreviewWindow preview(form);
     preview.show();
     QCOMPARE(preview.windowTitle(), QStringLiteral("Preview and Print"));
-    QCOMPARE(preview.CB_Manz->itemText(0), QStringLiteral("January"));
+    QCOMPARE(preview.monthBox->itemText(0), QStringLiteral("January"));
     russian << russianIn(&preview);
 
-    TForm2 about(&form);
+    AboutBox about(&form);
     about.show();
     russian << russianIn(&about);
 
@@ -232,7 +232,7 @@ void tst_English::pluralsFollowTheCount()
     QFETCH(QString, days);
     InterfaceLanguage::install(language);
     const auto back = qScopeGuard([] { InterfaceLanguage::install(InterfaceLanguage::Language::English); });
-    QCOMPARE(TForm1::tr("Прошло %n дней", nullptr, count), days);
+    QCOMPARE(MainWindow::tr("Прошло %n дней", nullptr, count), days);
 }
 
 QTEST_MAIN(tst_English)

@@ -13,12 +13,12 @@
 #include "sheetcomposer.h"
 #include "spinedit.h"
 #include "syscolors.h"
-#include "tfio.h"
-#include "tf_add.h"
-#include "tform1.h"
-#include "tform2.h"
-#include "tform3.h"
-#include "tqexellipsebutton.h"
+#include "personrecord.h"
+#include "personseditor.h"
+#include "mainwindow.h"
+#include "aboutbox.h"
+#include "previewwindow.h"
+#include "ellipsebutton.h"
 #include "uifont.h"
 #include "windowworld.h"
 
@@ -181,7 +181,7 @@ QRect textBox(QWidget *w)
     }
     if (qobject_cast<QPushButton *>(w))
         return w->rect().adjusted(6, 5, -6, -5);
-    if (qobject_cast<TqexEllipseButton *>(w))
+    if (qobject_cast<EllipseButton *>(w))
         return QRect(w->width() / 5, w->height() / 4, w->width() * 3 / 5, w->height() / 2);
     if (qobject_cast<QToolButton *>(w))
         return w->rect().adjusted(3, 3, -3, -3);
@@ -302,57 +302,57 @@ void tst_Themes::everyTextReads()
     const double least = 4.5;
     applyTheme(theme);
 
-    TForm1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.Button1Click();
+    form.showToday();
     // A second person: the editor's list shows a line that is not selected.
-    form.persons().add(TFIO(37130.0, QStringLiteral("Ольга")));
+    form.persons().add(PersonRecord(37130.0, QStringLiteral("Ольга")));
     QList<Place> main;
-    for (QLabel *label : form.Panel1->findChildren<QLabel *>())
+    for (QLabel *label : form.controlPanel->findChildren<QLabel *>())
         main << at(label->objectName(), label);
-    for (QWidget *w : std::initializer_list<QWidget *>{form.DateTimePicker1, form.DateTimePicker2, form.SpinEdit2,
-                                                     form.qexEllipseButton1, form.qexEllipseButton2})
+    for (QWidget *w : std::initializer_list<QWidget *>{form.birthDateEdit, form.currentDateEdit, form.daysShownSpin,
+                                                     form.printButton, form.aboutButton})
         main << at(w->objectName(), w);
     // The month names, the weekday names and the day numbers of the chart.
     // The surface paints them; the three strips only mark their places.
-    main << Place{QStringLiteral("month names"), form.Surface, form.PB1->geometry().adjusted(1, 4, -1, -1)};
-    main << Place{QStringLiteral("weekday names"), form.Surface, form.PB2->geometry().adjusted(1, 0, -1, -3)};
-    const ChartLayout layout = chartLayout(form.Image11->width(), form.Image11->height(), form.DaysShown);
-    main << Place{QStringLiteral("day numbers"), form.Surface,
-                  QRect(form.Image11->x() + 1, form.Image11->y() + layout.dayNumberRow + 2,
-                        form.Image11->width() - 2, 8)};
+    main << Place{QStringLiteral("month names"), form.chartSurface, form.chartHeader->geometry().adjusted(1, 4, -1, -1)};
+    main << Place{QStringLiteral("weekday names"), form.chartSurface, form.weekdayStrip->geometry().adjusted(1, 0, -1, -3)};
+    const ChartLayout layout = chartLayout(form.chartView->width(), form.chartView->height(), form.DaysShown);
+    main << Place{QStringLiteral("day numbers"), form.chartSurface,
+                  QRect(form.chartView->x() + 1, form.chartView->y() + layout.dayNumberRow + 2,
+                        form.chartView->width() - 2, 8)};
     checkWindow(&form, main, least);
 
     {
-        TF_add editor(form.persons(), &form);
+        PersonsEditor editor(form.persons(), &form);
         editor.show();
         editor.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&editor));
-        editor.SB_AddClick();
+        editor.startAdding();
         checkWindow(&editor,
-                    {at(QStringLiteral("birth label"), editor.Label2), at(QStringLiteral("name label"), editor.Label1)},
+                    {at(QStringLiteral("birth label"), editor.birthDateCaption), at(QStringLiteral("name label"), editor.nameCaption)},
                     least);
     }
     {
-        TForm2 about(&form);
+        AboutBox about(&form);
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         checkWindow(&about,
-                    {at(QStringLiteral("credits"), about.Label1), at(QStringLiteral("address"), about.Label2),
-                     at(QStringLiteral("messenger"), about.Label4)},
+                    {at(QStringLiteral("credits"), about.creditsLabel), at(QStringLiteral("address"), about.mailLine),
+                     at(QStringLiteral("messenger"), about.messengerLine)},
                     least);
     }
     {
-        TForm3 preview(form, &form);
-        preview.Timer1->stop();
+        PreviewWindow preview(form, &form);
+        preview.shapeTimer->stop();
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
         checkWindow(&preview,
-                    {at(QStringLiteral("year label"), preview.L_Y), at(QStringLiteral("year"), preview.SE_Year),
-                     at(QStringLiteral("month label"), preview.L_M),
-                     at(QStringLiteral("Предпросмотр"), preview.qexEllipseButton1),
-                     at(QStringLiteral("Печать"), preview.qexEllipseButton2)},
+                    {at(QStringLiteral("year label"), preview.yearCaption), at(QStringLiteral("year"), preview.yearSpin),
+                     at(QStringLiteral("month label"), preview.monthCaption),
+                     at(QStringLiteral("Предпросмотр"), preview.previewButton),
+                     at(QStringLiteral("Печать"), preview.printButton)},
                     least);
     }
 }
@@ -372,12 +372,12 @@ void tst_Themes::sheetIsLightPaper()
 {
     QFETCH(QString, theme);
     const auto build = [] {
-        TForm1 form;
-        TForm3 preview(form, &form);
-        preview.Timer1->stop();
+        MainWindow form;
+        PreviewWindow preview(form, &form);
+        preview.shapeTimer->stop();
         preview.writeCreditLine();
         const QImage creditOnly = preview.sheet().copy();
-        preview.SpeedButton2Click();
+        preview.buildPreview();
         return std::pair{creditOnly, preview.sheet().copy()};
     };
     const auto light = build();

@@ -9,7 +9,7 @@
 // Limits: 100 000 persons open in at most 1 s and 100 MB; twice the persons
 // take less than three times as long (a start quadratic in the persons would
 // take four times).
-#include "tform1.h"
+#include "mainwindow.h"
 #include "settings.h"
 
 #include <QApplication>
@@ -56,7 +56,7 @@ struct Start
     QElapsedTimer timer;
     timer.start();
     {
-        TForm1 form;
+        MainWindow form;
         form.show();
         if (!QTest::qWaitForWindowExposed(&form))
             ::_exit(3);

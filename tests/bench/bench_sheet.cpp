@@ -10,8 +10,8 @@
 #include "fakeprinter.h"
 #include "fakesheethost.h"
 #include "settings.h"
-#include "tform1.h"
-#include "tform3.h"
+#include "mainwindow.h"
+#include "previewwindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,17 +26,17 @@ namespace {
 
 void measure(const char *what, SheetHost &host, int iterations)
 {
-    TForm3 form(host);
-    form.Timer1->stop();
-    form.CB_Manz->setCurrentIndex(0);   // January: 31 days
+    PreviewWindow form(host);
+    form.shapeTimer->stop();
+    form.monthBox->setCurrentIndex(0);   // January: 31 days
     // Fonts, locale data and the first layout load on first use; keep them out.
-    form.SpeedButton2Click();
+    form.buildPreview();
 
     std::vector<double> ms;
     QElapsedTimer timer;
     for (int i = 0; i < iterations; ++i) {
         timer.start();
-        form.SpeedButton2Click();
+        form.buildPreview();
         ms.push_back(timer.nsecsElapsed() / 1e6);
     }
     std::sort(ms.begin(), ms.end());
@@ -61,7 +61,7 @@ int main(int argc, char **argv)
     Printer::setInstance(&printer);
 
     {
-        TForm1 mainWindow;
+        MainWindow mainWindow;
         mainWindow.show();
         QApplication::processEvents();
         measure("real main window", mainWindow, 20);

@@ -14,14 +14,14 @@ class tst_PersonBox : public QObject
     Q_OBJECT
 
 private:
-    static QStringList texts(const TPersonBox &box)
+    static QStringList texts(const PersonBox &box)
     {
         QStringList out;
         for (int i = 0; i < box.count(); ++i)
             out << box.itemText(i);
         return out;
     }
-    static bool shaped(const TPersonBox &box) { return !(box.font().styleStrategy() & QFont::PreferNoShaping); }
+    static bool shaped(const PersonBox &box) { return !(box.font().styleStrategy() & QFont::PreferNoShaping); }
 
 private slots:
     void showsTheListAsItChanges();
@@ -37,7 +37,7 @@ private slots:
 void tst_PersonBox::showsTheListAsItChanges()
 {
     QStringListModel list({"Иван", "Ольга", "Пётр"});
-    TPersonBox box;
+    PersonBox box;
     QVERIFY(!box.isEditable());
     box.setPersons(&list);
     QCOMPARE(texts(box), (QStringList{"Иван", "Ольга", "Пётр"}));
@@ -70,10 +70,10 @@ void tst_PersonBox::rowsAddedKeepTheSelection()
     QFETCH(int, selected);
     QFETCH(int, at);
     QStringListModel list(before);
-    TPersonBox box;
+    PersonBox box;
     box.setPersons(&list);
     box.setSelectedIndex(selected);
-    QSignalSpy picked(&box, &TPersonBox::personPicked);
+    QSignalSpy picked(&box, &PersonBox::personPicked);
     list.insertRows(at, 1);
     list.setData(list.index(at), QStringLiteral("Анна"));
     QCOMPARE(box.count(), before.size() + 1);
@@ -99,7 +99,7 @@ void tst_PersonBox::setSelectedIndex()
     QFETCH(int, index);
     QFETCH(int, selected);
     QStringListModel list({"a", "b", "c"});
-    TPersonBox box;
+    PersonBox box;
     box.setPersons(&list);
     box.setSelectedIndex(1);
     box.setSelectedIndex(index);
@@ -112,8 +112,8 @@ void tst_PersonBox::setSelectedIndex()
 void tst_PersonBox::codeEmitsNoPick()
 {
     QStringListModel list;
-    TPersonBox box;
-    QSignalSpy picked(&box, &TPersonBox::personPicked);
+    PersonBox box;
+    QSignalSpy picked(&box, &PersonBox::personPicked);
     box.setPersons(&list);
     list.setStringList({"a", "b", "c"});
     QSignalSpy changed(&box, &QComboBox::currentIndexChanged);
@@ -133,10 +133,10 @@ void tst_PersonBox::codeEmitsNoPick()
 void tst_PersonBox::userPickEmits()
 {
     QStringListModel list({"a", "b", "c"});
-    TPersonBox box;
+    PersonBox box;
     box.setPersons(&list);
     box.setSelectedIndex(0);
-    QSignalSpy picked(&box, &TPersonBox::personPicked);
+    QSignalSpy picked(&box, &PersonBox::personPicked);
     QTest::keyClick(&box, Qt::Key_Down);
     QCOMPARE(box.selectedIndex(), 1);
     QCOMPARE(picked.count(), 1);
@@ -154,7 +154,7 @@ void tst_PersonBox::shapesOnlyWhenANameNeedsIt()
 {
     const QString arabic = QStringLiteral("\u0644\u064a\u0644\u0649");
     QStringListModel list({"Иванов Иван", "John Smith"});
-    TPersonBox box;
+    PersonBox box;
     box.setPersons(&list);
     QVERIFY(!shaped(box));
     list.insertRows(2, 1);

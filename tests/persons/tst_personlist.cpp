@@ -15,7 +15,7 @@ namespace {
 std::unique_ptr<PersonList> listOf(const QStringList &names, int selected = -1)
 {
     auto list = std::make_unique<PersonList>();
-    std::vector<TFIO> persons;
+    std::vector<PersonRecord> persons;
     for (int i = 0; i < names.size(); ++i)
         persons.emplace_back(double(i + 1), names.at(i));
     list->load(std::move(persons));
@@ -57,7 +57,7 @@ void tst_PersonList::loadResetsOnceAndSelectsNone()
     PersonList list;
     QSignalSpy resets(&list, &QAbstractItemModel::modelReset);
     QSignalSpy inserts(&list, &QAbstractItemModel::rowsInserted);
-    std::vector<TFIO> persons;
+    std::vector<PersonRecord> persons;
     for (int i = 0; i < 1000; ++i)
         persons.emplace_back(double(i), i == 7 ? Long : QString::number(i));
     list.load(std::move(persons));
@@ -69,8 +69,8 @@ void tst_PersonList::loadResetsOnceAndSelectsNone()
     QCOMPARE(list.selectedText(), QString());
     QCOMPARE(list.person(999).BirthDate, 999.0);
     // The name rule holds for what is loaded, and the text is the stored name.
-    QCOMPARE(list.person(7).FullName(), Long.left(TFIO::MaxNameLength));
-    QCOMPARE(list.text(7), Long.left(TFIO::MaxNameLength));
+    QCOMPARE(list.person(7).FullName(), Long.left(PersonRecord::MaxNameLength));
+    QCOMPARE(list.text(7), Long.left(PersonRecord::MaxNameLength));
 }
 
 void tst_PersonList::addKeepsTheSelectionAndCutsTheName()
@@ -78,17 +78,17 @@ void tst_PersonList::addKeepsTheSelectionAndCutsTheName()
     auto list = listOf({"Иван", "Ольга"}, 1);
     QSignalSpy inserts(list.get(), &QAbstractItemModel::rowsInserted);
     QSignalSpy selections(list.get(), &PersonList::selectedChanged);
-    list->add(TFIO(40000.0, Long));
+    list->add(PersonRecord(40000.0, Long));
     QCOMPARE(inserts.count(), 1);
     QCOMPARE(inserts.first().at(1).toInt(), 2);
-    QCOMPARE(texts(*list), (QStringList{"Иван", "Ольга", Long.left(TFIO::MaxNameLength)}));
+    QCOMPARE(texts(*list), (QStringList{"Иван", "Ольга", Long.left(PersonRecord::MaxNameLength)}));
     QCOMPARE(list->person(2).BirthDate, 40000.0);
     QCOMPARE(list->selected(), 1);
     QCOMPARE(selections.count(), 0);
 
     // Into an empty list: still nothing selected.
     PersonList empty;
-    empty.add(TFIO(1.0, "Пётр"));
+    empty.add(PersonRecord(1.0, "Пётр"));
     QCOMPARE(empty.selected(), -1);
     QCOMPARE(empty.count(), 1);
 }
@@ -99,17 +99,17 @@ void tst_PersonList::refusedAddChangesNothing()
 {
     auto list = listOf({"Иван"}, 0);
     QString checked;
-    list->setAddCheck([&](const TFIO &person) {
+    list->setAddCheck([&](const PersonRecord &person) {
         checked = person.FullName();
         if (person.FullName().startsWith(u'А'))
             throw Exception(QStringLiteral("файл настроек стал бы слишком велик"));
     });
     QSignalSpy inserts(list.get(), &QAbstractItemModel::rowsInserted);
-    QVERIFY_THROWS_EXCEPTION(Exception, list->add(TFIO(1.0, Long)));
-    QCOMPARE(checked, Long.left(TFIO::MaxNameLength));
+    QVERIFY_THROWS_EXCEPTION(Exception, list->add(PersonRecord(1.0, Long)));
+    QCOMPARE(checked, Long.left(PersonRecord::MaxNameLength));
     QCOMPARE(inserts.count(), 0);
     QCOMPARE(texts(*list), QStringList{"Иван"});
-    list->add(TFIO(2.0, "Ольга"));
+    list->add(PersonRecord(2.0, "Ольга"));
     QCOMPARE(texts(*list), (QStringList{"Иван", "Ольга"}));
 }
 
@@ -120,7 +120,7 @@ void tst_PersonList::changeShowsTheNameAsTyped()
     auto list = listOf({"Иван", "Ольга", "Пётр"}, 2);
     QSignalSpy changes(list.get(), &QAbstractItemModel::dataChanged);
     list->change(1, 30000.0, Long);
-    QCOMPARE(list->person(1).FullName(), Long.left(TFIO::MaxNameLength));
+    QCOMPARE(list->person(1).FullName(), Long.left(PersonRecord::MaxNameLength));
     QCOMPARE(list->person(1).BirthDate, 30000.0);
     QCOMPARE(list->text(1), Long);
     QCOMPARE(changes.count(), 1);

@@ -16,7 +16,7 @@
 #include "rounding.h"
 #include "sheetcomposer.h"
 #include "sheetview.h"
-#include "tform3.h"
+#include "previewwindow.h"
 #include "uifont.h"
 
 #include <QComboBox>
@@ -41,15 +41,15 @@ struct Preview
 {
     FakeSheetHost host;
     FakePrinter printer;
-    std::unique_ptr<TForm3> form;
+    std::unique_ptr<PreviewWindow> form;
 
     Preview(int year, int monthIndex)
     {
         Printer::setInstance(&printer);
         Clock::setToday(QDate(year, monthIndex + 1, 10));
-        form = std::make_unique<TForm3>(host);
-        form->Timer1->stop();
-        form->CB_Manz->setCurrentIndex(monthIndex);
+        form = std::make_unique<PreviewWindow>(host);
+        form->shapeTimer->stop();
+        form->monthBox->setCurrentIndex(monthIndex);
     }
     ~Preview()
     {
@@ -60,7 +60,7 @@ struct Preview
     void choose(int year, int monthIndex)
     {
         Clock::setToday(QDate(year, 1, 1));
-        form->CB_Manz->setCurrentIndex(monthIndex);
+        form->monthBox->setCurrentIndex(monthIndex);
     }
     // The anchors in reading order: the k-th is the cell of day k + 1.
     QList<QLabel *> anchors() const
@@ -236,7 +236,7 @@ void tst_MonthSheet::grid()
     QFETCH(int, lastRow);
 
     Preview p(year, monthIndex);
-    p.form->SpeedButton1Click();
+    p.form->drawGrid();
     const QSize a = p.form->anchorSize();
     const QList<QLabel *> anchors = p.anchors();
     QCOMPARE(anchors.size(), dayCount);
@@ -266,8 +266,8 @@ void tst_MonthSheet::grid()
 
     // The progress text ends at three per day, the sheet is on show.
     QCOMPARE(p.form->ProgressPercent, 3 * dayCount);
-    QCOMPARE(p.form->Label1->text(), QStringLiteral("%1 %").arg(3 * dayCount));
-    QVERIFY(p.form->PaintBox1->isVisibleTo(p.form.get()));
+    QCOMPARE(p.form->progressLabel->text(), QStringLiteral("%1 %").arg(3 * dayCount));
+    QVERIFY(p.form->sheetView->isVisibleTo(p.form.get()));
 }
 
 // The grid step asks the main window once for what the sheet is composed
@@ -277,11 +277,11 @@ void tst_MonthSheet::asksMainWindowOnce()
 {
     Preview p(2023, 1);
     p.host.date = DateTime::fromDate(QDate(2023, 5, 5)) + 0.25;
-    p.form->SpeedButton1Click();
+    p.form->drawGrid();
     QCOMPARE(p.host.log, QStringList{"sheetRequest"});
     QCOMPARE(p.host.date, DateTime::fromDate(QDate(2023, 5, 5)) + 0.25);
 
-    p.form->SpeedButton2Click();
+    p.form->buildPreview();
     QCOMPARE(p.host.log, (QStringList{"sheetRequest", "sheetRequest", "aftermath"}));
     QCOMPARE(DateTime::toDate(p.host.date), QDate(2023, 2, 16));
     QCOMPARE(DateTime::timeOfDay(p.host.date), 0.25);
@@ -291,7 +291,7 @@ void tst_MonthSheet::asksMainWindowOnce()
 void tst_MonthSheet::dayNumbersRedOnWeekends()
 {
     Preview p(2023, 9);
-    p.form->SpeedButton1Click();
+    p.form->drawGrid();
     const QImage &sheet = p.form->sheet();
     const QList<QLabel *> anchors = p.anchors();
     for (int k = 0; k < anchors.size(); ++k) {
@@ -313,7 +313,7 @@ void tst_MonthSheet::dayNumbersRedOnWeekends()
 void tst_MonthSheet::facesAtTheirOffsets()
 {
     Preview p(2024, 8);
-    p.form->SpeedButton1Click();
+    p.form->drawGrid();
     const QImage &sheet = p.form->sheet();
     const QList<QLabel *> anchors = p.anchors();
     QCOMPARE(anchors.size(), 30);
@@ -353,7 +353,7 @@ void tst_MonthSheet::facesAtTheirOffsets()
 void tst_MonthSheet::weekdayHeader()
 {
     Preview p(2024, 0);
-    p.form->SpeedButton1Click();
+    p.form->drawGrid();
     const QImage &sheet = p.form->sheet();
     const QStringList names{"Пн", "Вт", "Ср", "Чт", "Пт", "Сб", "Вс"};
     for (int k = 0; k < 7; ++k) {
@@ -367,7 +367,7 @@ void tst_MonthSheet::weekdayHeader()
     // A month without a Monday in it does not exist, but one whose first
     // Monday is late still gets the header.
     Preview late(2023, 9);
-    late.form->SpeedButton1Click();
+    late.form->drawGrid();
     const QString diff = textDiff(late.form->sheet(), QPoint(86 + 63 * 6, 210), "Вс", 14, MonthSheet::Red, Qt::white);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
 }
@@ -416,7 +416,7 @@ void tst_MonthSheet::chartOnTheSheet()
     COMPARE_PICTURE(sheet, expected);
 
     // The preview's build puts the same there.
-    p.form->SpeedButton2Click();
+    p.form->buildPreview();
     for (const QRect &box : {QRect(QPoint(15, 50), QPoint(542, 177)), QRect(QPoint(15, 179), QPoint(542, 194))}) {
         const QString diff = firstDifference(p.form->sheet(), expected, box);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
@@ -426,7 +426,7 @@ void tst_MonthSheet::chartOnTheSheet()
 void tst_MonthSheet::headingMonthLineAndLegend()
 {
     Preview p(2023, 1);
-    p.form->SpeedButton2Click();
+    p.form->buildPreview();
     const QImage &sheet = p.form->sheet();
 
     Canvas measure(p.form->sheet());
@@ -491,7 +491,7 @@ void tst_MonthSheet::headingMonthLineAndLegend()
 void tst_MonthSheet::legendCoversTheSixthRowsFaces()
 {
     Preview p(2026, 2);
-    p.form->SpeedButton2Click();
+    p.form->buildPreview();
     const QImage &sheet = p.form->sheet();
     const QList<QLabel *> anchors = p.anchors();
     QCOMPARE(anchors.size(), 31);
@@ -540,7 +540,7 @@ void tst_MonthSheet::buildLeavesMainWindowAndCanvas()
 {
     Preview p(2023, 1);
     p.host.daysShown = 9;
-    p.form->SpeedButton2Click();
+    p.form->buildPreview();
 
     const Canvas &canvas = p.form->sheetCanvas();
     QCOMPARE(canvas.fontSize(), 6);
@@ -555,9 +555,9 @@ void tst_MonthSheet::buildLeavesMainWindowAndCanvas()
     QCOMPARE(p.host.levels, SheetComposer::rated({}, march1, p.host.birth, p.host.periods));
 
     QCOMPARE(p.form->ProgressPercent, 0);
-    QVERIFY(p.form->Label1->isHidden());
-    QCOMPARE(p.form->Label1->text(), QStringLiteral("84 %"));
-    QVERIFY(!p.form->PaintBox1->isHidden());
+    QVERIFY(p.form->progressLabel->isHidden());
+    QCOMPARE(p.form->progressLabel->text(), QStringLiteral("84 %"));
+    QVERIFY(!p.form->sheetView->isHidden());
 }
 
 // A second build for another month: unique anchors, and a sheet no different
@@ -565,9 +565,9 @@ void tst_MonthSheet::buildLeavesMainWindowAndCanvas()
 void tst_MonthSheet::secondBuildLeavesNoTrace()
 {
     Preview twice(2023, 6);
-    twice.form->SpeedButton2Click();
+    twice.form->buildPreview();
     twice.choose(2023, 1);
-    twice.form->SpeedButton2Click();
+    twice.form->buildPreview();
     const QList<QLabel *> anchors = twice.anchors();
     QCOMPARE(anchors.size(), 28);
     QSet<QString> names;
@@ -577,7 +577,7 @@ void tst_MonthSheet::secondBuildLeavesNoTrace()
     QVERIFY(!names.contains("N61"));
 
     Preview once(2023, 1);
-    once.form->SpeedButton2Click();
+    once.form->buildPreview();
     const QImage &a = twice.form->sheet();
     const QImage &b = once.form->sheet();
     for (int y = 0; y < a.height(); ++y)
@@ -596,10 +596,10 @@ void tst_MonthSheet::secondBuildDuringBuildIsIgnored()
     QTimer::singleShot(0, p.form.get(), [&] {
         nestedRan = true;
         QVERIFY(p.form->buildRunning());
-        p.form->SpeedButton2Click();
-        p.form->SpeedButton1Click();
+        p.form->buildPreview();
+        p.form->drawGrid();
     });
-    p.form->SpeedButton2Click();
+    p.form->buildPreview();
     QVERIFY(nestedRan);
     QCOMPARE(p.host.count("sheetRequest"), 1);
     QCOMPARE(p.host.count("aftermath"), 1);
@@ -619,12 +619,12 @@ void tst_MonthSheet::failedBuildCanBeRepeated()
     };
     QStringList shown;
     ErrorBox::setRecorder([&](const QString &m) { shown << m; });
-    QVERIFY(!ErrorBox::guard([&] { p.form->SpeedButton2Click(); }));
+    QVERIFY(!ErrorBox::guard([&] { p.form->buildPreview(); }));
     QCOMPARE(shown, QStringList{"List index out of bounds (7)"});
     QVERIFY(!p.form->buildRunning());
     QCOMPARE(p.host.count("aftermath"), 0);
 
-    p.form->SpeedButton2Click();
+    p.form->buildPreview();
     QCOMPARE(p.anchors().size(), 28);
     QCOMPARE(p.host.count("aftermath"), 1);
 }

@@ -12,7 +12,7 @@
 #include "printer.h"
 #include "printingmodule.h"
 #include "systemprinter.h"
-#include "tform3.h"
+#include "previewwindow.h"
 #include "inkbounds.h"
 
 #include <QComboBox>
@@ -73,13 +73,13 @@ int pdfPages(const QString &file)
 struct Built
 {
     FakeSheetHost host;
-    std::unique_ptr<TForm3> form;
+    std::unique_ptr<PreviewWindow> form;
     Built()
     {
         Clock::setToday(QDate(2024, 2, 10));
-        form = std::make_unique<TForm3>(host);
-        form->Timer1->stop();
-        form->SpeedButton2Click();
+        form = std::make_unique<PreviewWindow>(host);
+        form->shapeTimer->stop();
+        form->buildPreview();
     }
     ~Built()
     {
@@ -94,7 +94,7 @@ void printThroughQt(SystemPrinter &printer, const QString &pdf)
     printer.setPdfOutput(pdf);
     Printer::setInstance(&printer);
     Built built;
-    built.form->SpeedButton3Click();
+    built.form->printSheet();
 }
 
 } // namespace
@@ -295,15 +295,15 @@ void tst_Printer::printsThroughCupsPdfQueue()
     PrintingModule::setDirectory(QStringLiteral(PRINTING_MODULE_DIR));
     Printer::setInstance(nullptr);
     Built built;
-    TForm3 &form = *built.form;
+    PreviewWindow &form = *built.form;
     // The window built before the printer list is read in a fresh one; this
     // one was made after the queue existed.
-    const int index = form.ComboBox2->findText(name);
+    const int index = form.printerBox->findText(name);
     QVERIFY2(index >= 0, qPrintable(name));
-    form.ComboBox2->setCurrentIndex(index);
-    emit form.ComboBox2->activated(index);
+    form.printerBox->setCurrentIndex(index);
+    emit form.printerBox->activated(index);
     QCOMPARE(Printer::instance().printerIndex(), index);
-    form.SpeedButton3Click();
+    form.printSheet();
     QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join("; ")));
 
     QString found;

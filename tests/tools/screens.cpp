@@ -6,10 +6,10 @@
 // the program does but never writes them.
 #include "faces.h"
 #include "rounding.h"
-#include "tf_add.h"
-#include "tform1.h"
-#include "tform2.h"
-#include "tform3.h"
+#include "personseditor.h"
+#include "mainwindow.h"
+#include "aboutbox.h"
+#include "previewwindow.h"
 #include "uifont.h"
 
 #include <QApplication>
@@ -47,19 +47,19 @@ int main(int argc, char **argv)
     QDir().mkpath(folder);
     bool ok = true;
 
-    TForm1 form;
+    MainWindow form;
     form.show();
     QCoreApplication::processEvents();
     ok &= save(form.grab().toImage(), QDir(folder).filePath(QStringLiteral("main-window.png")));
 
     {
-        TF_add editor(form.persons(), &form);
+        PersonsEditor editor(form.persons(), &form);
         editor.show();
         QCoreApplication::processEvents();
         ok &= save(editor.grab().toImage(), QDir(folder).filePath(QStringLiteral("persons-editor.png")));
     }
     {
-        TForm2 about(&form);
+        AboutBox about(&form);
         about.show();
         QCoreApplication::processEvents();
         ok &= save(about.shapedGrab(), QDir(folder).filePath(QStringLiteral("about-box.png")));
@@ -67,10 +67,10 @@ int main(int argc, char **argv)
     {
         // The preview composes the current month's sheet as it opens; build it
         // here directly instead of waiting for the opening animation.
-        TForm3 preview(form, &form);
-        preview.Timer1->stop();
+        PreviewWindow preview(form, &form);
+        preview.shapeTimer->stop();
         preview.show();
-        preview.SpeedButton2Click();
+        preview.buildPreview();
         QCoreApplication::processEvents();
         ok &= save(preview.sheet(), QDir(folder).filePath(QStringLiteral("month-sheet.png")));
         ok &= save(preview.grab().toImage(), QDir(folder).filePath(QStringLiteral("preview-window.png")));
