@@ -96,8 +96,8 @@ void MainWindow::connectHandlers()
     auto guarded = [](auto handler) { return [handler] { ErrorBox::guard(handler); }; };
 
     connect(todayButton, &QPushButton::clicked, this, guarded([this] { showToday(); }));
-    connect(nextDayButton, &QToolButton::clicked, this, guarded([this] { SB1Click(nextDayButton); }));
-    connect(previousDayButton, &QToolButton::clicked, this, guarded([this] { SB1Click(previousDayButton); }));
+    connect(nextDayButton, &QToolButton::clicked, this, guarded([this] { showNextDay(); }));
+    connect(previousDayButton, &QToolButton::clicked, this, guarded([this] { showPreviousDay(); }));
     for (DateEdit *date : {birthDateEdit, currentDateEdit})
         connect(date, &DateEdit::userChanged, this, guarded([this] { birthDateChanged(); }));
     // The box shows the list; a pick selects in the list, which the box follows.
@@ -170,13 +170,19 @@ void MainWindow::showToday()
     rateInOrder(TodayOrder);
 }
 
-void MainWindow::SB1Click(QObject *sender)
+void MainWindow::showNextDay()
 {
-    const double value = currentDateEdit->value();
-    if (sender && sender->objectName() == QLatin1String("SB1"))
-        currentDateEdit->setValue(value + 1);
-    else
-        currentDateEdit->setValue(value - 1);
+    moveCurrentDate(+1);
+}
+
+void MainWindow::showPreviousDay()
+{
+    moveCurrentDate(-1);
+}
+
+void MainWindow::moveCurrentDate(int days)
+{
+    currentDateEdit->setValue(currentDateEdit->value() + days);
     paintChart();
     rateInOrder(DateChangeOrder);
 }
@@ -313,7 +319,7 @@ void MainWindow::paintChart()
     daysLivedValue->adjustSize();
     // "Прошло", the number and "Дней" are three labels on the screen; read
     // aloud, one phrase with the noun in its right form ("Прошло 9152 дня").
-    Label2->setAccessibleName(MainWindow::tr("Прошло %n дней", nullptr, out.daysLived));
+    daysLivedValue->setAccessibleName(MainWindow::tr("Прошло %n дней", nullptr, out.daysLived));
     for (const Cycle cycle : Cycles::All)
         view(cycle).phase->setText(QString::number(out.phases[int(cycle)]));
     PhysPhase = out.shifts[int(Cycle::Physical)];

@@ -1,6 +1,51 @@
 // SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Design names and the names used here. Each control keeps its design
+// name as its objectName(); handlers are named after what they do.
+//
+//   TForm1                 MainWindow                         Surface                chartSurface
+//   CB_Fio                 personBox                          PB1                    chartHeader
+//   DateTimePicker1        birthDateEdit                      Image11                chartView
+//   DateTimePicker2        currentDateEdit                    PB2                    weekdayStrip
+//   SpinEdit1              scaleSpin                          PopupMenu1             chartMenu
+//   SpinEdit2              daysShownSpin                      N1                     aboutItem
+//   SpeedButton2           personsButton                      N2                     systemInfoItem
+//   SB1                    nextDayButton                      N3                     personsItem
+//   SB2                    previousDayButton                  N4                     showBirthDateItem
+//   Button1                todayButton                        N5                     previewItem
+//   qexEllipseButton1      printButton                        N6                     standardAlgorithmItem
+//   qexEllipseButton2      aboutButton                        N7                     preciseAlgorithmItem
+//   Label1                 daysLivedCaption                   N8                     criticalDaysItem
+//   Label2                 daysLivedValue                     N9                     calendarExportItem
+//   Label3                 physicalPhaseLabel                 Menu_about             aboutAction
+//   Label4                 birthDateCaption                   Menu_print             previewAction
+//   Label5                 currentDateCaption                 Add_Name               personsAction
+//   Label6                 emotionalPhaseLabel                Timer1                 iconTimer
+//   Label7                 intellectualPhaseLabel             FormCreate             initialise
+//   Label8                 scaleCaption                       Button1Click           showToday
+//   Label9                 daysShownCaption                   DateTimePicker1Change  birthDateChanged
+//   Label10                physicalCaption                    CB_FioChange           personChanged
+//   Label11                emotionalCaption                   SpinEdit1Change        scaleChanged
+//   Label12                intellectualCaption                N4Click                toggleBirthDate
+//   Label13                daysLivedUnit                      N6Click                chooseStandardAlgorithm
+//   Label14                potentialCaption                   N7Click                choosePreciseAlgorithm
+//   Label15                nameCaption                        N8Click                toggleCriticalDays
+//   Image1                 laughingFace                       N9Click                exportCalendar
+//   Image2                 smilingFace                        N2Click                showSystemInfo
+//   Image3                 neutralFace                        Menu_aboutExecute      showAboutBox
+//   Image4                 sadFace                            Menu_printExecute      showPreview
+//   Image5                 angryFace                          Add_NameExecute        editPersons
+//   Image6                 physicalRating                     Timer1Timer            animateIcon
+//   Image7                 emotionalRating                    FormClose              saveAtClose
+//   Image8                 intellectualRating                 WMGetMinMaxInfo        minimumOuterSize
+//   Bevel1                 ratingsBevel                       Image11Paint           paintChart
+//   Bevel2                 physicalFrame                      ShowPotential          showRating
+//   Bevel3                 emotionalFrame                     LoadSettings           loadSettings
+//   Bevel4                 intellectualFrame                  SaveSettings           saveSettings
+//   Bevel5                 daysLivedDivider                   SetAppIcon             setAppIcon
+//   Panel1                 controlPanel                       SB1Click               showNextDay(), showPreviousDay()
+
 #pragma once
 #include "cycles.h"
 #include "formsettings.h"
@@ -101,7 +146,8 @@ public:
     // Handlers; they may throw, and the controls run them through the error box.
     void initialise();
     void showToday();
-    void SB1Click(QObject *sender);   // ">" (nextDayButton) or "<"
+    void showNextDay();       // ">"
+    void showPreviousDay();   // "<"
     void birthDateChanged();
     void personChanged();
     void scaleChanged();
@@ -166,6 +212,7 @@ private:
     void popupMenuFromKeyboard();
     void connectHandlers();
     void checkAlgorithmItem(QAction *item);
+    void moveCurrentDate(int days);
     void rateInOrder(const Cycle (&order)[3]);
     void showFace(ImageBox *image, int level);
     void chooseAlgorithm(const Cycles::Periods &periods, QAction *item);

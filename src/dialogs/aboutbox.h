@@ -1,6 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Design names and the names used here. Each control keeps its design
+// name as its objectName(); handlers are named after what they do.
+//
+//   TForm2             AboutBox        Timer1             iconTimer
+//   Image1             iconImage       FormCreate         initialise
+//   Label1             creditsLabel    Label2Click        openMailLink
+//   Label2             mailLine        SpeedButton1Click  closeBox
+//   Label4             messengerLine   Timer1Timer        showIconAgain
+//   SpeedButton1       closeButton
+
 #pragma once
 #include <QDialog>
 #include <QImage>

@@ -1,6 +1,23 @@
 // SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Design names and the names used here. Each control keeps its design
+// name as its objectName(); handlers are named after what they do.
+//
+//   TF_add             PersonsEditor      SpeedButton1       cancelButton
+//   LB_FIO             listBox            FormCreate         rebuildList
+//   Panel1             buttonBar          SB_AddClick        startAdding
+//   SB_Add             addButton          SB_izmClick        startChanging
+//   SB_Delete          deleteButton       LB_FIOClick        loadSelected
+//   SB_izm             changeButton       SB_OkClick         confirmEdit
+//   SpeedButton2       exitButton         SpeedButton1Click  cancelEdit
+//   Panel2             editPanel          SB_DeleteClick     deleteSelected
+//   Label2             birthDateCaption   SpeedButton2Click  exitEditor
+//   DateTimePicker1    birthDateEdit      FormDestroy        dropCopies
+//   Label1             nameCaption        ShowEditPanel      showEditPanel
+//   F_Add              nameEdit           EditMode           editMode
+//   SB_Ok              okButton
+
 #pragma once
 #include <QDialog>
 #include <memory>

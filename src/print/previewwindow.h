@@ -1,6 +1,25 @@
 // SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Design names and the names used here. Each control keeps its design
+// name as its objectName(); handlers are named after what they do.
+//
+//   TForm3             PreviewWindow       ScrollBox1         scrollBox
+//   tpanel_tavo1       bottomPanel         PaintBox1          sheetView
+//   tpanel_tavo2       monthPanel          Image1             scaledCopy
+//   qexEllipseButton1  previewButton       Label1             progressLabel
+//   qexEllipseButton2  printButton         Timer1             shapeTimer
+//   L_Y                yearCaption         FormCreate         initialise
+//   SE_Year            yearSpin            Timer1Timer        growShape
+//   L_M                monthCaption        FormResize         layoutAfterResize
+//   CB_Manz            monthBox            SpeedButton1Click  drawGrid
+//   ComboBox1          viewBox             SpeedButton2Click  buildPreview
+//   ComboBox2          printerBox          SpeedButton3Click  printSheet
+//   Button1            printerButton       SpeedButton4Click  makeScaledCopy
+//   SpeedButton1       gridStepButton      ComboBox1Change    viewChanged
+//   SpeedButton2       buildButton         Button1Click       choosePrinter
+//   SpeedButton3       printSheetButton
+
 #pragma once
 #include "canvas.h"
 #include "monthsheet.h"

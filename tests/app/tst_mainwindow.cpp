@@ -432,7 +432,7 @@ void tst_MainWindow::dayButtonsStopAtTheDateControlsRange()
     form.setCurrentDate(DateTime::withDate(form.currentDate(), edge));
     form.paintChart();
     const QString days = form.daysLivedValue->text();
-    form.SB1Click(button == QLatin1String("SB1") ? form.nextDayButton : form.previousDayButton);
+    button == QLatin1String("SB1") ? form.showNextDay() : form.showPreviousDay();
     QCOMPARE(currentDay(form), edge);
     QCOMPARE(form.currentDateEdit->text(), edge.toString(QStringLiteral("dd.MM.yyyy")));
     QCOMPARE(form.daysLivedValue->text(), days);
@@ -721,7 +721,7 @@ void tst_MainWindow::emptyListReportsTheIndexError()
     // Handlers that do not use the list work as usual.
     m_errors.clear();
     form.showToday();
-    form.SB1Click(form.nextDayButton);
+    form.showNextDay();
     QVERIFY(m_errors.isEmpty());
 
     form.close();

@@ -244,7 +244,7 @@ void tst_TForm1Accessibility::chartFollowsEveryRedraw()
     QAccessibleInterface *chart = accessible(form.chartSurface);
     QCOMPARE(chart->childCount(), 0);   // one picture, not three strips
 
-    form.SB1Click(form.nextDayButton);
+    form.showNextDay();
     QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("График биоритмов на 07.07.2001"));
     QCOMPARE(chart->text(QAccessible::Description),
              QStringLiteral("Дней показа: 7; фазы: физический 22, эмоциональный 25, интелектуальный 12"));
