@@ -77,7 +77,7 @@ check_tree()
     [[ "$(entry_value "$desktop" 'Name\[ru\]')" == 'Биоритмы' ]] || fail "$what: the entry's Russian name is not Биоритмы"
     for key in Name GenericName Comment Keywords; do
         want=$(entry_value "$desktop" "$key")
-        grep -q '[А-Яа-яЁё]' <<<"$want" && fail "$what: the entry's default $key is not English: $want"
+        grep -qP '\p{Cyrillic}' <<<"$want" && fail "$what: the entry's default $key is not English: $want"
     done
     [[ "$(entry_value "$desktop" Exec)" == biorhythms ]] || fail "$what: the entry does not start biorhythms"
     [[ "$(entry_value "$desktop" Icon)" == "$app_id" ]] || fail "$what: the entry's icon is not $app_id"
@@ -150,7 +150,7 @@ check_tree()
     for path in '/component/name[not(@xml:lang)]' '/component/summary[not(@xml:lang)]' \
                 '/component/developer_name[not(@xml:lang)]' '/component/description/p[not(@xml:lang)]'; do
         got=$(xmllint --xpath "$path/text()" "$metainfo")
-        grep -q '[А-Яа-яЁё]' <<<"$got" && fail "$what: metadata $path is not English: $got"
+        grep -qP '\p{Cyrillic}' <<<"$got" && fail "$what: metadata $path is not English: $got"
     done
 
     # The English page is the default, the Russian one man's translation.

@@ -3,24 +3,23 @@
 // The interface in English: every text the main window, the persons editor,
 // the preview and the about box show, hint or tell a screen reader is
 // English, the person names apart; dates and month names follow.
+#include "aboutbox.h"
 #include "accessibletree.h"
 #include "datetime.h"
+#include "ellipsebutton.h"
 #include "fakeprinter.h"
 #include "interfacelanguage.h"
-#include "monthsheet.h"
-#include "testfiles.h"
-#include "personseditor.h"
 #include "mainwindow.h"
-#include "aboutbox.h"
+#include "monthsheet.h"
+#include "personseditor.h"
 #include "previewwindow.h"
-#include "ellipsebutton.h"
+#include "testfiles.h"
 #include "windowworld.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>

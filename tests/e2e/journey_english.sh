@@ -19,14 +19,14 @@ command -v dbus-send >/dev/null || skip "dbus-send is not installed"
 [[ -x "$BUS_LAUNCHER" ]] || skip "at-spi-bus-launcher is not installed (package at-spi2-core)"
 "$PY" -c 'import pyatspi' 2>/dev/null || skip "pyatspi is not installed (package python3-pyatspi)"
 E2E_LOCALE="LANG=en_US.UTF-8"
-CYRILLIC='[А-Яа-яЁё]'
+CYRILLIC='\p{Cyrillic}'
 NAMES=("Иван Петров" "Ольга")
 
 # The command line first: no display needed.
 help=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u DISPLAY LANG=en_US.UTF-8 "$APP" --help 2>&1) ||
     fail "--help failed"
 grep -q '^Usage: biorhythms' <<<"$help" || fail "--help is not English"
-grep -q "$CYRILLIC" <<<"$help" && fail "--help has Cyrillic: $(grep "$CYRILLIC" <<<"$help" | head -3)"
+grep -qP "$CYRILLIC" <<<"$help" && fail "--help has Cyrillic: $(grep -P "$CYRILLIC" <<<"$help" | head -3)"
 log "ok: --help is English"
 
 # The persons of a Russian user's list, which stay as they are.
@@ -54,8 +54,8 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     variant:boolean:true >/dev/null || fail "cannot turn the screen reader switch on"
 
 start_app "$APP"
-wait_window MAIN find_window_matching "Biorhythms"
-expect_eq "main window title" "$(window_title "$MAIN" | sed 's/^ *//')" "Biorhythms"
+wait_window MAIN find_window_matching "Biorhythms*"
+expect_eq "main window title" "$(window_title "$MAIN" | sed 's/^ *//')" "Biorhythms  Иван Петров (6/15/1976)"
 wait_picture today "$MAIN" today chart_painted
 
 # Everything a screen reader can reach now, the person names taken out, in
@@ -70,7 +70,7 @@ check_tree()
     for person in "${NAMES[@]}"; do
         tree=${tree//"$person"/}
     done
-    russian=$(grep "$CYRILLIC" <<<"$tree" || true)
+    russian=$(grep -P "$CYRILLIC" <<<"$tree" || true)
     [[ -z "$russian" ]] || fail_later "$name: Russian in the accessibility tree:"$'\n'"$russian"
     [[ -n "$tree" ]] || fail "$name: the accessibility tree is empty"
     log "ok: $name: the accessibility tree is English"
@@ -81,7 +81,7 @@ grep -q $'\tBiorhythm chart for 12/16/2026\t' <<<"$TREE" || fail_later "the char
 
 # The persons editor: Ctrl+N, Esc closes it.
 keys "$MAIN" ctrl+n
-wait_window EDITOR find_window_matching "Persons"
+wait_window EDITOR find_window_matching "*Persons"
 expect_eq "editor title" "$(window_title "$EDITOR" | sed 's/^ *//')" "Persons"
 check_tree editor
 keys "$EDITOR" Escape
@@ -109,5 +109,5 @@ wait_window_gone "$ABOUT"
 wm_close "$MAIN"
 wait_app_exit
 expect_eq "exit status" "$APP_STATUS" 0
-expect_ini "person kept" Fio FIO1 "Иван Петров"
+expect_ini Fio FIO1 "Иван Петров"
 passed
