@@ -254,7 +254,7 @@ extra=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -Ev "^\\./($dirs|$files)?\$
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for pkg in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins qt6-translations-l10n fonts-liberation2; do
+for pkg in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins qt6-wayland qt6-translations-l10n fonts-liberation2; do
     grep -Eq "(^|, )$pkg( |,|$)" <<<"$depends" || fail "the package does not depend on $pkg"
 done
 [[ "$(dpkg-deb -f "$deb" Package)" == biorhythms ]] || fail "package name"

@@ -2,7 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include <QColor>
 #include <QImage>
+#include <QList>
+#include <QPainterPath>
+#include <utility>
 
 // The pictures the program ships: the five faces that rate a cycle and the
 // application's start icon, each 32 x 32 with its four corners transparent.
@@ -18,5 +22,12 @@ QImage face(int level);
 // one. At 1 (or less) exactly face(level).
 QImage face(int level, qreal ratio);
 QImage startIcon();
+
+// A face as shapes in its 32 x 32 picture's units, filled in order: the
+// round face, the layers its pictures are drawn from, its outline; each
+// within the round face. For paper and any other resolution, where the
+// face is drawn as paths. Empty for a level outside 1 .. 5.
+using Shapes = QList<std::pair<QPainterPath, QColor>>;
+const Shapes &shapes(int level);
 
 } // namespace Faces

@@ -13,7 +13,8 @@ others, the four corners, are transparent.
 
     make_faces.py [OUTDIR]             writes face1.xpm ... face5.xpm, appicon.xpm,
                                        each face at the FACE_SIZES (face1_48.xpm ...),
-                                       and icons/: the application icon at each of
+                                       facepaths.inc: the faces as paths, and
+                                       icons/: the application icon at each of
                                        the ICON_SIZES and as biorhythms.svg
     make_faces.py --sheet FILE.png     also writes a contact sheet, each icon x8,
                                        plus every face at 30 x 30 as it is shown
@@ -51,10 +52,35 @@ def inside_face(px, py):
     return (px + 0.5 - CENTRE) ** 2 + (py + 0.5 - CENTRE) ** 2 <= RADIUS ** 2
 
 
-# --- shapes: each returns a predicate on continuous (x, y) -------------------
+# --- shapes: each is a test of the continuous position (x, y), and the same
+# region as a path program for drawing it at any resolution ----------------------
+#
+# A path program is a list of tokens read as a stack machine (numbers are
+# pushed; each letter takes what it needs and pushes one path):
+#   cx cy rx ry angle E      an ellipse turned by angle (radians)
+#   x1 y1 x2 y2 half B       a stroke of half-width half with round ends
+#   x1 y1 ... xn yn n P      a polygon
+#   a b &   a b |   a b -    intersection, union, difference
+#   a d G                    a widened by d in every direction
+
+
+class Shape:
+    """A region: test(x, y) for the pixel pictures, path for paths."""
+
+    def __init__(self, test, path):
+        self.test = test
+        self.path = path
+
+    def __call__(self, x, y):
+        return self.test(x, y)
+
+
+# Beyond the picture on every side: half-planes are drawn as polygons this far.
+FAR_LOW, FAR_HIGH = -1.0, 33.0
+
 
 def disc(cx, cy, r):
-    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+    return Shape(lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r, [cx, cy, r, r, 0.0, "E"])
 
 
 def ellipse(cx, cy, rx, ry, angle=0.0):
@@ -65,11 +91,12 @@ def ellipse(cx, cy, rx, ry, angle=0.0):
         u = dx * ca + dy * sa
         v = -dx * sa + dy * ca
         return (u / rx) ** 2 + (v / ry) ** 2 <= 1.0
-    return f
+    return Shape(f, [cx, cy, rx, ry, angle, "E"])
 
 
 def ring(cx, cy, r_in, r_out):
-    return lambda x, y: r_in * r_in <= (x - cx) ** 2 + (y - cy) ** 2 <= r_out * r_out
+    return Shape(lambda x, y: r_in * r_in <= (x - cx) ** 2 + (y - cy) ** 2 <= r_out * r_out,
+                 [cx, cy, r_out, r_out, 0.0, "E", cx, cy, r_in, r_in, 0.0, "E", "-"])
 
 
 def band(x1, y1, x2, y2, half):
@@ -80,39 +107,72 @@ def band(x1, y1, x2, y2, half):
         t = 0.0 if L2 == 0 else max(0.0, min(1.0, ((x - x1) * vx + (y - y1) * vy) / L2))
         qx, qy = x1 + t * vx, y1 + t * vy
         return (x - qx) ** 2 + (y - qy) ** 2 <= half * half
-    return f
+    return Shape(f, [x1, y1, x2, y2, half, "B"])
+
+
+def polygon_path(points):
+    return [v for p in points for v in p] + [len(points), "P"]
+
+
+def union_path(shapes):
+    path = list(shapes[0].path)
+    for s in shapes[1:]:
+        path += s.path + ["|"]
+    return path
 
 
 def polyline(points, half):
     parts = [band(*points[i], *points[i + 1], half) for i in range(len(points) - 1)]
-    return lambda x, y: any(p(x, y) for p in parts)
+    return Shape(lambda x, y: any(p(x, y) for p in parts), union_path(parts))
 
 
 def both(a, b):
-    return lambda x, y: a(x, y) and b(x, y)
+    return Shape(lambda x, y: a(x, y) and b(x, y), a.path + b.path + ["&"])
 
 
 def either(*shapes):
-    return lambda x, y: any(s(x, y) for s in shapes)
+    return Shape(lambda x, y: any(s(x, y) for s in shapes), union_path(shapes))
 
 
 def minus(a, b):
-    return lambda x, y: a(x, y) and not b(x, y)
+    return Shape(lambda x, y: a(x, y) and not b(x, y), a.path + b.path + ["-"])
+
+
+def straight(fn):
+    """The line y = fn(x) at the far sides; fn must be a straight line."""
+    low, high = fn(FAR_LOW), fn(FAR_HIGH)
+    assert abs(fn(16.0) - (low + high) / 2) < 1e-9, "a half-plane's edge must be straight"
+    return (FAR_LOW, low), (FAR_HIGH, high)
 
 
 def below(fn):
-    """The area under the curve y = fn(x) (larger y)."""
-    return lambda x, y: y >= fn(x)
+    """The area under the straight line y = fn(x) (larger y)."""
+    a, b = straight(fn)
+    return Shape(lambda x, y: y >= fn(x), polygon_path([a, b, (FAR_HIGH, FAR_HIGH), (FAR_LOW, FAR_HIGH)]))
 
 
 def above(fn):
-    return lambda x, y: y <= fn(x)
+    a, b = straight(fn)
+    return Shape(lambda x, y: y <= fn(x), polygon_path([a, b, (FAR_HIGH, FAR_LOW), (FAR_LOW, FAR_LOW)]))
+
+
+def box(x1, y1, x2, y2):
+    """Columns x1 <= x < x2, rows y1 <= y < y2."""
+    return Shape(lambda x, y: x1 <= x < x2 and y1 <= y < y2,
+                 polygon_path([(x1, y1), (x2, y1), (x2, y2), (x1, y2)]))
+
+
+def between(low, high, x1, x2):
+    """x1 <= x <= x2 between the straight lines y = low(x) and y = high(x)."""
+    return Shape(lambda x, y: x1 <= x <= x2 and low(x) <= y <= high(x),
+                 polygon_path([(x1, low(x1)), (x2, low(x2)), (x2, high(x2)), (x1, high(x1))]))
 
 
 def grow(shape, d):
     """The shape widened by d in every direction (sampled on a small ring)."""
     offsets = [(d * math.cos(k * math.pi / 8), d * math.sin(k * math.pi / 8)) for k in range(16)]
-    return lambda x, y: shape(x, y) or any(shape(x + ox, y + oy) for ox, oy in offsets)
+    return Shape(lambda x, y: shape(x, y) or any(shape(x + ox, y + oy) for ox, oy in offsets),
+                 shape.path + [d, "G"])
 
 
 # --- rendering -----------------------------------------------------------------
@@ -176,8 +236,8 @@ def oval_eyes():
     return [
         (ellipse(11.0, 12.0, 2.2, 3.9), BLACK),
         (ellipse(21.0, 12.0, 2.2, 3.9), BLACK),
-        (lambda x, y: 10 <= x < 11 and 10 <= y < 11, WHITE),
-        (lambda x, y: 20 <= x < 21 and 10 <= y < 11, WHITE),
+        (box(10, 10, 11, 11), WHITE),
+        (box(20, 10, 21, 11), WHITE),
     ]
 
 
@@ -236,9 +296,10 @@ def face_angry():
     def bottom(x):
         return 25.0 + 0.06 * (x - 7.0)
 
-    mouth = lambda x, y: 7.0 <= x <= 25.0 and top(x) <= y <= bottom(x)
-    teeth_gaps = lambda x, y: mouth(x, y) and any(gx <= x < gx + 1.0 for gx in (10.0, 13.0, 16.0, 19.0, 22.0))
-    bite = lambda x, y: mouth(x, y) and abs(y - (top(x) + bottom(x)) / 2.0) <= 0.5
+    mouth = between(top, bottom, 7.0, 25.0)
+    teeth_gaps = both(mouth, either(*(box(gx, FAR_LOW, gx + 1.0, FAR_HIGH) for gx in (10.0, 13.0, 16.0, 19.0, 22.0))))
+    bite = both(mouth, between(lambda x: (top(x) + bottom(x)) / 2.0 - 0.5,
+                               lambda x: (top(x) + bottom(x)) / 2.0 + 0.5, FAR_LOW, FAR_HIGH))
     return [
         (left_eye, BLACK),
         (right_eye, BLACK),
@@ -400,6 +461,34 @@ def write_png_rgba(path, img):
         f.write(chunk(b"IEND", b""))
 
 
+def token(t):
+    return t if isinstance(t, str) else "%.9g" % t
+
+
+def face_paths(faces):
+    """The faces as path programs, a C++ table for faces.cpp: per face its
+    outline colour (or none) and its layers, each a colour and a program."""
+    lines = [
+        "// SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>",
+        "// SPDX-License-Identifier: GPL-3.0-or-later",
+        "",
+        "// Drawn by make_faces.py from the same shapes as the face pictures.",
+        "",
+    ]
+    for name, make, outline in faces:
+        lines.append("const FaceLayer %s_layers[] = {" % name)
+        for shape, colour in make():
+            lines.append('    {0x%02X%02X%02Xu, "%s"},' % (*colour, " ".join(token(t) for t in shape.path)))
+        lines.append("};")
+    lines.append("const FacePaths face_paths[] = {")
+    for name, make, outline in faces:
+        has = outline is not None
+        lines.append("    {%s, 0x%02X%02X%02Xu, %s_layers, std::size(%s_layers)},"
+                     % ("true" if has else "false", *(outline if has else BLACK), name, name))
+    lines.append("};")
+    return "\n".join(lines) + "\n"
+
+
 # The faces for screens at 1.25, 1.5, 1.75 and 2 device pixels a pixel, and
 # the icon theme's sizes of the application icon.
 FACE_SIZES = (40, 48, 56, 64)
@@ -427,6 +516,8 @@ def main(argv):
                 sized = "%s_%d" % (name, size)
                 with open(os.path.join(outdir, sized + ".xpm"), "w") as f:
                     f.write(to_xpm(sized, render(make(), outline, size)))
+    with open(os.path.join(outdir, "facepaths.inc"), "w") as f:
+        f.write(face_paths([i for i in ICONS if i[0].startswith("face")]))
     icons = os.path.join(outdir, "icons")
     os.makedirs(icons, exist_ok=True)
     for size in ICON_SIZES:

@@ -27,9 +27,10 @@ packages=(
   xclip
   # the sheet command's check that it never constructs a widget
   gdb
-  # the commands' check that they never ask a Wayland compositor, with Qt's
-  # Wayland platform there to be tempted
-  qt6-wayland
+  # Qt's Wayland platform, which the package depends on: the commands' check
+  # that they never ask a compositor, and the Wayland journey under weston's
+  # headless backend (it presses buttons through AT-SPI: no seat there)
+  qt6-wayland weston
   # Qt's own words (edit menus, file and print dialogs) in Russian
   qt6-translations-l10n
   # the dark themes the windows are checked under: the Adwaita-Dark style and

@@ -8,6 +8,7 @@
 #include "chartsurface.h"
 #include "dateedit.h"
 #include "faces.h"
+#include "fieldwidth.h"
 #include "formchart.h"
 #include "formdates.h"
 #include "imagebox.h"
@@ -27,6 +28,13 @@ namespace {
 
 constexpr double BirthFormValue = FormDates::BirthValue;
 constexpr double CurrentFormValue = FormDates::CurrentValue;
+
+// A date as wide as a date gets in the field's format: the date fields show
+// it whole in any style and font.
+QString widestDate(const DateEdit &field)
+{
+    return QDate(2026, 12, 17).toString(field.displayFormat());
+}
 
 using Cycles::Cycle;
 
@@ -136,6 +144,7 @@ void MainWindow::createControls()
     currentDateEdit->setObjectName(QStringLiteral("DateTimePicker2"));
     currentDateEdit->setGeometry(144, 16, 89, 21);
     currentDateEdit->setValue(CurrentFormValue);
+    FieldWidth::fit(*currentDateEdit, widestDate(*currentDateEdit));
     setInfoColors(currentDateEdit);
 
     daysShownCaption = makeLabel(controlPanel, "Label9", MainWindow::tr("число дней показа"), 240, 3);
@@ -143,6 +152,7 @@ void MainWindow::createControls()
     daysShownSpin->setObjectName(QStringLiteral("SpinEdit2"));
     daysShownSpin->setGeometry(272, 16, 41, 22);
     daysShownSpin->setRange(2, 30);
+    FieldWidth::fit(*daysShownSpin, QStringLiteral("30"));
     {
         const QSignalBlocker quiet(daysShownSpin);
         daysShownSpin->setValue(7);
@@ -155,6 +165,7 @@ void MainWindow::createControls()
     birthDateEdit->setObjectName(QStringLiteral("DateTimePicker1"));
     birthDateEdit->setGeometry(11, 47, 79, 20);
     birthDateEdit->setValue(BirthFormValue);
+    FieldWidth::fit(*birthDateEdit, widestDate(*birthDateEdit));
     birthDateEdit->setToolTip(MainWindow::tr("Введите дату вашего рождения"));
     setInfoColors(birthDateEdit);
 

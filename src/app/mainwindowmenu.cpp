@@ -101,6 +101,14 @@ void MainWindow::createShortcuts()
     aboutAction->setShortcut(QKeySequence::HelpContents);
     personsAction->setShortcut(QKeySequence::New);
     addActions({previewAction, aboutAction, personsAction});
+    // The menu's items show the keys of the actions they stand for. The keys
+    // act through those actions only: a pop-up menu's own items, added to no
+    // window, take no shortcuts.
+    for (auto [item, action] : {std::pair{aboutItem, aboutAction}, std::pair{personsItem, personsAction},
+                                std::pair{previewItem, previewAction}}) {
+        item->setShortcuts(action->shortcuts());
+        item->setShortcutVisibleInContextMenu(true);
+    }
     // Set after the shortcuts, so the buttons bound to them show the keys.
     previewAction->setToolTip(withKeys(MainWindow::tr("Предпросмотр и печать"), previewAction));
     aboutAction->setToolTip(withKeys(aboutAction->text(), aboutAction));

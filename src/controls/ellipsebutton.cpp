@@ -6,6 +6,7 @@
 #include "exposurewatcher.h"
 #include "syscolors.h"
 #include "ellipsebuttonaccessible.h"
+#include "windowshape.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -44,6 +45,9 @@ EllipseButton::EllipseButton(QWidget *parent)
     // repaint the window system asks for.
     new ExposureWatcher(this, [this](const QRegion &) { paintPicture(); });
     setFocusPolicy(Qt::NoFocus);
+    // A button without a parent is a window of its own, shaped as one.
+    if (!parent)
+        WindowShape::prepare(*this);
     resize(50, 50);
     paintPicture();
 }
@@ -259,6 +263,9 @@ void EllipseButton::paintEvent(QPaintEvent *event)
     if (m_image.size() != deviceSize() || m_ratio != devicePixelRatioF())
         paintPicture();
     QPainter painter(this);
+    // Translucent where the mask does not cut the window: nothing outside it.
+    if (testAttribute(Qt::WA_TranslucentBackground))
+        painter.setClipRegion(mask());
     if (m_ratio == 1.0) {
         painter.drawImage(event->rect(), m_image, event->rect());
     } else {

@@ -10,6 +10,7 @@
 #include "syscolors.h"
 #include "uifont.h"
 #include "windowframe.h"
+#include "windowshape.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -84,6 +85,7 @@ AboutBox::AboutBox(QWidget *mainWindow)
     setFixedSize(BoxWidth, BoxHeight);
     // The window exists only inside the ellipse; its size never changes, so
     // the shape is set once.
+    WindowShape::prepare(*this);
     setMask(Canvas::ellipseRegion(QRect(0, 0, BoxWidth, BoxHeight)));
 
     iconImage = new ImageBox(this);
@@ -207,6 +209,9 @@ void AboutBox::paintEvent(QPaintEvent *event)
     canvas.setPenColor(palette().color(QPalette::WindowText));
     canvas.setBrushColor(window);
     QPainter painter(this);
+    // Translucent where the mask does not cut the window: nothing outside it.
+    if (testAttribute(Qt::WA_TranslucentBackground))
+        painter.setClipRegion(mask());
     if (ratio == 1.0) {
         canvas.ellipse(1, 1, width() - 2, height() - 2);
         painter.drawImage(event->rect(), m_picture, event->rect());

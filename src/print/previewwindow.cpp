@@ -21,6 +21,7 @@
 #include "ellipsebutton.h"
 #include "uifont.h"
 #include "windowframe.h"
+#include "windowshape.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -98,6 +99,7 @@ PreviewWindow::PreviewWindow(SheetHost &host, QWidget *parent)
     pal.setColor(QPalette::WindowText, SysColor::readableOn(SysColor::infoText(), SysColor::infoBk()));
     setPalette(pal);
     setAutoFillBackground(true);
+    WindowShape::prepare(*this);
     setSizeGripEnabled(false);
     resize(DesignedClientSize);
 
@@ -233,6 +235,11 @@ void PreviewWindow::createControls()
     sheetView->move(0, 0);
     sheetView->hide();
     sheetView->setAccessibleName(sheetName());
+    // Composed anew for a screen's device pixels once a build is over; while
+    // one runs, its pixels as they are drawn.
+    sheetView->setSharperSheet([this](qreal ratio) {
+        return m_buildRunning ? QImage() : composeAt(m_recipe, m_sheet, m_sheet.size(), ratio);
+    });
 
     scaledCopy = new ImageBox(m_scrollContent);
     scaledCopy->setObjectName(QStringLiteral("Image1"));
@@ -312,7 +319,7 @@ QSize PreviewWindow::outerSize() const
 void PreviewWindow::setShape(const QRect &outerRect, bool ellipse)
 {
     const QRect client = PreviewGeometry::toClient(outerRect);
-    setMask(ellipse ? Canvas::ellipseRegion(client) : QRegion(client));
+    WindowShape::set(*this, ellipse ? Canvas::ellipseRegion(client) : QRegion(client));
     update();
 }
 
@@ -430,7 +437,7 @@ void PreviewWindow::gridStep(SheetComposer &composer)
 
     sheetView->setAccessibleName(withMonth(sheetName(), m));
     sheetView->show();
-    sheetView->update();
+    sheetView->sheetChanged();
     updateScrollRange();
 }
 
@@ -452,7 +459,7 @@ void PreviewWindow::buildPreview()
     gridStep(composer);
     composer.paintChartAndLegend(m_canvas);
     m_recipe.chart = true;
-    sheetView->update();
+    sheetView->sheetChanged();
     m_host.showSheetAftermath(composer.aftermath());
 }
 
@@ -460,7 +467,7 @@ void PreviewWindow::writeCreditLine()
 {
     SheetComposer::paintCreditLine(m_canvas);
     m_recipe.creditLine = true;
-    sheetView->update();
+    sheetView->sheetChanged();
 }
 
 void PreviewWindow::setSheetMonth(int year, int monthIndex)
@@ -476,8 +483,9 @@ void PreviewWindow::makeScaledCopy()
                                                    : Printer::instance().printableAreaMm();
     const QSize size = PreviewGeometry::scaledCopySize(area, UiFont::ScreenDpi, ZoomDivisor);
     scaledCopy->resize(size);
-    // The copy is smaller than the sheet: a scaled screen's device pixels
-    // take more of the sheet's pixels, never an enlarged copy.
+    // On a screen of more device pixels than pixels the copy is composed
+    // again at its device size, not enlarged from the sheet's pixels; the
+    // recipe and the pixels are taken as they are now.
     const auto reduced = [sheet = m_sheet](QSize size) {   // shared until the sheet is drawn on
         QImage bitmap(size, QImage::Format_RGB32);
         bitmap.fill(Qt::white);
@@ -485,10 +493,8 @@ void PreviewWindow::makeScaledCopy()
         canvas.stretchDraw(QRect(QPoint(0, 0), size), sheet, QRect(0, 0, MonthSheet::Width, MonthSheet::Height));
         return bitmap;
     };
-    scaledCopy->setPicture(reduced(size), [reduced, size](qreal ratio) {
-        QImage sharp = reduced(QSize(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio))));
-        sharp.setDevicePixelRatio(ratio);
-        return sharp;
+    scaledCopy->setPicture(reduced(size), [recipe = m_recipe, sheet = m_sheet, size](qreal ratio) {
+        return composeAt(recipe, sheet, size, ratio);
     });
     // The copy stays as made while later builds change the sheet.
     scaledCopy->setAccessibleName(withMonth(copyName(), m_builtMonth));

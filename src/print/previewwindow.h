@@ -152,6 +152,11 @@ private:
     void gridStep(SheetComposer &composer);
     int currentYear() const;
     void printToFile(SheetFile::Format format);
+    struct Recipe;
+    static void paintRecipe(Canvas &canvas, const Recipe &recipe, const QImage &sheet);
+    // The sheet composed again into a picture of `size` pixels (stretched
+    // as the sheet would be) at `ratio` device pixels a pixel.
+    static QImage composeAt(const Recipe &recipe, const QImage &sheet, QSize size, qreal ratio);
 
     SheetHost &m_host;
     QImage m_sheet;

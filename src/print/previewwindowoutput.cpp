@@ -13,8 +13,10 @@
 #include "sheetview.h"
 
 #include <QComboBox>
+#include <QPainter>
 #include <QDir>
 #include <QStandardPaths>
+#include <cmath>
 
 namespace {
 
@@ -45,17 +47,37 @@ void PreviewWindow::printSheet()
 
 void PreviewWindow::paintSheet(Canvas &canvas) const
 {
-    if (!m_recipe.request) {
-        canvas.stretchDraw(QRect(0, 0, MonthSheet::Width, MonthSheet::Height), m_sheet);
+    paintRecipe(canvas, m_recipe, m_sheet);
+}
+
+void PreviewWindow::paintRecipe(Canvas &canvas, const Recipe &recipe, const QImage &sheet)
+{
+    if (!recipe.request) {
+        canvas.stretchDraw(QRect(0, 0, MonthSheet::Width, MonthSheet::Height), sheet);
         return;
     }
     // The same calls as the build and the print made, in their order.
-    SheetComposer composer(*m_recipe.request);
+    SheetComposer composer(*recipe.request);
     composer.paintGrid(canvas);
-    if (m_recipe.chart)
+    if (recipe.chart)
         composer.paintChartAndLegend(canvas);
-    if (m_recipe.creditLine)
+    if (recipe.creditLine)
         SheetComposer::paintCreditLine(canvas);
+}
+
+QImage PreviewWindow::composeAt(const Recipe &recipe, const QImage &sheet, QSize size, qreal ratio)
+{
+    QImage picture(QSize(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio))),
+                   QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.scale(double(size.width()) / MonthSheet::Width, double(size.height()) / MonthSheet::Height);
+    {
+        Canvas canvas(painter, QSize(MonthSheet::Width, MonthSheet::Height));
+        paintRecipe(canvas, recipe, sheet);
+    }
+    return picture;
 }
 
 // The sheet as a file: the PDF like a printed page, credit line included; the

@@ -32,9 +32,6 @@ QString cycleCaption(int cycle)
     return QCoreApplication::translate("SheetComposer", CycleCaptions[cycle]);
 }
 
-// The faces' finest picture: 64 pixels for their 32.
-constexpr qreal LargestFaceRatio = 2.0;
-
 // The last day the date controls hold: they refuse to step past it.
 const QDate LastDay(9999, 12, 31);
 
@@ -91,14 +88,15 @@ QImage SheetComposer::face(Cycles::Cycle cycle) const
     return level ? m_request.faces[*level - 1] : QImage();
 }
 
-// A face in its cell. On a painter the program's own faces are drawn from
-// their largest picture, for paper and large pictures; other pictures as given.
+// A face in its cell. On a painter (paper, a picture of more pixels) the
+// program's own faces are drawn as the shapes their pictures are made of;
+// other pictures as given.
 void SheetComposer::paintFace(Canvas &canvas, int x, int y, Cycles::Cycle cycle) const
 {
     const QImage given = face(cycle);
     const auto level = m_levels[int(cycle)];
     if (canvas.painter() && level && given == Faces::face(*level)) {
-        canvas.drawIcon(x, y, Faces::face(*level, LargestFaceRatio));
+        canvas.fillShapes(x, y, Faces::shapes(*level));
         return;
     }
     canvas.drawIcon(x, y, given);

@@ -16,8 +16,24 @@ SheetView::SheetView(const QImage &sheet, QWidget *parent) : QWidget(parent), m_
     resize(sheet.size());
 }
 
+void SheetView::sheetChanged()
+{
+    m_sharp = QImage();
+    update();
+}
+
 void SheetView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_sheet, event->rect());
+    // What the painter paints on (the screen's buffer, a grab) says how many
+    // device pixels a pixel has; at 1 the sheet itself is the picture.
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (ratio != 1.0 && m_sharper && (m_sharp.isNull() || m_sharp.devicePixelRatio() != ratio))
+        m_sharp = m_sharper(ratio);
+    if (ratio == 1.0 || m_sharp.isNull() || m_sharp.devicePixelRatio() != ratio) {
+        painter.drawImage(event->rect(), m_sheet, event->rect());
+        return;
+    }
+    const QRect r = event->rect();
+    painter.drawImage(QRectF(r), m_sharp, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
 }

@@ -3,7 +3,9 @@
 
 // The main window on a screen of more device pixels than pixels (run at the
 // ratios the CMake file names): the ratings show the faces drawn for that
-// ratio, never the 32-pixel ones enlarged.
+// ratio, never the 32-pixel ones enlarged; the chart and the bevels are
+// drawn at the device pixels.
+#include "bevelprofile.h"
 #include "chartsurface.h"
 #include "clock.h"
 #include "errorbox.h"
@@ -48,6 +50,8 @@ private slots:
     void ratingsShowFacesDrawnForTheRatio_data();
     void ratingsShowFacesDrawnForTheRatio();
     void chartAtTheDevicePixels();
+    void bevelsAtTheDevicePixels_data();
+    void bevelsAtTheDevicePixels();
 
 private:
     QTemporaryDir m_dir;
@@ -120,6 +124,30 @@ void tst_HidpiTForm1::chartAtTheDevicePixels()
         for (int x = inside.left(); x <= inside.right(); ++x)
             differ += shown.pixel(x, y) != picture.pixel(x, y);
     QCOMPARE(differ, 0);
+}
+
+void tst_HidpiTForm1::bevelsAtTheDevicePixels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Qt::Orientation>("along");
+    // The panel's frame, the three ratings' right lines, the line beside them.
+    QTest::newRow("Bevel1 across") << "Bevel1" << Qt::Horizontal;
+    QTest::newRow("Bevel1 down") << "Bevel1" << Qt::Vertical;
+    QTest::newRow("Bevel2") << "Bevel2" << Qt::Horizontal;
+    QTest::newRow("Bevel3") << "Bevel3" << Qt::Horizontal;
+    QTest::newRow("Bevel4") << "Bevel4" << Qt::Horizontal;
+    QTest::newRow("Bevel5") << "Bevel5" << Qt::Horizontal;
+}
+
+void tst_HidpiTForm1::bevelsAtTheDevicePixels()
+{
+    QFETCH(QString, name);
+    QFETCH(Qt::Orientation, along);
+    MainWindow form;
+    auto *bevel = form.findChild<QWidget *>(name);
+    QVERIFY(bevel);
+    const QString difference = BevelProfile::difference(bevel, along, qApp->devicePixelRatio());
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 QTEST_MAIN(tst_HidpiTForm1)

@@ -932,7 +932,7 @@ void tst_CommandLine::sheetYearIsTheTwelveMonths()
     QVERIFY2(info.contains(QRegularExpression("Pages:\\s+12\\n")), qPrintable(info));
     QCOMPARE(info.count(QRegularExpression("Page +\\d+ size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")), 12);
 
-    // The pictures the pages hold, and the pages as a viewer shows them.
+    // The pictures the pages hold (none), and the pages as a viewer shows them.
     const auto extract = [&](const QString &file, const QString &into) {
         QVERIFY(QDir().mkpath(into));
         runTool("pdfimages", {"-png", file, into + "/i"}, &code);
@@ -942,38 +942,22 @@ void tst_CommandLine::sheetYearIsTheTwelveMonths()
     };
     extract(yearPdf, m_dir.filePath("year"));
     const QDir yearDir(m_dir.filePath("year"));
-    // pdfimages numbers its files i-000, i-001 … i-999, i-1000: in number order.
-    const auto byNumber = [](QStringList names) {
-        std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-            return a.section('-', 1).section('.', 0, 0).toInt() < b.section('-', 1).section('.', 0, 0).toInt();
-        });
-        return names;
-    };
-    const QStringList yearImages = byNumber(yearDir.entryList({"i-*.png"}, QDir::Files));
+    // No page holds a picture: the faces are shapes, as all else.
+    QCOMPARE(yearDir.entryList({"i-*"}, QDir::Files), QStringList());
     const QStringList yearPages = yearDir.entryList({"p-*.png"}, QDir::Files, QDir::Name);
     QCOMPARE(yearPages.size(), 12);
-    // The year's pictures (the faces) are the months' own, in their order;
-    // months differ in their days, so in how many.
-    qsizetype next = 0;
+    // Each page as a viewer shows it is its month's own PDF.
     for (int month = 1; month <= 12; ++month) {
         const QString dir = QStringLiteral("%1/%2").arg(months).arg(month, 2, 10, QLatin1Char('0'));
         extract(QStringLiteral("%1.pdf").arg(dir), dir);
-        const QStringList images = byNumber(QDir(dir).entryList({"i-*.png"}, QDir::Files));
         const QStringList pages = QDir(dir).entryList({"p-*.png"}, QDir::Files, QDir::Name);
         QCOMPARE(pages.size(), 1);
-        QVERIFY(!images.isEmpty());
-        QVERIFY(next + images.size() <= yearImages.size());
-        for (qsizetype i = 0; i < images.size(); ++i) {
-            const QString name = yearImages.at(next++);
-            QVERIFY2(TestFiles::readBytes(yearDir.filePath(name)) == TestFiles::readBytes(dir + '/' + images.at(i)),
-                     qPrintable(QStringLiteral("month %1: %2 is not its own PDF's %3").arg(month).arg(name, images.at(i))));
-        }
+        QCOMPARE(QDir(dir).entryList({"i-*"}, QDir::Files), QStringList());
         const QImage page(yearDir.filePath(yearPages.at(month - 1)));
         QVERIFY(!page.isNull());
         const QString difference = firstDifference(page, QImage(dir + '/' + pages.constFirst()));
         QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("page %1: %2").arg(month).arg(difference)));
     }
-    QCOMPARE(next, yearImages.size());
 }
 
 // A full standard output fails a year in one line: its PDF is lost with the

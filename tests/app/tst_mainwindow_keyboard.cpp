@@ -65,6 +65,7 @@ private slots:
     void windowKeysOpenTheirWindows();
     void menuKeysOpenTheChartMenu_data();
     void menuKeysOpenTheChartMenu();
+    void menuItemsShowTheirKeys();
     void tabStopsOnceAtEachControl();
     void hintsAndDescriptionsNameTheKeys_data();
     void hintsAndDescriptionsNameTheKeys();
@@ -204,6 +205,62 @@ void tst_TForm1Keyboard::menuKeysOpenTheChartMenu()
     QVERIFY(!form.standardAlgorithmItem->isChecked());
     QCOMPARE(form.PhysPeriod, Cycles::precisePeriods().phys);
     QVERIFY(m_errors.isEmpty());
+}
+
+// The chart menu's items for the window's actions show their keys at the
+// right; the items without keys keep their pixels.
+void tst_TForm1Keyboard::menuItemsShowTheirKeys()
+{
+    MainWindow form;
+    showActive(form);
+    QMenu &menu = *form.chartMenu;
+    const auto shot = [&form, &menu] {
+        menu.popup(form.mapToGlobal(QPoint(20, 20)));
+        const bool shown = QTest::qWaitForWindowExposed(&menu);
+        QImage image = shown ? menu.grab().toImage().convertToFormat(QImage::Format_RGB32) : QImage();
+        menu.hide();
+        return image;
+    };
+    // Pixels of a row from fromX on, clear of the menu's frame, that differ
+    // from the row's background (its colour just inside the right edge).
+    const auto ink = [](const QImage &image, const QRect &row, int fromX) {
+        const QRgb background = image.pixel(row.right() - 2, row.center().y());
+        int n = 0;
+        for (int y = std::max(row.top(), 2); y <= std::min(row.bottom(), image.height() - 3); ++y)
+            for (int x = fromX; x < row.right() - 2; ++x)
+                n += image.pixel(x, y) != background;
+        return n;
+    };
+    const QImage shown = shot();
+    QVERIFY(!shown.isNull());
+    const QList<QAction *> keyed{form.aboutItem, form.personsItem, form.previewItem};
+    // Right of the longest caption of all the items.
+    int captionsEnd = 0;
+    for (QAction *item : menu.actions()) {
+        if (item->isVisible())
+            captionsEnd = std::max(captionsEnd, menu.actionGeometry(item).left() + 30
+                                                    + menu.fontMetrics().horizontalAdvance(item->text()));
+    }
+    for (QAction *item : menu.actions()) {
+        if (!item->isVisible())
+            continue;
+        const int n = ink(shown, menu.actionGeometry(item), captionsEnd);
+        if (keyed.contains(item))
+            QVERIFY2(n > 10, qPrintable(item->text() + QStringLiteral(": no keys shown")));
+        else
+            QVERIFY2(n == 0, qPrintable(item->text() + QStringLiteral(": %1 pixels where no keys are").arg(n)));
+    }
+    for (QAction *item : keyed)
+        item->setShortcutVisibleInContextMenu(false);
+    const QImage plain = shot();
+    QVERIFY(!plain.isNull());
+    const int width = std::min(plain.width(), shown.width()) - 8;
+    for (QAction *item : menu.actions()) {
+        if (!item->isVisible() || keyed.contains(item))
+            continue;
+        const QRect row = menu.actionGeometry(item);
+        QCOMPARE(shown.copy(0, row.top(), width, row.height()), plain.copy(0, row.top(), width, row.height()));
+    }
 }
 
 // Each control the keyboard reaches is one stop: a date is one, not three.

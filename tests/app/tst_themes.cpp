@@ -209,6 +209,8 @@ private slots:
     void everyTextReads();
     void sheetIsLightPaper_data();
     void sheetIsLightPaper();
+    void fieldsShowWholeText_data();
+    void fieldsShowWholeText();
 
 private:
     void applyTheme(const QString &theme);
@@ -248,6 +250,10 @@ void tst_Themes::applyTheme(const QString &theme)
         if (!style)
             QSKIP("the Adwaita-Dark style is not installed (scripts/setup.sh installs adwaita-qt6)");
         QApplication::setStyle(style);
+        return;
+    }
+    if (theme == u"Windows") {
+        QApplication::setStyle(QStyleFactory::create(theme));
         return;
     }
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -293,9 +299,9 @@ void tst_Themes::everyTextReads_data()
 }
 
 // The texts whose colours the program chooses, read from screenshots: the
-// labels, the fields in the tooltip colours, the elliptic buttons, the
-// chart's day numbers, month and weekday names, the about box and the
-// preview's labels.
+// labels, the fields in the tooltip colours, the tool buttons, the elliptic
+// buttons, the chart's day numbers, month and weekday names, the about box
+// and the preview's labels.
 void tst_Themes::everyTextReads()
 {
     QFETCH(QString, theme);
@@ -312,7 +318,8 @@ void tst_Themes::everyTextReads()
     for (QLabel *label : form.controlPanel->findChildren<QLabel *>())
         main << at(label->objectName(), label);
     for (QWidget *w : std::initializer_list<QWidget *>{form.birthDateEdit, form.currentDateEdit, form.daysShownSpin,
-                                                     form.printButton, form.aboutButton})
+                                                     form.printButton, form.aboutButton, form.nextDayButton,
+                                                     form.previousDayButton, form.personsButton})
         main << at(w->objectName(), w);
     // The month names, the weekday names and the day numbers of the chart.
     // The surface paints them; the three strips only mark their places.
@@ -385,6 +392,65 @@ void tst_Themes::sheetIsLightPaper()
     const auto themed = build();
     QVERIFY(themed.first == light.first);
     QVERIFY(themed.second == light.second);
+}
+
+void tst_Themes::fieldsShowWholeText_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::newRow("light") << "light";
+    QTest::newRow("Windows") << "Windows";
+    QTest::newRow("Adwaita-Dark") << "Adwaita-Dark";
+}
+
+// The fields of a fixed size show a whole date and the most days, read from
+// where each field's line edit puts its text; the preview's month box, which
+// has none, by its style's label field.
+void tst_Themes::fieldsShowWholeText()
+{
+    QFETCH(QString, theme);
+    applyTheme(theme);
+    MainWindow form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    PreviewWindow preview(form, &form);
+    preview.shapeTimer->stop();
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    form.birthDateEdit->setDateKeepingTime(QDate(2026, 12, 17));
+    form.currentDateEdit->setDateKeepingTime(QDate(2026, 12, 17));
+    form.daysShownSpin->setValue(30);
+    const QList<std::pair<QString, QAbstractSpinBox *>> fields{
+        {QStringLiteral("birth date"), form.birthDateEdit},
+        {QStringLiteral("current date"), form.currentDateEdit},
+        {QStringLiteral("days shown"), form.daysShownSpin}};
+    for (const auto &[name, field] : fields) {
+        auto *edit = field->findChild<QLineEdit *>();
+        QVERIFY2(edit, qPrintable(name));
+        // Where the line edit puts its text's two ends once painted: a text
+        // too wide for it is scrolled, and its ends lie closer together.
+        const auto cursorAt = [edit](qsizetype position) {
+            edit->setCursorPosition(int(position));
+            edit->repaint();
+            return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        };
+        const int start = cursorAt(0);
+        const int end = cursorAt(edit->text().size());
+        QVERIFY2(end - start == edit->fontMetrics().horizontalAdvance(edit->text()) && start >= 0 && end < edit->width(),
+                 qPrintable(QStringLiteral("%1: \"%2\" from %3 to %4 in %5 pixels")
+                                .arg(name, edit->text()).arg(start).arg(end).arg(edit->width())));
+    }
+    // The longest month.
+    const QList<std::tuple<QString, QComboBox *, QString>> boxes{
+        {QStringLiteral("the sheet's month"), preview.monthBox, QStringLiteral("Сентябрь")}};
+    for (const auto &[name, box, text] : boxes) {
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.subControls = QStyle::SC_All;
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        QVERIFY2(box->fontMetrics().horizontalAdvance(text) + 2 <= field.width(),
+                 qPrintable(QStringLiteral("%1: \"%2\" is %3 pixels in %4").arg(name, text)
+                                .arg(box->fontMetrics().horizontalAdvance(text)).arg(field.width())));
+    }
 }
 
 QTEST_MAIN(tst_Themes)

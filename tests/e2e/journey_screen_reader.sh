@@ -14,11 +14,6 @@
 source "$(dirname "$0")/lib.sh"
 APP=${1:?usage: $0 path/to/biorhythms}
 HERE=$(cd "$(dirname "$0")" && pwd)
-BUS_LAUNCHER=${BUS_LAUNCHER:-/usr/libexec/at-spi-bus-launcher}
-# The system's interpreter: Debian's python3-pyatspi lives with it, not with
-# whatever python3 comes first on the path.
-PY=/usr/bin/python3
-[[ -x "$PY" ]] || PY=python3
 
 e2e_init screen_reader
 command -v dbus-daemon >/dev/null || skip "dbus-daemon is not installed"
@@ -27,30 +22,7 @@ command -v dbus-send >/dev/null || skip "dbus-send is not installed"
 "$PY" -c 'import pyatspi' 2>/dev/null || skip "pyatspi is not installed (package python3-pyatspi)"
 start_x
 
-# A session bus of our own, so that neither the user's screen reader nor the
-# user's accessibility settings take part.
-: >"$E2E_WORK/bus-address"
-dbus-daemon --session --nofork --print-address=3 3>"$E2E_WORK/bus-address" \
-    >"$E2E_WORK/dbus.log" 2>&1 &
-remember_pid $!
-wait_for "the session bus" "$E2E_TIMEOUT" grep -q . "$E2E_WORK/bus-address"
-export DBUS_SESSION_BUS_ADDRESS
-DBUS_SESSION_BUS_ADDRESS=$(head -1 "$E2E_WORK/bus-address")
-unset AT_SPI_BUS_ADDRESS
-
-# The accessibility bus, and the switch a screen reader turns on.
-"$BUS_LAUNCHER" --launch-immediately >"$E2E_WORK/at-spi-bus.log" 2>&1 &
-remember_pid $!
-a11y_bus_up()
-{
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress |
-        grep -q 'string "'
-}
-wait_for "the accessibility bus" "$E2E_TIMEOUT" a11y_bus_up
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
-    variant:boolean:true >/dev/null || fail "cannot turn the screen reader switch on"
-log "accessibility bus up, screen reader switch on"
+start_accessibility_bus
 
 start_app "$APP"
 wait_window MAIN find_window_matching "Биоритмы  *"

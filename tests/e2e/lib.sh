@@ -176,7 +176,7 @@ start_app()
     # E2E_RUN_AS: a command prefix that runs the program as another user
     # (setpriv execs, so the process id stays the program's).
     # shellcheck disable=SC2086
-    $E2E_RUN_AS env -u LANGUAGE -u LC_MESSAGES -u LC_ALL QT_QPA_PLATFORM=xcb $E2E_LOCALE \
+    $E2E_RUN_AS env -u LANGUAGE -u LC_MESSAGES -u LC_ALL QT_QPA_PLATFORM="$E2E_PLATFORM" $E2E_LOCALE \
         LD_PRELOAD=$lib FAKETIME="@$E2E_TODAY" DONT_FAKE_MONOTONIC=1 \
         ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
         XDG_CONFIG_HOME="$XDG_CONFIG_HOME" HOME="${E2E_HOME:-$HOME}" \
@@ -191,6 +191,43 @@ E2E_RUN_AS=
 # The program's locale: Russian in UTF-8, whatever the caller's; a journey of
 # another language sets its own (LANG=en_US.UTF-8).
 E2E_LOCALE="LC_ALL=C.UTF-8 LANG=C.UTF-8"
+# The Qt platform the program runs on: the X server unless a journey says.
+E2E_PLATFORM=xcb
+
+# The accessibility tools a screen reader uses: the bus launcher and the
+# system's interpreter, with which Debian's python3-pyatspi lives (not
+# whatever python3 comes first on the path).
+BUS_LAUNCHER=${BUS_LAUNCHER:-/usr/libexec/at-spi-bus-launcher}
+PY=/usr/bin/python3
+[[ -x "$PY" ]] || PY=python3
+
+# A session bus of our own with its accessibility bus, and the switch a
+# screen reader turns on, so that neither the user's screen reader nor the
+# user's accessibility settings take part.
+start_accessibility_bus()
+{
+    : >"$E2E_WORK/bus-address"
+    dbus-daemon --session --nofork --print-address=3 3>"$E2E_WORK/bus-address" \
+        >"$E2E_WORK/dbus.log" 2>&1 &
+    remember_pid $!
+    wait_for "the session bus" "$E2E_TIMEOUT" grep -q . "$E2E_WORK/bus-address"
+    export DBUS_SESSION_BUS_ADDRESS
+    DBUS_SESSION_BUS_ADDRESS=$(head -1 "$E2E_WORK/bus-address")
+    unset AT_SPI_BUS_ADDRESS
+
+    "$BUS_LAUNCHER" --launch-immediately >"$E2E_WORK/at-spi-bus.log" 2>&1 &
+    remember_pid $!
+    a11y_bus_up()
+    {
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress |
+            grep -q 'string "'
+    }
+    wait_for "the accessibility bus" "$E2E_TIMEOUT" a11y_bus_up
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
+        variant:boolean:true >/dev/null || fail "cannot turn the screen reader switch on"
+    log "accessibility bus up, screen reader switch on"
+}
 
 app_running() { kill -0 "$APP_PID" 2>/dev/null; }
 

@@ -42,6 +42,7 @@ public:
     QString person = QStringLiteral("Иванов Иван");
     Cycles::Periods periods = Cycles::standardPeriods();
     std::array<std::optional<int>, 3> levels;   // the faces the ratings show
+    bool shippedFaces = false;                  // the program's own faces instead
     int daysShown = 7;
     QString caption;
     mutable QStringList log;
@@ -63,6 +64,8 @@ public:
         r.levelsBefore = levels;
         for (int level = 1; level <= 5; ++level)
             r.faces[level - 1] = face(level);
+        if (shippedFaces)
+            r.faces = SheetComposer::shippedFaces();
         return r;
     }
     void showSheetAftermath(const SheetAftermath &a) override

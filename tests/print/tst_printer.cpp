@@ -74,8 +74,9 @@ struct Built
 {
     FakeSheetHost host;
     std::unique_ptr<PreviewWindow> form;
-    Built()
+    explicit Built(bool shippedFaces = false)
     {
+        host.shippedFaces = shippedFaces;
         Clock::setToday(QDate(2024, 2, 10));
         form = std::make_unique<PreviewWindow>(host);
         form->shapeTimer->stop();
@@ -89,11 +90,11 @@ struct Built
 };
 
 // The preview's print, through Qt's printing into the PDF file `pdf`.
-void printThroughQt(SystemPrinter &printer, const QString &pdf)
+void printThroughQt(SystemPrinter &printer, const QString &pdf, bool shippedFaces = false)
 {
     printer.setPdfOutput(pdf);
     Printer::setInstance(&printer);
-    Built built;
+    Built built(shippedFaces);
     built.form->printSheet();
 }
 
@@ -236,18 +237,18 @@ void tst_Printer::printsIntoPdfWithinMargins()
 }
 
 // The preview's print reaches the printer as its own page: the text as text
-// in an embedded font, and no picture but the faces (of at most 64 pixels),
-// so that a 600-dpi printer prints sharp lines and letters.
+// in an embedded font, the program's faces as shapes: no picture at all, so
+// that a 600-dpi printer prints sharp lines, letters and faces.
 void tst_Printer::printsShapesAndText()
 {
-    for (const char *tool : {"pdffonts", "pdftotext", "pdfimages"})
+    for (const char *tool : {"pdffonts", "pdftotext", "pdfimages", "pdftoppm"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
             QSKIP("poppler-utils is not installed");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString pdf = dir.filePath("sheet.pdf");
     SystemPrinter printer;
-    printThroughQt(printer, pdf);
+    printThroughQt(printer, pdf, true);
     QVERIFY(m_errors.isEmpty());
     QCOMPARE(pdfPages(pdf), 1);
 
@@ -264,15 +265,18 @@ void tst_Printer::printsShapesAndText()
 
     const QString images = run("pdfimages", {"-list", pdf}, &code);
     QCOMPARE(code, 0);
-    static const QRegularExpression row("^\\s*\\d+\\s+\\d+\\s+(\\w+)\\s+(\\d+)\\s+(\\d+)",
+    static const QRegularExpression row("^\\s*\\d+\\s+\\d+\\s+\\w+\\s+\\d+\\s+\\d+",
                                         QRegularExpression::MultilineOption);
-    int faces = 0;
-    for (auto it = row.globalMatch(images); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        QVERIFY2(m.captured(2).toInt() <= 64 && m.captured(3).toInt() <= 64, qPrintable(images));
-        faces += m.captured(1) == QLatin1String("image");
-    }
-    QVERIFY2(faces > 0, qPrintable(images));
+    QVERIFY2(!row.match(images).hasMatch(), qPrintable(images));
+    // The faces are there: their yellow, at a printer's resolution.
+    run("pdftoppm", {"-png", "-r", "150", "-singlefile", pdf, dir.filePath("page")}, &code);
+    QCOMPARE(code, 0);
+    const QImage page = QImage(dir.filePath("page.png")).convertToFormat(QImage::Format_RGB32);
+    qint64 yellow = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            yellow += (page.pixel(x, y) & 0xffffff) == 0xffff00;
+    QVERIFY2(yellow > 50 * 300, qPrintable(QString::number(yellow)));
 }
 
 // With a cups-pdf queue installed, the queue is offered in the printer box,

@@ -70,7 +70,7 @@ class tst_SheetPdf : public QObject
 private slots:
     void initTestCase();
     void textIsTextInAnEmbeddedFont();
-    void noPictureLargerThanAFace();
+    void noPictureFacesArePaths();
     void titleCreatorAndLanguage();
     void axisIsSharpAt300Dpi();
     void at96DpiAsTheSheetsPixels();
@@ -145,24 +145,28 @@ void tst_SheetPdf::textIsTextInAnEmbeddedFont()
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("missing %1 in:\n%2").arg(missing.join(", "), text)));
 }
 
-void tst_SheetPdf::noPictureLargerThanAFace()
+// Nothing on the page is a picture, the faces included: they are paths,
+// and they are there (their yellow, at the printer's resolution).
+void tst_SheetPdf::noPictureFacesArePaths()
 {
     int code = -1;
     const QString list = run("pdfimages", {"-list", m_vector}, &code);
     QCOMPARE(code, 0);
-    // page num type width height color comp bpc enc ...
-    static const QRegularExpression row(QStringLiteral("^\\s*\\d+\\s+\\d+\\s+(\\w+)\\s+(\\d+)\\s+(\\d+)\\s+\\w+\\s+\\d+\\s+\\d+\\s+(\\w+)"),
+    // page num type width height color comp bpc enc ...: no row at all, not even a mask.
+    static const QRegularExpression row(QStringLiteral("^\\s*\\d+\\s+\\d+\\s+\\w+\\s+\\d+\\s+\\d+"),
                                         QRegularExpression::MultilineOption);
-    int images = 0;
-    for (auto it = row.globalMatch(list); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        if (m.captured(1) != QLatin1String("image"))
-            continue;   // a face's mask
-        ++images;
-        QVERIFY2(m.captured(2).toInt() <= 64 && m.captured(3).toInt() <= 64, qPrintable(list));
-        QVERIFY2(m.captured(4) != QLatin1String("jpeg"), qPrintable(list));
-    }
-    QVERIFY2(images > 0, qPrintable(list));   // the faces are there
+    QVERIFY2(!row.match(list).hasMatch(), qPrintable(list));
+
+    const QString png = render(m_vector, 300, "faces300");
+    QVERIFY(!png.isEmpty());
+    const QImage page = QImage(png).convertToFormat(QImage::Format_RGB32);
+    qint64 yellow = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            yellow += (page.pixel(x, y) & 0xffffff) == 0xffff00;
+    // 93 faces, each over a thousand yellow pixels at 300 dpi.
+    qInfo() << "yellow pixels at 300 dpi" << yellow;
+    QVERIFY2(yellow > 93 * 1000, qPrintable(QString::number(yellow)));
 }
 
 void tst_SheetPdf::titleCreatorAndLanguage()

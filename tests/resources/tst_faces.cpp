@@ -3,6 +3,7 @@
 
 #include "faces.h"
 
+#include <QPainter>
 #include <QSet>
 #include <QtTest>
 
@@ -22,6 +23,8 @@ private slots:
     void drawnAtRatio();
     void sizeBetweenDrawnOnes_data();
     void sizeBetweenDrawnOnes();
+    void shapesDrawThePictures_data();
+    void shapesDrawThePictures();
 };
 
 namespace {
@@ -225,6 +228,55 @@ void tst_Faces::sizeBetweenDrawnOnes()
             QCOMPARE(image, Faces::face(level));
     }
     QVERIFY(Faces::face(0, 2.0).isNull());
+}
+
+void tst_Faces::shapesDrawThePictures_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<qreal>("ratio");
+    for (int level = 1; level <= 5; ++level)
+        for (const qreal ratio : {1.0, 2.0})
+            QTest::addRow("face %d at %g", level, ratio) << level << ratio;
+    QTest::newRow("no face") << 0 << 1.0;
+}
+
+// The faces' shapes are what their pictures are drawn from: filled with hard
+// edges at a picture's size they give that picture, in its colours, but
+// for pixels along edges.
+void tst_Faces::shapesDrawThePictures()
+{
+    QFETCH(int, level);
+    QFETCH(qreal, ratio);
+    const Faces::Shapes &shapes = Faces::shapes(level);
+    if (level == 0) {
+        QVERIFY(shapes.isEmpty());
+        return;
+    }
+    const QImage picture = Faces::face(level, ratio);
+    const int size = picture.width();
+    QImage drawn(size, size, QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter painter(&drawn);
+        painter.scale(size / 32.0, size / 32.0);
+        for (const auto &[path, colour] : shapes)
+            painter.fillPath(path, colour);
+    }
+    QSet<QRgb> palette;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            palette.insert(picture.pixel(x, y));
+    int differ = 0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const QRgb d = drawn.pixel(x, y), p = picture.pixel(x, y);
+            QVERIFY2(palette.contains(d), qPrintable(QStringLiteral("(%1, %2) is #%3").arg(x).arg(y).arg(d, 8, 16)));
+            differ += d != p;
+        }
+    // Edges: the pictures take a pixel's colour from 16 samples, the fill
+    // from the pixel's centre.
+    qInfo() << "pixels that differ" << differ << "of" << size * size;
+    QVERIFY2(differ <= size * size / 20, qPrintable(QString::number(differ)));
 }
 
 QTEST_MAIN(tst_Faces)

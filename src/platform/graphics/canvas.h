@@ -7,12 +7,15 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
+#include <QList>
+#include <QPainterPath>
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
 #include <QString>
 #include <QTransform>
 #include <optional>
+#include <utility>
 
 class QPainter;
 
@@ -108,6 +111,10 @@ public:
     // Draws an icon at its own size (its device-independent size on a
     // painter); its transparent pixels leave the canvas as it was.
     void drawIcon(int x, int y, const QImage &icon);
+    // Fills shapes given in pixels from (x, y), in order, each in its
+    // colour: on a painter as paths, on an image the pixels Qt's aliased
+    // fill covers.
+    void fillShapes(int x, int y, const QList<std::pair<QPainterPath, QColor>> &shapes);
 
 private:
     // The shapes on a painter.

@@ -223,6 +223,19 @@ void Canvas::paintLine(QPoint from, QPoint to)
     fillPath(band, m_pen);
 }
 
+void Canvas::fillShapes(int x, int y, const QList<std::pair<QPainterPath, QColor>> &shapes)
+{
+    if (!m_painter) {
+        QPainter painter(&m_image);
+        painter.translate(x, y);
+        for (const auto &[path, colour] : shapes)
+            painter.fillPath(path, opaque(colour));
+        return;
+    }
+    for (const auto &[path, colour] : shapes)
+        fillPath(path.translated(x, y), colour);
+}
+
 void Canvas::paintText(QPointF baseline, const QString &text)
 {
     activate();

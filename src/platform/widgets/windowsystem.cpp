@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -59,6 +60,11 @@ void setWindowClass(const QByteArray &name)
     if (!qApp || !x11Connection())
         return;
     qApp->installEventFilter(new WindowClassSetter(name, qApp));
+}
+
+bool masksShapeWindows()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 } // namespace WindowSystem

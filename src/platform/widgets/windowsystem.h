@@ -19,4 +19,9 @@ void flush();
 // its desktop entry by this name. Without an X server it does nothing.
 void setWindowClass(const QByteArray &name);
 
+// Whether a top-level window's mask cuts what the screen shows of it, as on
+// X11. A Wayland compositor takes the mask only as the area that receives
+// input: a shaped window there must itself be transparent outside its shape.
+bool masksShapeWindows();
+
 } // namespace WindowSystem

@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "fieldwidth.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QStyleOptionFrame>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionSpinBox>
+
+#include <algorithm>
+
+namespace {
+
+// A line edit keeps 2 pixels clear on each side of its text and scrolls the
+// text once it is wider than what remains, less a pixel for the cursor.
+constexpr int LineEditMargins = 2 * 2 + 1;
+// A combo box's label keeps a pixel clear on each side within its field.
+constexpr int ComboLabelMargins = 2;
+
+int grownBy(int width, int editWidth, int textWidth)
+{
+    return width + std::max(0, textWidth - editWidth);
+}
+
+// What the style keeps clear around the text of the field's own line edit,
+// which has no frame: its contents' padding and the margins it puts on the
+// line edit when it polishes it.
+int lineEditPadding(const QAbstractSpinBox &field)
+{
+    const auto *edit = field.findChild<const QLineEdit *>();
+    if (!edit)
+        return 0;
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = QRect(0, 0, 100, field.height());
+    option.lineWidth = 0;
+    const QMargins margins = edit->textMargins();
+    return 100 - edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() + margins.left()
+        + margins.right();
+}
+
+} // namespace
+
+namespace FieldWidth {
+
+int needed(const QAbstractSpinBox &field, const QString &sample)
+{
+    // A date field with a calendar to drop down is laid out as an editable
+    // combo box.
+    const auto *dates = qobject_cast<const QDateTimeEdit *>(&field);
+    if (dates && dates->calendarPopup()) {
+        QStyleOptionComboBox option;
+        option.initFrom(&field);
+        option.rect = QRect(0, 0, field.width(), field.height());
+        option.editable = true;
+        option.subControls = QStyle::SC_ComboBoxEditField;
+        const QRect edit = field.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &field);
+        return grownBy(field.width(), edit.width(),
+                       field.fontMetrics().horizontalAdvance(sample) + LineEditMargins + lineEditPadding(field));
+    }
+    QStyleOptionSpinBox option;
+    option.initFrom(&field);
+    option.rect = QRect(0, 0, field.width(), field.height());
+    option.frame = field.hasFrame();
+    option.buttonSymbols = field.buttonSymbols();
+    option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField;
+    if (field.buttonSymbols() != QAbstractSpinBox::NoButtons)
+        option.subControls |= QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    const QRect edit = field.style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, &field);
+    return grownBy(field.width(), edit.width(),
+                   field.fontMetrics().horizontalAdvance(sample) + LineEditMargins + lineEditPadding(field));
+}
+
+int needed(const QComboBox &box, const QString &sample)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    option.rect = QRect(0, 0, box.width(), box.height());
+    option.editable = box.isEditable();
+    option.frame = box.hasFrame();
+    option.subControls = QStyle::SC_All;
+    const QRect edit = box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box);
+    const int margins = box.isEditable() ? LineEditMargins : ComboLabelMargins;
+    return grownBy(box.width(), edit.width(), box.fontMetrics().horizontalAdvance(sample) + margins);
+}
+
+void fit(QAbstractSpinBox &field, const QString &sample)
+{
+    // The style's own font and paddings come with its polish.
+    field.ensurePolished();
+    field.resize(std::max(field.width(), needed(field, sample)), field.height());
+}
+
+void fit(QComboBox &box, const QString &sample)
+{
+    box.ensurePolished();
+    box.resize(std::max(box.width(), needed(box, sample)), box.height());
+}
+
+} // namespace FieldWidth

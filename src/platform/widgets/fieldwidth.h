@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QString>
+
+class QAbstractSpinBox;
+class QComboBox;
+
+// Fields of a fixed size that still show their text whole in any style and
+// font: each keeps its designed width where that is enough and grows by what
+// its style and font need beyond it.
+namespace FieldWidth {
+
+// The width the field needs to show `sample` whole, at its current height.
+int needed(const QAbstractSpinBox &field, const QString &sample);
+int needed(const QComboBox &box, const QString &sample);
+
+// Widens the field to the width it needs, never narrowing it.
+void fit(QAbstractSpinBox &field, const QString &sample);
+void fit(QComboBox &box, const QString &sample);
+
+} // namespace FieldWidth
