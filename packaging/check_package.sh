@@ -29,7 +29,7 @@ entry_value() { sed -n "s/^$2=//p" "$1" | head -1; }
 # (lintian's own check, with -ww), and says what program it documents.
 check_man_page()
 {
-    local page=$1 what=$2
+    local page=$1 what=$2 heading=$3
     [[ -f "$page" ]] || fail "$what: no manual page $page"
     gzip -t "$page" || fail "$what: $page is not a gzip file"
     local warnings
@@ -43,6 +43,8 @@ check_man_page()
     local text
     text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$page" 2>/dev/null | col -b)
     grep -q 'biorhythms' <<<"$text" || fail "$what: the rendered manual page never names biorhythms"
+    # The language of the page is the one of its folder.
+    grep -qx "$heading" <<<"$text" || fail "$what: the manual page has no heading $heading"
 }
 
 # Files every installed tree must hold, relative to its prefix.
@@ -66,7 +68,17 @@ check_tree()
     local desktop=$root/share/applications/$app_id.desktop
     [[ -f "$desktop" ]] || fail "$what: no desktop entry $app_id.desktop"
     desktop-file-validate "$desktop" || fail "$what: desktop-file-validate rejects the entry"
-    [[ "$(entry_value "$desktop" Name)" == 'Биоритмы' ]] || fail "$what: the entry's name is not Биоритмы"
+    # English by default, Russian for a Russian desktop.
+    local key want
+    for key in Name 'Name\[ru\]' GenericName 'GenericName\[ru\]' Comment 'Comment\[ru\]'; do
+        [[ -n "$(entry_value "$desktop" "$key")" ]] || fail "$what: the entry has no ${key//\\/}"
+    done
+    [[ "$(entry_value "$desktop" Name)" == 'Biorhythms' ]] || fail "$what: the entry's name is not Biorhythms"
+    [[ "$(entry_value "$desktop" 'Name\[ru\]')" == 'Биоритмы' ]] || fail "$what: the entry's Russian name is not Биоритмы"
+    for key in Name GenericName Comment Keywords; do
+        want=$(entry_value "$desktop" "$key")
+        grep -qP '\p{Cyrillic}' <<<"$want" && fail "$what: the entry's default $key is not English: $want"
+    done
     [[ "$(entry_value "$desktop" Exec)" == biorhythms ]] || fail "$what: the entry does not start biorhythms"
     [[ "$(entry_value "$desktop" Icon)" == "$app_id" ]] || fail "$what: the entry's icon is not $app_id"
     [[ -n "$(entry_value "$desktop" StartupWMClass)" ]] || fail "$what: the entry has no StartupWMClass"
@@ -119,8 +131,8 @@ check_tree()
         ['/component/launchable[@type="desktop-id"]']=$app_id.desktop
         ['/component/metadata_license']=CC0-1.0
         ['/component/project_license']=GPL-3.0-or-later
-        ['/component/name[not(@xml:lang)]']='Биоритмы'
-        ['/component/name[@xml:lang="en"]']=Biorhythms
+        ['/component/name[not(@xml:lang)]']=Biorhythms
+        ['/component/name[@xml:lang="ru"]']='Биоритмы'
         ['/component/releases/release[1]/@version']=$version
         ['/component/content_rating/@type']=oars-1.1
     )
@@ -129,13 +141,21 @@ check_tree()
         got=$(xmllint --xpath "string($path)" "$metainfo")
         [[ "$got" == "${expect[$path]}" ]] || fail "$what: metadata $path is '$got', not '${expect[$path]}'"
     done
-    for path in '/component/summary[not(@xml:lang)]' '/component/summary[@xml:lang="en"]' \
-                '/component/description/p[not(@xml:lang)]' '/component/description/p[@xml:lang="en"]' \
+    for path in '/component/summary[not(@xml:lang)]' '/component/summary[@xml:lang="ru"]' \
+                '/component/description/p[not(@xml:lang)]' '/component/description/p[@xml:lang="ru"]' \
                 '/component/categories/category'; do
         [[ -n "$(xmllint --xpath "string($path)" "$metainfo")" ]] || fail "$what: metadata lacks $path"
     done
+    # The untranslated texts are English: no Cyrillic in them.
+    for path in '/component/name[not(@xml:lang)]' '/component/summary[not(@xml:lang)]' \
+                '/component/developer_name[not(@xml:lang)]' '/component/description/p[not(@xml:lang)]'; do
+        got=$(xmllint --xpath "$path/text()" "$metainfo")
+        grep -qP '\p{Cyrillic}' <<<"$got" && fail "$what: metadata $path is not English: $got"
+    done
 
-    check_man_page "$root/share/man/man1/biorhythms.1.gz" "$what"
+    # The English page is the default, the Russian one man's translation.
+    check_man_page "$root/share/man/man1/biorhythms.1.gz" "$what" NAME
+    check_man_page "$root/share/man/ru/man1/biorhythms.1.gz" "$what (Russian)" ИМЯ
 
     local doc=$root/share/doc/biorhythms
     [[ -f "$doc/copyright" ]] || fail "$what: no copyright file"
@@ -226,9 +246,9 @@ dpkg-deb -x "$deb" "$work/root"
 check_tree "$work/root/usr" "the .deb" "$work/root"
 
 # Nothing outside /usr, and nothing but what we install.
-dirs='(usr/|usr/bin/|usr/lib/|usr/lib/[^/]+-linux-gnu[^/]*/|usr/lib/([^/]+-linux-gnu[^/]*/)?biorhythms/|usr/share/|usr/share/applications/|usr/share/metainfo/|usr/share/man/|usr/share/man/man1/|usr/share/doc/|usr/share/doc/biorhythms/|usr/share/icons/|usr/share/icons/hicolor/|usr/share/icons/hicolor/[0-9]+x[0-9]+/|usr/share/icons/hicolor/[0-9]+x[0-9]+/apps/|usr/share/icons/hicolor/scalable/|usr/share/icons/hicolor/scalable/apps/)'
+dirs='(usr/|usr/bin/|usr/lib/|usr/lib/[^/]+-linux-gnu[^/]*/|usr/lib/([^/]+-linux-gnu[^/]*/)?biorhythms/|usr/share/|usr/share/applications/|usr/share/metainfo/|usr/share/man/|usr/share/man/man1/|usr/share/man/ru/|usr/share/man/ru/man1/|usr/share/doc/|usr/share/doc/biorhythms/|usr/share/icons/|usr/share/icons/hicolor/|usr/share/icons/hicolor/[0-9]+x[0-9]+/|usr/share/icons/hicolor/[0-9]+x[0-9]+/apps/|usr/share/icons/hicolor/scalable/|usr/share/icons/hicolor/scalable/apps/)'
 id_re=${app_id//./\\.}
-files="(usr/bin/biorhythms|usr/lib/([^/]+-linux-gnu[^/]*/)?biorhythms/biorhythms-printing\\.so|usr/share/applications/$id_re\\.desktop|usr/share/metainfo/$id_re\\.metainfo\\.xml|usr/share/man/man1/biorhythms\\.1\\.gz|usr/share/doc/biorhythms/(copyright|changelog\\.gz)|usr/share/icons/hicolor/[0-9]+x[0-9]+/apps/$id_re\\.png|usr/share/icons/hicolor/scalable/apps/$id_re\\.svg)"
+files="(usr/bin/biorhythms|usr/lib/([^/]+-linux-gnu[^/]*/)?biorhythms/biorhythms-printing\\.so|usr/share/applications/$id_re\\.desktop|usr/share/metainfo/$id_re\\.metainfo\\.xml|usr/share/man/(ru/)?man1/biorhythms\\.1\\.gz|usr/share/doc/biorhythms/(copyright|changelog\\.gz)|usr/share/icons/hicolor/[0-9]+x[0-9]+/apps/$id_re\\.png|usr/share/icons/hicolor/scalable/apps/$id_re\\.svg)"
 extra=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -Ev "^\\./($dirs|$files)?\$" || true)
 [[ -z "$extra" ]] || fail "unexpected files in the package: $extra"
 

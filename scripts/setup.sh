@@ -11,6 +11,12 @@ set -euo pipefail
 packages=(
   # build
   g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libfontconfig-dev
+  # Qt Linguist's tools: lrelease compiles the translations into the program,
+  # lupdate (and its test) keeps them in step with the sources; the CMake
+  # functions that run them
+  qt6-l10n-tools qt6-tools-dev
+  # the English and Russian locales the language tests start the program under
+  locales
   # the face that stands in for "MS Sans Serif"; a face with Arabic letters,
   # to see that a name in a joining script is shaped
   fonts-liberation2 fonts-dejavu-core
@@ -52,23 +58,45 @@ packages=(
   lintian appstream man-db groff-base bsdextrautils libxml2-utils binutils reuse
 )
 
+# Locales generated from the locales package (as `locale -a` names them).
+locales=(en_US.UTF-8 ru_RU.UTF-8)
+
 missing=()
 for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
+missing_locales=()
+for l in "${locales[@]}"; do
+  locale -a 2>/dev/null | grep -qix "${l/UTF-8/utf8}" || missing_locales+=("$l")
+done
 
-if ((${#missing[@]} == 0)); then
+if ((${#missing[@]} == 0 && ${#missing_locales[@]} == 0)); then
   exit 0
 fi
 
 if [[ $(id -u) -ne 0 ]]; then
-  echo "Missing packages: ${missing[*]}" >&2
-  echo "Install them with: sudo apt-get install -y ${missing[*]}" >&2
+  ((${#missing[@]} == 0)) || {
+    echo "Missing packages: ${missing[*]}" >&2
+    echo "Install them with: sudo apt-get install -y ${missing[*]}" >&2
+  }
+  ((${#missing_locales[@]} == 0)) || {
+    echo "Missing locales: ${missing_locales[*]}" >&2
+    echo "Generate them with: sudo sh -c 'printf \"%s UTF-8\\n\" ${missing_locales[*]} >>/etc/locale.gen && locale-gen'" >&2
+  }
   exit 1
 fi
 
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if ((${#missing[@]} > 0)); then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+if ((${#missing_locales[@]} > 0)); then
+  echo "Generating locales: ${missing_locales[*]}"
+  for l in "${missing_locales[@]}"; do
+    grep -qx "$l UTF-8" /etc/locale.gen 2>/dev/null || echo "$l UTF-8" >>/etc/locale.gen
+  done
+  locale-gen >/dev/null
+fi

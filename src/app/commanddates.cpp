@@ -4,6 +4,7 @@
 #include "commanderror.h"
 
 #include <QRegularExpression>
+#include <QCoreApplication>
 
 namespace CommandDates {
 
@@ -17,7 +18,7 @@ QDate day(const QString &text)
     else if (const QRegularExpressionMatch m = iso.match(text); m.hasMatch())
         date = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
     if (!date.isValid() || date.year() < FirstYear || date.year() > LastYear)
-        throw ECommandError(QStringLiteral("нет такой даты «%1»: нужна ДД.ММ.ГГГГ или ГГГГ-ММ-ДД, "
+        throw ECommandError(QCoreApplication::translate("CommandDates", "нет такой даты «%1»: нужна ДД.ММ.ГГГГ или ГГГГ-ММ-ДД, "
                                            "например 16.12.2026 или 2026-12-16").arg(text));
     return date;
 }

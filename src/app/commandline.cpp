@@ -7,6 +7,7 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 #include <utility>
+#include <QCoreApplication>
 
 namespace {
 
@@ -14,20 +15,20 @@ struct Options
 {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}};
-    QCommandLineOption sheet{QStringLiteral("sheet"), QString(), QStringLiteral("ГГГГ-ММ|ГГГГ")};
-    QCommandLineOption person{QStringLiteral("person"), QString(), QStringLiteral("N|ИМЯ")};
-    QCommandLineOption output{QStringLiteral("output"), QString(), QStringLiteral("ФАЙЛ")};
+    QCommandLineOption sheet{QStringLiteral("sheet"), QString(), QCoreApplication::translate("CommandLine", "ГГГГ-ММ|ГГГГ")};
+    QCommandLineOption person{QStringLiteral("person"), QString(), QCoreApplication::translate("CommandLine", "N|ИМЯ")};
+    QCommandLineOption output{QStringLiteral("output"), QString(), QCoreApplication::translate("CommandLine", "ФАЙЛ")};
     QCommandLineOption scale{QStringLiteral("scale"), QString(), QStringLiteral("N")};
     QCommandLineOption rating{QStringLiteral("rating")};
-    QCommandLineOption date{QStringLiteral("date"), QString(), QStringLiteral("ДАТА")};
+    QCommandLineOption date{QStringLiteral("date"), QString(), QCoreApplication::translate("CommandLine", "ДАТА")};
     QCommandLineOption precise{QStringLiteral("precise")};
     QCommandLineOption critical{QStringLiteral("critical")};
-    QCommandLineOption from{QStringLiteral("from"), QString(), QStringLiteral("ДАТА")};
-    QCommandLineOption to{QStringLiteral("to"), QString(), QStringLiteral("ДАТА")};
+    QCommandLineOption from{QStringLiteral("from"), QString(), QCoreApplication::translate("CommandLine", "ДАТА")};
+    QCommandLineOption to{QStringLiteral("to"), QString(), QCoreApplication::translate("CommandLine", "ДАТА")};
     QCommandLineOption compare{QStringLiteral("compare")};
-    QCommandLineOption calendar{QStringLiteral("calendar"), QString(), QStringLiteral("ФАЙЛ")};
-    QCommandLineOption remind{QStringLiteral("remind"), QString(), QStringLiteral("ЧЧ:ММ")};
-    QCommandLineOption format{QStringLiteral("format"), QString(), QStringLiteral("ФОРМАТ")};
+    QCommandLineOption calendar{QStringLiteral("calendar"), QString(), QCoreApplication::translate("CommandLine", "ФАЙЛ")};
+    QCommandLineOption remind{QStringLiteral("remind"), QString(), QCoreApplication::translate("CommandLine", "ЧЧ:ММ")};
+    QCommandLineOption format{QStringLiteral("format"), QString(), QCoreApplication::translate("CommandLine", "ФОРМАТ")};
 
     QList<QCommandLineOption> all() const
     {
@@ -38,7 +39,8 @@ struct Options
 
 QString quoted(const QString &option)
 {
-    return QStringLiteral("«%1»").arg(option);
+    // The quotation marks of the interface language.
+    return QCoreApplication::translate("CommandLine", "«%1»").arg(option);
 }
 
 QString dashed(const QString &name)
@@ -46,19 +48,29 @@ QString dashed(const QString &name)
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
-// QCommandLineParser says what went wrong in English; the program speaks Russian.
+// QCommandLineParser's own message as a pattern that captures its option:
+// in English, or as Qt's translation for the interface language words it.
+QRegularExpression parserMessage(const char *english)
+{
+    QString pattern = QRegularExpression::escape(QCoreApplication::translate("QCommandLineParser", english));
+    pattern.replace(QRegularExpression::escape(QStringLiteral("%1")), QStringLiteral("(.*)"));
+    return QRegularExpression(u'^' + pattern + u'$');
+}
+
+// QCommandLineParser says what went wrong in its own words; the program
+// says it in its own.
 QString parserError(const QCommandLineParser &parser)
 {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty())
-        return QStringLiteral("неизвестный параметр %1").arg(quoted(dashed(unknown.constFirst())));
+        return QCoreApplication::translate("CommandLine", "неизвестный параметр %1").arg(quoted(dashed(unknown.constFirst())));
     const QString text = parser.errorText();
-    static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.$"));
-    static const QRegularExpression unexpected(QStringLiteral("^Unexpected value after '(.*)'\\.$"));
+    const QRegularExpression missing = parserMessage("Missing value after '%1'.");
+    const QRegularExpression unexpected = parserMessage("Unexpected value after '%1'.");
     if (const auto m = missing.match(text); m.hasMatch())
-        return QStringLiteral("после %1 нет значения").arg(quoted(m.captured(1)));
+        return QCoreApplication::translate("CommandLine", "после %1 нет значения").arg(quoted(m.captured(1)));
     if (const auto m = unexpected.match(text); m.hasMatch())
-        return QStringLiteral("параметр %1 не принимает значения").arg(quoted(m.captured(1)));
+        return QCoreApplication::translate("CommandLine", "параметр %1 не принимает значения").arg(quoted(m.captured(1)));
     return text;
 }
 
@@ -69,13 +81,13 @@ QString parserError(const QCommandLineParser &parser)
 void checkValue(const QString &option, const QString &value)
 {
     if (value.isEmpty())
-        throw EUsageError(QStringLiteral("у параметра %1 пустое значение").arg(quoted(option)));
+        throw EUsageError(QCoreApplication::translate("CommandLine", "у параметра %1 пустое значение").arg(quoted(option)));
     if (value.front().isSpace() || value.back().isSpace())
-        throw EUsageError(QStringLiteral("значение параметра %1 начинается или кончается пробелом "
+        throw EUsageError(QCoreApplication::translate("CommandLine", "значение параметра %1 начинается или кончается пробелом "
                                          "или переводом строки").arg(quoted(option)));
     for (const QChar c : value) {
         if (c.category() == QChar::Other_Control)
-            throw EUsageError(QStringLiteral("в значении параметра %1 управляющий знак").arg(quoted(option)));
+            throw EUsageError(QCoreApplication::translate("CommandLine", "в значении параметра %1 управляющий знак").arg(quoted(option)));
     }
 }
 
@@ -92,7 +104,7 @@ CommandLine::Request CommandLine::parse(const QStringList &arguments)
         throw EUsageError(parserError(parser));
     for (const QCommandLineOption &option : o.all()) {
         if (!option.valueName().isEmpty() && parser.values(option).size() > 1)
-            throw EUsageError(QStringLiteral("параметр %1 указан больше одного раза")
+            throw EUsageError(QCoreApplication::translate("CommandLine", "параметр %1 указан больше одного раза")
                                   .arg(quoted(dashed(option.names().constLast()))));
         if (!option.valueName().isEmpty() && parser.isSet(option))
             checkValue(dashed(option.names().constLast()), parser.value(option));
@@ -132,7 +144,7 @@ CommandLine::Request CommandLine::parse(const QStringList &arguments)
         }
     }
     if (given.size() > 1)
-        throw EUsageError(QStringLiteral("%1 и %2 вместе не указывают").arg(given.at(0), given.at(1)));
+        throw EUsageError(QCoreApplication::translate("CommandLine", "%1 и %2 вместе не указывают").arg(given.at(0), given.at(1)));
     for (const auto &t : takes) {
         if (!parser.isSet(t.option) || t.takers.contains(r.command))
             continue;
@@ -142,8 +154,8 @@ CommandLine::Request CommandLine::parse(const QStringList &arguments)
                 names << quoted(name(c.option));
         }
         const QString last = names.takeLast();
-        const QString which = names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" или ") + last;
-        throw EUsageError(QStringLiteral("%1 указывают только вместе с %2").arg(quoted(name(t.option)), which));
+        const QString which = names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QCoreApplication::translate("CommandLine", " или ") + last;
+        throw EUsageError(QCoreApplication::translate("CommandLine", "%1 указывают только вместе с %2").arg(quoted(name(t.option)), which));
     }
 
     // --compare takes its two persons as the arguments that follow; nothing
@@ -151,7 +163,7 @@ CommandLine::Request CommandLine::parse(const QStringList &arguments)
     QStringList positional = parser.positionalArguments();
     if (r.command == Command::Compare) {
         if (positional.size() < 2)
-            throw EUsageError(QStringLiteral("%1 сравнивает двух человек: нужны A и B")
+            throw EUsageError(QCoreApplication::translate("CommandLine", "%1 сравнивает двух человек: нужны A и B")
                                   .arg(quoted(name(o.compare))));
         r.compared = positional.mid(0, 2);
         for (const QString &person : std::as_const(r.compared))
@@ -159,7 +171,7 @@ CommandLine::Request CommandLine::parse(const QStringList &arguments)
         positional.remove(0, 2);
     }
     if (!positional.isEmpty())
-        throw EUsageError(QStringLiteral("лишний аргумент %1").arg(quoted(positional.constFirst())));
+        throw EUsageError(QCoreApplication::translate("CommandLine", "лишний аргумент %1").arg(quoted(positional.constFirst())));
 
     r.month = parser.value(o.sheet);
     r.person = parser.value(o.person);
@@ -170,7 +182,7 @@ CommandLine::Request CommandLine::parse(const QStringList &arguments)
         const QString scale = parser.value(o.scale);
         r.scale = digits.match(scale).hasMatch() ? scale.toInt() : 0;
         if (r.scale < 1 || r.scale > 8)
-            throw EUsageError(QStringLiteral("нет такого масштаба «%1»: нужно целое число от 1 до 8").arg(scale));
+            throw EUsageError(QCoreApplication::translate("CommandLine", "нет такого масштаба «%1»: нужно целое число от 1 до 8").arg(scale));
     }
     r.date = parser.value(o.date);
     r.precise = parser.isSet(o.precise);
@@ -182,7 +194,7 @@ CommandLine::Request CommandLine::parse(const QStringList &arguments)
     // guessed at, and a reminder at a guessed time is worse than none.
     static const QRegularExpression clockTime(QStringLiteral("^([01][0-9]|2[0-3]):[0-5][0-9]$"));
     if (parser.isSet(o.remind) && !clockTime.match(r.remind).hasMatch())
-        throw EUsageError(QStringLiteral("нет такого времени «%1»: нужно ЧЧ:ММ от 00:00 до 23:59, например 09:00")
+        throw EUsageError(QCoreApplication::translate("CommandLine", "нет такого времени «%1»: нужно ЧЧ:ММ от 00:00 до 23:59, например 09:00")
                               .arg(r.remind));
     if (parser.isSet(o.format)) {
         const QString format = parser.value(o.format);
@@ -191,15 +203,14 @@ CommandLine::Request CommandLine::parse(const QStringList &arguments)
         else if (format == QLatin1String("csv"))
             r.format = Format::Csv;
         else if (format != QLatin1String("text"))
-            throw EUsageError(QStringLiteral("нет такого формата «%1»: нужен text, json или csv").arg(format));
+            throw EUsageError(QCoreApplication::translate("CommandLine", "нет такого формата «%1»: нужен text, json или csv").arg(format));
     }
     return r;
 }
 
 QString CommandLine::usageText()
 {
-    return QStringLiteral(
-        "Использование: biorhythms [--sheet ГГГГ-ММ|ГГГГ [--person N|ИМЯ] [--output ФАЙЛ] [--scale N]]\n"
+    return QCoreApplication::translate("CommandLine", "Использование: biorhythms [--sheet ГГГГ-ММ|ГГГГ [--person N|ИМЯ] [--output ФАЙЛ] [--scale N]]\n"
         "               biorhythms [--rating [--date ДАТА] [--person N|ИМЯ] [--precise] [--format ФОРМАТ]]\n"
         "               biorhythms [--critical [--from ДАТА] [--to ДАТА] [--person N|ИМЯ] [--precise]\n"
         "                          [--format ФОРМАТ]]\n"
@@ -211,8 +222,7 @@ QString CommandLine::usageText()
 
 QString CommandLine::helpText()
 {
-    return QStringLiteral(
-        "Использование: biorhythms\n"
+    return QCoreApplication::translate("CommandLine", "Использование: biorhythms\n"
         "               biorhythms --sheet ГГГГ-ММ|ГГГГ [--person N|ИМЯ] [--output ФАЙЛ]\n"
         "                          [--scale N]\n"
         "               biorhythms --rating [--date ДАТА] [--person N|ИМЯ] [--precise]\n"
@@ -293,8 +303,7 @@ QString CommandLine::helpText()
 
 QString CommandLine::versionText()
 {
-    return QStringLiteral(
-               "Биоритмы %1\n"
+    return QCoreApplication::translate("CommandLine", "Биоритмы %1\n"
                "Лицензия GPL-3.0-or-later: GNU GPL версии 3 или более поздней\n"
                "<https://www.gnu.org/licenses/gpl-3.0.html>.\n"
                "Это свободная программа: её можно изменять и распространять.\n"

@@ -7,6 +7,7 @@
 #include "cyclecommands.h"
 #include "datetime.h"
 #include "formdates.h"
+#include "interfacelanguage.h"
 #include "monthsheet.h"
 #include "personchoice.h"
 #include "program.h"
@@ -25,6 +26,8 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <memory>
+
 namespace {
 
 const QString ProgramName = QStringLiteral("biorhythms");
@@ -39,7 +42,7 @@ void printError(const QString &message)
 int outputStatus(const std::optional<QString> &reason)
 {
     if (reason) {
-        printError(QStringLiteral("не удалось записать в стандартный вывод: %1").arg(*reason));
+        printError(QCoreApplication::translate("Commands", "не удалось записать в стандартный вывод: %1").arg(*reason));
         return 1;
     }
     return 0;
@@ -69,10 +72,10 @@ SheetMonth sheetMonth(const QString &text)
     const bool year = m.hasMatch() && !m.hasCaptured(2);
     const SheetMonth s{m.captured(1).toInt(), year ? 0 : m.captured(2).toInt()};
     if (!m.hasMatch() || s.year < CommandDates::FirstYear || s.year > CommandDates::LastYear)
-        throw ECommandError(QStringLiteral("нет такого месяца «%1»: нужен ГГГГ-ММ, например 2026-12, "
+        throw ECommandError(QCoreApplication::translate("Commands", "нет такого месяца «%1»: нужен ГГГГ-ММ, например 2026-12, "
                                            "или год ГГГГ от 0100 до 9999").arg(text));
     if (!year && (s.month < 1 || s.month > 12))
-        throw ECommandError(QStringLiteral("нет такого месяца «%1»: нужен ГГГГ-ММ, например 2026-12").arg(text));
+        throw ECommandError(QCoreApplication::translate("Commands", "нет такого месяца «%1»: нужен ГГГГ-ММ, например 2026-12").arg(text));
     return s;
 }
 
@@ -106,7 +109,7 @@ QStringList argumentsOf(int argc, char **argv)
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString text = decoder.decode(QByteArrayView(argv[i]));
         if (decoder.hasError())
-            throw EUsageError(QStringLiteral("аргумент %1 не в кодировке UTF-8").arg(i));
+            throw EUsageError(QCoreApplication::translate("Commands", "аргумент %1 не в кодировке UTF-8").arg(i));
         arguments << text;
     }
     return arguments;
@@ -143,7 +146,7 @@ QString Commands::rating(const CommandLine::Request &request)
     // Whoever rates a day has a person in mind: a rating of someone else
     // that looks like theirs needs saying.
     if (choice.builtIn())
-        printError(QStringLiteral("файла настроек «%1» нет: оценка для человека по умолчанию, "
+        printError(QCoreApplication::translate("Commands", "файла настроек «%1» нет: оценка для человека по умолчанию, "
                                   "как в окне при первом запуске").arg(Settings::filePath()));
     const bool precise = request.precise || !Settings::standardAlgorithm(choice.state());
     const Settings::Person &person = choice.person();
@@ -176,7 +179,7 @@ Commands::SheetJob Commands::sheetJob(const CommandLine::Request &request)
     job.pdf = job.path == QLatin1String("-") || SheetFile::formatOf(job.path) == SheetFile::Format::Pdf;
     // A PDF has no pixels to multiply: its page is drawn at the reader's resolution.
     if (job.pdf && request.scale != 1)
-        throw ECommandError(QStringLiteral("«--scale» увеличивает только лист PNG, а PDF рисуется "
+        throw ECommandError(QCoreApplication::translate("Commands", "«--scale» увеличивает только лист PNG, а PDF рисуется "
                                            "линиями и текстом в любом размере"));
     job.scale = request.scale;
 
@@ -245,7 +248,7 @@ void Commands::writeSheet(const SheetJob &job)
             return;
         }
         if (const auto reason = StandardStreams::writeOut(SheetFile::encodePdf(title, pages)))
-            throw ECommandError(QStringLiteral("не удалось записать в стандартный вывод: %1").arg(*reason));
+            throw ECommandError(QCoreApplication::translate("Commands", "не удалось записать в стандартный вывод: %1").arg(*reason));
         return;
     }
     const auto compose = [&](int monthIndex) {
@@ -270,6 +273,29 @@ int Commands::run(int argc, char **argv)
     if (onlyQtWindowOptions(arguments))
         return Program::run(argc, argv);
 
+    // Which command, to know which application object it takes; parsed
+    // again below, once the messages speak the user's language.
+    auto command = CommandLine::Command::Help;
+    try {
+        command = CommandLine::parse(argumentsOf(argc, argv)).command;
+    } catch (const Exception &) {
+    }
+    if (command == CommandLine::Command::Window)
+        return Program::run(argc, argv);
+    // The sheet is composed without widgets on the off-screen platform; the
+    // others take a core application, for the translation and nothing else.
+    std::unique_ptr<QCoreApplication> app;
+    if (command == CommandLine::Command::Sheet) {
+        offscreenOnly();
+        // Standard error is for the command's own message; Qt's chatter
+        // about the session (no runtime folder, no printer) stays out.
+        qInstallMessageHandler(quietQt);
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    InterfaceLanguage::install(InterfaceLanguage::fromEnvironment());
+
     CommandLine::Request request;
     try {
         request = CommandLine::parse(argumentsOf(argc, argv));
@@ -287,12 +313,8 @@ int Commands::run(int argc, char **argv)
             return printResult(CommandLine::helpText());
         case CommandLine::Command::Version:
             return printResult(CommandLine::versionText());
-        case CommandLine::Command::Rating: {
-            QCoreApplication app(argc, argv);
+        case CommandLine::Command::Rating:
             return printResult(rating(request));
-        }
-        // No application object: nothing in them needs one, and making one
-        // costs more than listing a century of critical days.
         case CommandLine::Command::Critical:
             return outputStatus(CycleCommands::critical(request, [](const QString &text) { return StandardStreams::writeOut(text); }));
         case CommandLine::Command::Compare:
@@ -304,7 +326,7 @@ int Commands::run(int argc, char **argv)
             CycleCommands::writeFile(request.calendar, ics);
             // As the sheet: the path of what was written.
             if (const auto reason = StandardStreams::writeOut(request.calendar + u'\n')) {
-                printError(QStringLiteral("календарь записан в «%1», но его путь не удалось записать "
+                printError(QCoreApplication::translate("Commands", "календарь записан в «%1», но его путь не удалось записать "
                                           "в стандартный вывод: %2").arg(request.calendar, *reason));
                 return 1;
             }
@@ -313,15 +335,8 @@ int Commands::run(int argc, char **argv)
         case CommandLine::Command::Sheet: {
             SheetFile::setSettingsFile(Settings::filePath());
             const SheetJob job = sheetJob(request);
-            offscreenOnly();
-            // Standard error is for the command's own message; Qt's chatter
-            // about the session (no runtime folder, no printer) stays out.
-            qInstallMessageHandler(quietQt);
-            // No widget: the sheet is composed into a picture.
-            QGuiApplication app(argc, argv);
             // As the program's start sets them up, so that the sheet looks the same.
-            QGuiApplication::setApplicationName(QStringLiteral("Биоритмы"));
-            QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+            QGuiApplication::setApplicationName(QCoreApplication::translate("Commands", "Биоритмы"));
             QGuiApplication::setFont(UiFont::font(8));
             writeSheet(job);
             if (job.path == QLatin1String("-"))
@@ -329,9 +344,9 @@ int Commands::run(int argc, char **argv)
             const QStringList paths = sheetPaths(job);
             if (const auto reason = StandardStreams::writeOut(paths.join(u'\n') + u'\n')) {
                 printError(paths.size() == 1
-                               ? QStringLiteral("лист записан в «%1», но его путь не удалось записать "
+                               ? QCoreApplication::translate("Commands", "лист записан в «%1», но его путь не удалось записать "
                                                 "в стандартный вывод: %2").arg(job.path, *reason)
-                               : QStringLiteral("листы записаны в «%1» … «%2», но их пути не удалось "
+                               : QCoreApplication::translate("Commands", "листы записаны в «%1» … «%2», но их пути не удалось "
                                                 "записать в стандартный вывод: %3")
                                      .arg(paths.constFirst(), paths.constLast(), *reason));
                 return 1;

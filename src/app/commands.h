@@ -7,9 +7,8 @@
 // The program run with arguments: help, version, the month sheet as a file,
 // the rating of a day, the critical days as a list or a calendar file, two
 // persons compared. Picks the application object only once it knows the
-// command: none for help, version, the critical days, the calendar and the
-// comparison, a core one for the rating, a GUI one without widgets on the
-// off-screen platform for the sheet.
+// command: a GUI one without widgets on the off-screen platform for the
+// sheet, a core one (for the translation of its texts) for the others.
 class Commands
 {
 public:
@@ -18,8 +17,7 @@ public:
 
     // The commands themselves; they throw ECommandError (or another
     // Exception). The rating needs no application object; the sheet is
-    // checked (month, person, file name) before one exists and written once
-    // run() has made one.
+    // checked (month, person, file name) and written once run() has made one.
     static QString rating(const CommandLine::Request &request);
     struct SheetJob
     {

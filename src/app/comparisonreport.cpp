@@ -4,6 +4,7 @@
 #include "datetime.h"
 #include "ratingreport.h"
 #include "rounding.h"
+#include <QCoreApplication>
 
 QString ComparisonReport::percent(double share)
 {
@@ -19,16 +20,16 @@ QString ComparisonReport::text(const Person &first, const Person &second, bool p
     const Comparison::Shares shares = Comparison::compare(apart, periods);
 
     QString out;
-    out += QStringLiteral("Первый: ") + RatingReport::oneLine(first.name) + QStringLiteral(", ")
-           + DateTime::shortDate(first.birth) + u'\n';
-    out += QStringLiteral("Второй: ") + RatingReport::oneLine(second.name) + QStringLiteral(", ")
-           + DateTime::shortDate(second.birth) + u'\n';
-    out += QStringLiteral("Разница дат рождения, дней: ") + QString::number(apart < 0 ? -apart : apart) + u'\n';
-    out += QStringLiteral("Алгоритм: ")
-           + (precise ? QStringLiteral("более точный") : QStringLiteral("стандартный")) + u'\n';
-    out += QStringLiteral("Физический: ") + percent(shares.of(Cycles::Cycle::Physical)) + u'\n';
-    out += QStringLiteral("Эмоциональный: ") + percent(shares.of(Cycles::Cycle::Emotional)) + u'\n';
-    out += QStringLiteral("Интеллектуальный: ") + percent(shares.of(Cycles::Cycle::Intellectual)) + u'\n';
-    out += QStringLiteral("В среднем: ") + percent(shares.average) + u'\n';
+    out += QCoreApplication::translate("ComparisonReport", "Первый: ") + RatingReport::oneLine(first.name) + QStringLiteral(", ")
+           + DateTime::displayDate(first.birth) + u'\n';
+    out += QCoreApplication::translate("ComparisonReport", "Второй: ") + RatingReport::oneLine(second.name) + QStringLiteral(", ")
+           + DateTime::displayDate(second.birth) + u'\n';
+    out += QCoreApplication::translate("ComparisonReport", "Разница дат рождения, дней: ") + QString::number(apart < 0 ? -apart : apart) + u'\n';
+    out += QCoreApplication::translate("ComparisonReport", "Алгоритм: ")
+           + (precise ? QCoreApplication::translate("ComparisonReport", "более точный") : QCoreApplication::translate("ComparisonReport", "стандартный")) + u'\n';
+    out += QCoreApplication::translate("ComparisonReport", "Физический: ") + percent(shares.of(Cycles::Cycle::Physical)) + u'\n';
+    out += QCoreApplication::translate("ComparisonReport", "Эмоциональный: ") + percent(shares.of(Cycles::Cycle::Emotional)) + u'\n';
+    out += QCoreApplication::translate("ComparisonReport", "Интеллектуальный: ") + percent(shares.of(Cycles::Cycle::Intellectual)) + u'\n';
+    out += QCoreApplication::translate("ComparisonReport", "В среднем: ") + percent(shares.average) + u'\n';
     return out;
 }

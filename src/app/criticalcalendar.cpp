@@ -6,6 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QStringList>
+#include <QCoreApplication>
 
 namespace CriticalCalendar {
 
@@ -17,9 +18,9 @@ const QString Domain = QStringLiteral("biorhythms.example.org");
 QString adjective(Cycles::Cycle cycle)
 {
     switch (cycle) {
-    case Cycles::Cycle::Physical:     return QStringLiteral("физический");
-    case Cycles::Cycle::Emotional:    return QStringLiteral("эмоциональный");
-    case Cycles::Cycle::Intellectual: return QStringLiteral("интеллектуальный");
+    case Cycles::Cycle::Physical:     return QCoreApplication::translate("CriticalCalendar", "физический");
+    case Cycles::Cycle::Emotional:    return QCoreApplication::translate("CriticalCalendar", "эмоциональный");
+    case Cycles::Cycle::Intellectual: return QCoreApplication::translate("CriticalCalendar", "интеллектуальный");
     }
     return {};
 }
@@ -36,7 +37,7 @@ QString cycleList(Critical::CycleSet cycles)
     if (words.size() < 2)
         return words.join(QString());
     const QString lastWord = words.takeLast();
-    return words.join(QStringLiteral(", ")) + QStringLiteral(" и ") + lastWord;
+    return words.join(QStringLiteral(", ")) + QCoreApplication::translate("CriticalCalendar", " и ") + lastWord;
 }
 
 QString capitalised(QString text)
@@ -77,7 +78,7 @@ Range nextTwelveMonths(const QDate &today)
 
 QString summary(Critical::CycleSet cycles, const QString &name)
 {
-    QString text = capitalised(cycleList(cycles)) + QStringLiteral(" критический день");
+    QString text = capitalised(cycleList(cycles)) + QCoreApplication::translate("CriticalCalendar", " критический день");
     const QString who = name.simplified();
     if (!who.isEmpty())
         text += QStringLiteral(" — ") + who;
@@ -89,27 +90,27 @@ QString description(const DatedDay &day, const Request &request)
     QString what;
     switch (Critical::kind(day.cycles)) {
     case Critical::Kind::Single:
-        what = capitalised(cycleList(day.cycles)) + QStringLiteral(" цикл пересекает нулевую линию.");
+        what = capitalised(cycleList(day.cycles)) + QCoreApplication::translate("CriticalCalendar", " цикл пересекает нулевую линию.");
         break;
     case Critical::Kind::Double:
-        what = QStringLiteral("Двойной критический день: ") + cycleList(day.cycles)
-               + QStringLiteral(" циклы пересекают нулевую линию.");
+        what = QCoreApplication::translate("CriticalCalendar", "Двойной критический день: ") + cycleList(day.cycles)
+               + QCoreApplication::translate("CriticalCalendar", " циклы пересекают нулевую линию.");
         break;
     case Critical::Kind::Triple:
-        what = QStringLiteral("Тройной критический день: ") + cycleList(day.cycles)
-               + QStringLiteral(" циклы пересекают нулевую линию.");
+        what = QCoreApplication::translate("CriticalCalendar", "Тройной критический день: ") + cycleList(day.cycles)
+               + QCoreApplication::translate("CriticalCalendar", " циклы пересекают нулевую линию.");
         break;
     case Critical::Kind::None:
         break;
     }
     const QString who = request.name.simplified();
-    QString person = QStringLiteral("дата рождения %1, прожито дней: %2.")
-                         .arg(DateTime::shortDate(request.birth))
+    QString person = QCoreApplication::translate("CriticalCalendar", "дата рождения %1, прожито дней: %2.")
+                         .arg(DateTime::displayDate(request.birth))
                          .arg(request.birth.daysTo(day.date));
     person = who.isEmpty() ? capitalised(person) : who + QStringLiteral(", ") + person;
-    const QString algorithm = request.algorithm == Algorithm::Precise ? QStringLiteral("более точный")
-                                                                      : QStringLiteral("стандартный");
-    return what + u'\n' + person + u'\n' + QStringLiteral("Алгоритм: ") + algorithm + u'.';
+    const QString algorithm = request.algorithm == Algorithm::Precise ? QCoreApplication::translate("CriticalCalendar", "более точный")
+                                                                      : QCoreApplication::translate("CriticalCalendar", "стандартный");
+    return what + u'\n' + person + u'\n' + QCoreApplication::translate("CriticalCalendar", "Алгоритм: ") + algorithm + u'.';
 }
 
 QString uid(const QDate &birth, const QDate &day, Algorithm algorithm, const QString &name)
@@ -149,7 +150,7 @@ QByteArray calendar(const Request &request)
     ICalendar::Calendar file;
     file.productId = QStringLiteral("-//Biorhythms developers//Biorhythms//RU");
     const QString who = request.name.simplified();
-    file.name = who.isEmpty() ? QStringLiteral("Критические дни") : QStringLiteral("Критические дни — ") + who;
+    file.name = who.isEmpty() ? QCoreApplication::translate("CriticalCalendar", "Критические дни") : QCoreApplication::translate("CriticalCalendar", "Критические дни — ") + who;
     file.stamp = request.stamp;
     file.events = events(request);
     return ICalendar::write(file);

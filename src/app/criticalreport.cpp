@@ -2,14 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "criticalreport.h"
 
+#include "datetime.h"
+#include "interfacelanguage.h"
+
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
 
 // "05.01.2001", as the rating writes dates. A century is some 7 500 lines:
-// written digit by digit, not through the general date format.
+// written digit by digit, not through the general date format, but for the
+// English one.
 void appendDate(QString &out, const QDate &date)
 {
+    if (InterfaceLanguage::current() != InterfaceLanguage::Language::Russian) {
+        out += DateTime::displayDate(date);
+        return;
+    }
     int year = 0, month = 0, day = 0;
     date.getDate(&year, &month, &day);
     const auto digit = [](int value) { return QChar(u'0' + value % 10); };
@@ -29,8 +38,15 @@ void appendDate(QString &out, const QDate &date)
 
 QString CriticalReport::cycleNames(Critical::CycleSet cycles)
 {
-    static const QString names[3] = {QStringLiteral("физический"), QStringLiteral("эмоциональный"),
-                                     QStringLiteral("интеллектуальный")};
+    // Translated once a language, not once a line.
+    static InterfaceLanguage::Language language = InterfaceLanguage::current();
+    static QString names[3];
+    if (names[0].isEmpty() || language != InterfaceLanguage::current()) {
+        language = InterfaceLanguage::current();
+        names[0] = QCoreApplication::translate("CriticalReport", "физический");
+        names[1] = QCoreApplication::translate("CriticalReport", "эмоциональный");
+        names[2] = QCoreApplication::translate("CriticalReport", "интеллектуальный");
+    }
     QStringList words;
     for (Cycles::Cycle cycle : Cycles::All) {
         if (cycles.contains(cycle))

@@ -16,6 +16,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace CycleCommands {
 
@@ -50,11 +51,11 @@ Range criticalRange(const QString &from, const QString &to, const QDate &last)
     else
         range.to = CommandDates::day(to);
     if (range.to > last)
-        throw ECommandError(QStringLiteral("последний день %1 позже %2").arg(DateTime::shortDate(range.to),
-                                                                           DateTime::shortDate(last)));
+        throw ECommandError(QCoreApplication::translate("CycleCommands", "последний день %1 позже %2").arg(DateTime::displayDate(range.to),
+                                                                           DateTime::displayDate(last)));
     if (range.from > range.to)
-        throw ECommandError(QStringLiteral("первый день %1 позже последнего %2")
-                                .arg(DateTime::shortDate(range.from), DateTime::shortDate(range.to)));
+        throw ECommandError(QCoreApplication::translate("CycleCommands", "первый день %1 позже последнего %2")
+                                .arg(DateTime::displayDate(range.from), DateTime::displayDate(range.to)));
     return range;
 }
 
@@ -123,11 +124,11 @@ QByteArray calendar(const CommandLine::Request &request)
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     const auto failed = [&path](const QString &reason) {
-        return ECommandError(QStringLiteral("не удалось записать файл «%1»: %2").arg(path, reason));
+        return ECommandError(QCoreApplication::translate("CycleCommands", "не удалось записать файл «%1»: %2").arg(path, reason));
     };
     const QString settings = Settings::filePath();
     if (SheetFile::wouldReplace(path, settings))
-        throw failed(QStringLiteral("это файл настроек «%1»").arg(settings));
+        throw failed(QCoreApplication::translate("CycleCommands", "это файл настроек «%1»").arg(settings));
     if (const auto reason = SafeFile::write(path, bytes))
         throw failed(*reason);
 }

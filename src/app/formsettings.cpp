@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <new>
+#include <QCoreApplication>
 
 namespace {
 
@@ -134,10 +135,13 @@ void FormSettings::checkRoom(const Settings::State &state)
 {
     IniFile copy = file();
     Settings::store(copy, state);
-    if (copy.bytes().size() > IniFile::MaxFileSize)
-        throw Exception(QStringLiteral("Личность не добавлена: файл настроек %1 стал бы больше %2 байт, "
-                                       "и программа не смогла бы его прочитать.")
-                            .arg(copy.path()).arg(IniFile::MaxFileSize));
+    const int limit = int(IniFile::MaxFileSize);
+    if (copy.bytes().size() > limit)
+        throw Exception(QCoreApplication::translate("FormSettings",
+                                                    "Личность не добавлена: файл настроек %1 стал бы больше %n байт, "
+                                                    "и программа не смогла бы его прочитать.",
+                                                    nullptr, limit)
+                            .arg(copy.path()));
 }
 
 bool FormSettings::notRead() const
@@ -175,7 +179,7 @@ bool FormSettings::saveAtClose(const std::function<void()> &save)
         Choice choice;
         if (changed) {
             // Either answer loses one copy's changes, so Enter does neither.
-            choice = ErrorBox::ask(QStringLiteral("Файл настроек %1 изменён после того, как программа его прочитала: "
+            choice = ErrorBox::ask(QCoreApplication::translate("FormSettings", "Файл настроек %1 изменён после того, как программа его прочитала: "
                                                   "вероятно, его записала другая копия программы. "
                                                   "Перезаписать его списком этого окна?").arg(file().path()),
                                    {Choice::Stay, Choice::Overwrite, Choice::CloseWithoutSaving});

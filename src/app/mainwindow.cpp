@@ -31,6 +31,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
@@ -43,7 +44,10 @@
 
 namespace {
 
-const QString AppTitle = QStringLiteral("Биоритмы");
+QString appTitle()
+{
+    return MainWindow::tr("Биоритмы");
+}
 
 using Cycles::Cycle;
 // The orders in which the handlers rate the three cycles.
@@ -58,7 +62,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     // would be a filler.
     RoleAccessible::install("MainWindow", QAccessible::Window);
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString(28, u' ') + AppTitle);
+    setWindowTitle(QString(28, u' ') + appTitle());
     // The window's own words need no shaping; the person box decides for the
     // names it shows.
     setFont(UiFont::ownTextFont(8));
@@ -313,6 +317,9 @@ void MainWindow::paintChart()
     DayWidth = out.dayWidth;
     daysLivedValue->setText(QString::number(out.daysLived));
     daysLivedValue->adjustSize();
+    // "Прошло", the number and "Дней" are three labels on the screen; read
+    // aloud, one phrase with the noun in its right form ("Прошло 9152 дня").
+    daysLivedValue->setAccessibleName(MainWindow::tr("Прошло %n дней", nullptr, out.daysLived));
     for (const Cycle cycle : Cycles::All)
         view(cycle).phase->setText(QString::number(out.phases[int(cycle)]));
     PhysPhase = out.shifts[int(Cycle::Physical)];
@@ -321,12 +328,12 @@ void MainWindow::paintChart()
 
     // What a screen reader says of the chart: the day on its centre line, the
     // days shown and the three phases.
-    chartSurface->setAccessibleName(QStringLiteral("График биоритмов на ")
-                               + DateTime::format(QStringLiteral("dd/mm/yyy"), in.currentDate));
+    chartSurface->setAccessibleName(MainWindow::tr("График биоритмов на ")
+                               + DateTime::displayDate(DateTime::toDate(in.currentDate)));
     QStringList phases;
     for (const CycleView &cycle : m_cycles)
         phases << cycle.caption->text().toLower() + u' ' + cycle.phase->text();
-    chartSurface->setAccessibleDescription(QStringLiteral("Дней показа: %1; фазы: %2")
+    chartSurface->setAccessibleDescription(MainWindow::tr("Дней показа: %1; фазы: %2")
                                           .arg(QString::number(out.daysShown), phases.join(QStringLiteral(", "))));
 }
 
@@ -345,7 +352,7 @@ void MainWindow::showFace(ImageBox *image, int level)
     ImageBox *faces[5] = {laughingFace, smilingFace, neutralFace, sadFace, angryFace};
     image->setPicture(faces[level - 1]->picture(), faces[level - 1]->sharperPicture());
     image->setAccessibleName(ratingName(image) + QStringLiteral(": ")
-                             + QString::fromUtf8(Potential::word(Potential::Level(level))));
+                             + QCoreApplication::translate("Potential", Potential::word(Potential::Level(level))));
 }
 
 QString MainWindow::ratingName(const ImageBox *image) const

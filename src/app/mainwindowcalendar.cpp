@@ -48,18 +48,18 @@ void MainWindow::exportCalendar()
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
     const QString proposed =
-        QDir(folder).filePath(SheetFile::fileName(QStringLiteral("Критические дни"), request.name, QStringLiteral(".ics")));
-    const QString path = SaveDialog::ask(this, QStringLiteral("Экспорт критических дней в календарь"), proposed,
-                                         QStringLiteral("Календари iCalendar (*.ics)"), QStringLiteral("ics"));
+        QDir(folder).filePath(SheetFile::fileName(MainWindow::tr("Критические дни"), request.name, QStringLiteral(".ics")));
+    const QString path = SaveDialog::ask(this, MainWindow::tr("Экспорт критических дней в календарь"), proposed,
+                                         MainWindow::tr("Календари iCalendar (*.ics)"), QStringLiteral("ics"));
     if (path.isEmpty())
         return;
 
     const auto failed = [&path](const QString &reason) {
-        return Exception(QStringLiteral("Не удалось записать файл «%1»: %2").arg(path, reason));
+        return Exception(MainWindow::tr("Не удалось записать файл «%1»: %2").arg(path, reason));
     };
     const QString settings = Settings::filePath();
     if (SheetFile::wouldReplace(path, settings))
-        throw failed(QStringLiteral("это файл настроек «%1»").arg(settings));
+        throw failed(MainWindow::tr("это файл настроек «%1»").arg(settings));
     if (const auto reason = SafeFile::write(path, CriticalCalendar::calendar(request)))
         throw failed(*reason);
 }

@@ -120,18 +120,18 @@ void MainWindow::createControls()
     controlPanel = new QWidget(this);
     controlPanel->setObjectName(QStringLiteral("Panel1"));
     controlPanel->setFixedHeight(PanelHeight);
-    controlPanel->setAccessibleName(QStringLiteral("Личность, даты и оценки"));
+    controlPanel->setAccessibleName(MainWindow::tr("Личность, даты и оценки"));
     layout->addWidget(controlPanel);
 
     // The bevels come first so that everything else lies in front of them.
     ratingsBevel = makeBevel(controlPanel, "Bevel1", QFrame::Panel, QRect(0, PanelHeight - 44, FormClientSize.width(), 44));
-    physicalFrame = makeRightLineBevel(controlPanel, "Bevel2", QRect(0, 73, 80, 42), QStringLiteral("Физический потенциал"));
-    emotionalFrame = makeRightLineBevel(controlPanel, "Bevel3", QRect(80, 74, 104, 42), QStringLiteral("Эмоциональный потенциал"));
+    physicalFrame = makeRightLineBevel(controlPanel, "Bevel2", QRect(0, 73, 80, 42), MainWindow::tr("Физический потенциал"));
+    emotionalFrame = makeRightLineBevel(controlPanel, "Bevel3", QRect(80, 74, 104, 42), MainWindow::tr("Эмоциональный потенциал"));
     intellectualFrame = makeRightLineBevel(controlPanel, "Bevel4", QRect(185, 74, 103, 42),
-                                QStringLiteral("Интелектуальный потенциал"));
+                                MainWindow::tr("Интелектуальный потенциал"));
     daysLivedDivider = makeBevel(controlPanel, "Bevel5", QFrame::VLine, QRect(344, 74, 2, 42));
 
-    nameCaption = makeLabel(controlPanel, "Label15", QStringLiteral("Ваше имя"), 16, 2);
+    nameCaption = makeLabel(controlPanel, "Label15", MainWindow::tr("Ваше имя"), 16, 2);
     personBox = new PersonBox(controlPanel);
     personBox->setObjectName(QStringLiteral("CB_Fio"));
     personBox->setGeometry(2, 16, 102, 21);
@@ -139,7 +139,7 @@ void MainWindow::createControls()
 
     personsButton = makeSpeedButton(controlPanel, "SpeedButton2", QStringLiteral("+"), QRect(104, 18, 17, 17));
 
-    currentDateCaption = makeLabel(controlPanel, "Label5", QStringLiteral("текущая дата"), 152, 0);
+    currentDateCaption = makeLabel(controlPanel, "Label5", MainWindow::tr("текущая дата"), 152, 0);
     currentDateEdit = new DateEdit(controlPanel);
     currentDateEdit->setObjectName(QStringLiteral("DateTimePicker2"));
     currentDateEdit->setGeometry(144, 16, 89, 21);
@@ -147,7 +147,7 @@ void MainWindow::createControls()
     FieldWidth::fit(*currentDateEdit, widestDate(*currentDateEdit));
     setInfoColors(currentDateEdit);
 
-    daysShownCaption = makeLabel(controlPanel, "Label9", QStringLiteral("число дней показа"), 240, 3);
+    daysShownCaption = makeLabel(controlPanel, "Label9", MainWindow::tr("число дней показа"), 240, 3);
     daysShownSpin = new SpinEdit(controlPanel);
     daysShownSpin->setObjectName(QStringLiteral("SpinEdit2"));
     daysShownSpin->setGeometry(272, 16, 41, 22);
@@ -157,33 +157,33 @@ void MainWindow::createControls()
         const QSignalBlocker quiet(daysShownSpin);
         daysShownSpin->setValue(7);
     }
-    daysShownSpin->setToolTip(QStringLiteral("Число дней показываемое на экране"));
+    daysShownSpin->setToolTip(MainWindow::tr("Число дней показываемое на экране"));
     setInfoColors(daysShownSpin);
 
-    birthDateCaption = makeLabel(controlPanel, "Label4", QStringLiteral("Дата вашего рождения"), 0, 35);
+    birthDateCaption = makeLabel(controlPanel, "Label4", MainWindow::tr("Дата вашего рождения"), 0, 35);
     birthDateEdit = new DateEdit(controlPanel);
     birthDateEdit->setObjectName(QStringLiteral("DateTimePicker1"));
     birthDateEdit->setGeometry(11, 47, 79, 20);
     birthDateEdit->setValue(BirthFormValue);
     FieldWidth::fit(*birthDateEdit, widestDate(*birthDateEdit));
-    birthDateEdit->setToolTip(QStringLiteral("Введите дату вашего рождения"));
+    birthDateEdit->setToolTip(MainWindow::tr("Введите дату вашего рождения"));
     setInfoColors(birthDateEdit);
 
     QFont bold = UiFont::ownTextFont(8, true);
     previousDayButton = makeSpeedButton(controlPanel, "SB2", QStringLiteral("<"), QRect(121, 39, 23, 22));
     previousDayButton->setFont(bold);
-    previousDayButton->setToolTip(QStringLiteral("На 1 день назад"));
-    todayButton = new QPushButton(QStringLiteral("Сегодня"), controlPanel);
+    previousDayButton->setToolTip(MainWindow::tr("На 1 день назад"));
+    todayButton = new QPushButton(MainWindow::tr("Сегодня"), controlPanel);
     todayButton->setObjectName(QStringLiteral("Button1"));
     todayButton->setGeometry(144, 39, 75, 22);
     nextDayButton = makeSpeedButton(controlPanel, "SB1", QStringLiteral(">"), QRect(219, 39, 23, 22));
     nextDayButton->setFont(bold);
-    nextDayButton->setToolTip(QStringLiteral("На 1 день в перед"));
+    nextDayButton->setToolTip(MainWindow::tr("На 1 день в перед"));
     // The captions are mere signs: a screen reader names each by its hint.
     for (QToolButton *sign : {nextDayButton, previousDayButton})
         sign->setAccessibleName(sign->toolTip());
 
-    scaleCaption = makeLabel(controlPanel, "Label8", QStringLiteral("Масштаб"), 248, 36);
+    scaleCaption = makeLabel(controlPanel, "Label8", MainWindow::tr("Масштаб"), 248, 36);
     scaleCaption->hide();
     scaleSpin = new SpinEdit(controlPanel);
     scaleSpin->setObjectName(QStringLiteral("SpinEdit1"));
@@ -198,7 +198,7 @@ void MainWindow::createControls()
     printButton = new EllipseButton(controlPanel);
     printButton->setObjectName(QStringLiteral("qexEllipseButton1"));
     printButton->setGeometry(264, 37, 57, 31);
-    printButton->setCaption(QStringLiteral("Печать"));
+    printButton->setCaption(MainWindow::tr("Печать"));
     aboutButton = new EllipseButton(controlPanel);
     aboutButton->setObjectName(QStringLiteral("qexEllipseButton2"));
     aboutButton->setGeometry(310, 29, 25, 24);
@@ -219,11 +219,11 @@ void MainWindow::createControls()
         *faces[i] = image;
     }
 
-    potentialCaption = makeLabel(controlPanel, "Label14", QStringLiteral("Потенциал"), 144, 61);
+    potentialCaption = makeLabel(controlPanel, "Label14", MainWindow::tr("Потенциал"), 144, 61);
 
-    physicalCaption = makeLabel(controlPanel, "Label10", QStringLiteral("Физический"), 8, 72);
-    emotionalCaption = makeLabel(controlPanel, "Label11", QStringLiteral("Эмоциональный"), 86, 71);
-    intellectualCaption = makeLabel(controlPanel, "Label12", QStringLiteral("Интелектуальный"), 192, 71);
+    physicalCaption = makeLabel(controlPanel, "Label10", MainWindow::tr("Физический"), 8, 72);
+    emotionalCaption = makeLabel(controlPanel, "Label11", MainWindow::tr("Эмоциональный"), 86, 71);
+    intellectualCaption = makeLabel(controlPanel, "Label12", MainWindow::tr("Интелектуальный"), 192, 71);
 
     const struct { ImageBox **image; const char *name; int x; } ratings[3] = {
         {&physicalRating, "Image6", 22}, {&emotionalRating, "Image7", 111}, {&intellectualRating, "Image8", 214}};
@@ -250,9 +250,9 @@ void MainWindow::createControls()
         setTextColor(view(cycle).caption,
                      SysColor::readableOn(QColor(QRgb(Cycles::colour(cycle))), SysColor::btnFace()));
 
-    daysLivedCaption = makeLabel(controlPanel, "Label1", QStringLiteral("Прошло"), 296, 73);
+    daysLivedCaption = makeLabel(controlPanel, "Label1", MainWindow::tr("Прошло"), 296, 73);
     daysLivedValue = makeLabel(controlPanel, "Label2", QStringLiteral("0"), 304, 88);
-    daysLivedUnit = makeLabel(controlPanel, "Label13", QStringLiteral("Дней"), 296, 102);
+    daysLivedUnit = makeLabel(controlPanel, "Label13", MainWindow::tr("Дней"), 296, 102);
 
     // Keyboard order; the hidden scaleSpin is never reached.
     setTabOrder(todayButton, birthDateEdit);

@@ -35,13 +35,13 @@ QAction *keysAction(QWidget *window, const char *name, const QString &text, cons
 
 void MainWindow::createMenuAndActions()
 {
-    aboutAction = new QAction(QStringLiteral("О программе"), this);
+    aboutAction = new QAction(MainWindow::tr("О программе"), this);
     aboutAction->setObjectName(QStringLiteral("Menu_about"));
-    previewAction = new QAction(QStringLiteral("Печать"), this);
+    previewAction = new QAction(MainWindow::tr("Печать"), this);
     previewAction->setObjectName(QStringLiteral("Menu_print"));
-    personsAction = new QAction(QStringLiteral("+ Добавить личность"), this);
+    personsAction = new QAction(MainWindow::tr("+ Добавить личность"), this);
     personsAction->setObjectName(QStringLiteral("Add_Name"));
-    personsAction->setToolTip(QStringLiteral("Добавить личность"));
+    personsAction->setToolTip(MainWindow::tr("Добавить личность"));
 
     chartMenu = new QMenu(this);
     chartMenu->setObjectName(QStringLiteral("PopupMenu1"));
@@ -51,17 +51,17 @@ void MainWindow::createMenuAndActions()
         return a;
     };
     aboutItem = item("N1", aboutAction->text());
-    systemInfoItem = item("N2", QStringLiteral("Сведения о системе"));
+    systemInfoItem = item("N2", MainWindow::tr("Сведения о системе"));
     systemInfoItem->setVisible(false);
     personsItem = item("N3", personsAction->text());
-    showBirthDateItem = item("N4", QStringLiteral("Показывать дату рождения"));
+    showBirthDateItem = item("N4", MainWindow::tr("Показывать дату рождения"));
     showBirthDateItem->setCheckable(true);
     showBirthDateItem->setChecked(true);
     previewItem = item("N5", previewAction->text());
-    standardAlgorithmItem = item("N6", QStringLiteral("Стандартный алгоритм"));
+    standardAlgorithmItem = item("N6", MainWindow::tr("Стандартный алгоритм"));
     standardAlgorithmItem->setCheckable(true);
     standardAlgorithmItem->setChecked(true);
-    preciseAlgorithmItem = item("N7", QStringLiteral("Более точный алгоритм"));
+    preciseAlgorithmItem = item("N7", MainWindow::tr("Более точный алгоритм"));
     preciseAlgorithmItem->setCheckable(true);
     // The two algorithms are one choice, drawn as radio items. The group may
     // be left empty for a moment: the handlers, not Qt, set the marks.
@@ -70,9 +70,9 @@ void MainWindow::createMenuAndActions()
     algorithms->addAction(standardAlgorithmItem);
     algorithms->addAction(preciseAlgorithmItem);
     // Off unless the settings file says otherwise: the chart as it always was.
-    criticalDaysItem = item("N8", QStringLiteral("Критические дни"));
+    criticalDaysItem = item("N8", MainWindow::tr("Критические дни"));
     criticalDaysItem->setCheckable(true);
-    calendarExportItem = item("N9", QStringLiteral("Экспорт в календарь…"));
+    calendarExportItem = item("N9", MainWindow::tr("Экспорт в календарь…"));
 
     // The pop-up menu opens on the three strips and the panel.
     for (QWidget *w : {static_cast<QWidget *>(chartSurface), chartHeader, chartView, weekdayStrip, controlPanel}) {
@@ -110,7 +110,7 @@ void MainWindow::createShortcuts()
         item->setShortcutVisibleInContextMenu(true);
     }
     // Set after the shortcuts, so the buttons bound to them show the keys.
-    previewAction->setToolTip(withKeys(QStringLiteral("Предпросмотр и печать"), previewAction));
+    previewAction->setToolTip(withKeys(MainWindow::tr("Предпросмотр и печать"), previewAction));
     aboutAction->setToolTip(withKeys(aboutAction->text(), aboutAction));
 
     nextDayKeys = keysAction(this, "nextDayKeys", nextDayButton->toolTip(), {QKeySequence(Qt::ALT | Qt::Key_Right)});

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QCoreApplication>
 
 namespace {
 
@@ -14,13 +15,13 @@ QString unreadable(const QString &path)
 {
     QString reason;
     if (QFileInfo(path).isDir()) {
-        reason = QStringLiteral("это папка");
+        reason = QCoreApplication::translate("PersonChoice", "это папка");
     } else {
         QFile file(path);
-        reason = file.open(QIODevice::ReadOnly) ? QStringLiteral("файл слишком велик или повреждён")
+        reason = file.open(QIODevice::ReadOnly) ? QCoreApplication::translate("PersonChoice", "файл слишком велик или повреждён")
                                                 : file.errorString();
     }
-    return QStringLiteral("не удалось прочитать файл настроек «%1»: %2").arg(path, reason);
+    return QCoreApplication::translate("PersonChoice", "не удалось прочитать файл настроек «%1»: %2").arg(path, reason);
 }
 
 } // namespace
@@ -34,7 +35,7 @@ PersonChoice::PersonChoice(const QString &person)
     m_builtIn = !QFileInfo::exists(ini.path());
     const int count = int(m_state.persons.size());
     if (count == 0)
-        throw ECommandError(QStringLiteral("в файле настроек «%1» нет ни одного человека").arg(ini.path()));
+        throw ECommandError(QCoreApplication::translate("PersonChoice", "в файле настроек «%1» нет ни одного человека").arg(ini.path()));
 
     if (person.isEmpty()) {
         // As the main window selects at start: the saved line, or the first.
@@ -56,7 +57,7 @@ PersonChoice::PersonChoice(const QString &person)
             return;
         }
     }
-    throw ECommandError(QStringLiteral("в списке нет человека «%1»: укажите номер от 1 до %2 или точное имя")
+    throw ECommandError(QCoreApplication::translate("PersonChoice", "в списке нет человека «%1»: укажите номер от 1 до %2 или точное имя")
                             .arg(person)
                             .arg(count));
 }

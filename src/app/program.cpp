@@ -5,7 +5,7 @@
 
 #include "faces.h"
 #include "fontwarmup.h"
-#include "qttranslations.h"
+#include "interfacelanguage.h"
 #include "sessionend.h"
 #include "settings.h"
 #include "sheetfile.h"
@@ -15,24 +15,21 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLocale>
 #include <QPixmap>
 
 int Program::run(int argc, char **argv)
 {
     FontWarmUp fonts;   // read while the application connects to the display
     QApplication app(argc, argv);
+    // Russian, or English for a user whose languages put it first; Qt's own
+    // texts (edit menus, file and print dialogs) in the same language.
+    InterfaceLanguage::install(InterfaceLanguage::fromEnvironment());
     // The title goes to the application name, not the display name: Qt would
     // append a display name to every window title.
-    QApplication::setApplicationName(QStringLiteral("Биоритмы"));
+    QApplication::setApplicationName(QCoreApplication::translate("MainWindow", "Биоритмы"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.biorhythms"));
     // The name the desktop entry's StartupWMClass gives.
     WindowSystem::setWindowClass("biorhythms");
-    const QLocale russian(QLocale::Russian, QLocale::Russia);
-    QLocale::setDefault(russian);
-    // The menus of the edit fields and the file and print dialogs in the
-    // program's language; without the package they stay English.
-    QtTranslations::install(russian);
     QApplication::setFont(UiFont::font(8));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Faces::startIcon())));
 

@@ -4,6 +4,7 @@
 #include "datetime.h"
 #include "formdates.h"
 #include "potential.h"
+#include <QCoreApplication>
 
 // A control character from the settings file (a NUL, a carriage return, a
 // terminal's escape) would cut, overwrite or recolour the name's line.
@@ -24,26 +25,26 @@ QString RatingReport::text(const QString &name, const QDate &birth, const QDate 
                      - DateTime::withDate(FormDates::BirthValue, birth);
 
     QString out;
-    out += QStringLiteral("Имя: ") + oneLine(name) + u'\n';
-    out += QStringLiteral("Дата рождения: ") + DateTime::shortDate(birth) + u'\n';
-    out += QStringLiteral("Дата: ") + DateTime::shortDate(date) + u'\n';
-    out += QStringLiteral("Алгоритм: ")
-           + (precise ? QStringLiteral("более точный") : QStringLiteral("стандартный")) + u'\n';
-    out += QStringLiteral("Прожито дней: ") + QString::number(Cycles::daysLived(D)) + u'\n';
+    out += QCoreApplication::translate("RatingReport", "Имя: ") + oneLine(name) + u'\n';
+    out += QCoreApplication::translate("RatingReport", "Дата рождения: ") + DateTime::displayDate(birth) + u'\n';
+    out += QCoreApplication::translate("RatingReport", "Дата: ") + DateTime::displayDate(date) + u'\n';
+    out += QCoreApplication::translate("RatingReport", "Алгоритм: ")
+           + (precise ? QCoreApplication::translate("RatingReport", "более точный") : QCoreApplication::translate("RatingReport", "стандартный")) + u'\n';
+    out += QCoreApplication::translate("RatingReport", "Прожито дней: ") + QString::number(Cycles::daysLived(D)) + u'\n';
 
     // The captions of the main window's cycle labels; the faces always rate
     // against the whole lengths 23, 28 and 33.
     const struct { QString caption; double period; int length; } cycles[3] = {
-        {QStringLiteral("Физический"), periods.phys, 23},
-        {QStringLiteral("Эмоциональный"), periods.emo, 28},
-        {QStringLiteral("Интелектуальный"), periods.intel, 33},
+        {QCoreApplication::translate("RatingReport", "Физический"), periods.phys, 23},
+        {QCoreApplication::translate("RatingReport", "Эмоциональный"), periods.emo, 28},
+        {QCoreApplication::translate("RatingReport", "Интелектуальный"), periods.intel, 33},
     };
     for (const auto &c : cycles) {
         const int phase = Cycles::phase(D, c.period);
         const auto level = Potential::level(c.length, phase);
-        out += c.caption + QStringLiteral(": фаза ") + QString::number(phase) + QStringLiteral(", период ")
+        out += c.caption + QCoreApplication::translate("RatingReport", ": фаза ") + QString::number(phase) + QCoreApplication::translate("RatingReport", ", период ")
                + QString::number(c.period, 'g', 12) + QStringLiteral(", ")
-               + (level ? QString::fromUtf8(Potential::word(Potential::Level(*level))) : noFace()) + u'\n';
+               + (level ? QCoreApplication::translate("Potential", Potential::word(Potential::Level(*level))) : noFace()) + u'\n';
     }
     return out;
 }

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QCoreApplication>
 
 // The rating of one day as plain text, the values the main window shows for
 // that person and date: days lived, and for each cycle its phase, period and
@@ -26,7 +27,7 @@ class RatingReport
 {
 public:
     static QString text(const QString &name, const QDate &birth, const QDate &date, bool precise);
-    static QString noFace() { return QStringLiteral("нет оценки"); }
+    static QString noFace() { return QCoreApplication::translate("RatingReport", "нет оценки"); }
     // The name with each control character as a blank, for one line of any report.
     static QString oneLine(QString name);
 };

@@ -91,8 +91,8 @@ AboutBox::AboutBox(QWidget *mainWindow)
     iconImage = new ImageBox(this);
     iconImage->setGeometry(109, 8, 49, 41);
     // The box has no title to read: a screen reader names it and its icon.
-    setAccessibleName(QStringLiteral("О программе"));
-    iconImage->setAccessibleName(QStringLiteral("Биоритмы"));
+    setAccessibleName(AboutBox::tr("О программе"));
+    iconImage->setAccessibleName(AboutBox::tr("Биоритмы"));
     creditsLabel = makeLabel(this, QPoint(52, 48), false);
     mailLine = makeLabel(this, QPoint(48, 101), true);
     messengerLine = makeLabel(this, QPoint(73, 117), true);
@@ -105,7 +105,7 @@ AboutBox::AboutBox(QWidget *mainWindow)
     closeButton->setGeometry(112, 132, 20, 18);
     closeButton->setFocusPolicy(Qt::NoFocus);
     // The caption is a mere sign; a screen reader names it by what it does.
-    closeButton->setAccessibleName(QStringLiteral("Закрыть"));
+    closeButton->setAccessibleName(AboutBox::tr("Закрыть"));
     connect(closeButton, &QToolButton::clicked, this, &AboutBox::closeBox);
 
     iconTimer = new QTimer(this);

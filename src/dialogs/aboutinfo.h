@@ -3,6 +3,7 @@
 
 #pragma once
 #include <QString>
+#include <QCoreApplication>
 
 // What the about box says and where its link leads: the one place to change
 // them. Each line must stay inside the ellipse; the tests check that it does.
@@ -12,7 +13,7 @@ struct AboutInfo
     // in two to fit the ellipse).
     static QString creditText()
     {
-        return QStringLiteral("Москва, 2026\n\nПрограммирование:\nкоманда «Биоритмы»");
+        return QCoreApplication::translate("AboutBox", "Москва, 2026\n\nПрограммирование:\nкоманда «Биоритмы»");
     }
     // Shown in the red contact line and used for the mail link.
     static QString contactAddress() { return QStringLiteral("biorhythms@example.org"); }

@@ -105,7 +105,7 @@ QLabel *makeNavyLabel(QWidget *parent, const QString &text, const QRect &place)
 PersonsEditor::PersonsEditor(PersonList &persons, QWidget *parent)
     : QDialog(parent), m_persons(persons)
 {
-    setWindowTitle(QStringLiteral(" Личности"));
+    setWindowTitle(PersonsEditor::tr(" Личности"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(UiFont::font(8));
     QPalette palette = this->palette();
@@ -145,31 +145,31 @@ void PersonsEditor::buildControls()
     listBox->setMinimumSize(1, 1);
 
     editPanel = makePanel(this, 83);
-    editPanel->setAccessibleName(QStringLiteral("Данные личности"));
-    birthDateCaption = makeNavyLabel(editPanel, QStringLiteral("Дата вашего рождения"), QRect(8, 0, 119, 13));
+    editPanel->setAccessibleName(PersonsEditor::tr("Данные личности"));
+    birthDateCaption = makeNavyLabel(editPanel, PersonsEditor::tr("Дата вашего рождения"), QRect(8, 0, 119, 13));
     birthDateEdit = new DateEdit(editPanel);
     birthDateEdit->setGeometry(24, 12, 81, 21);
-    nameCaption = makeNavyLabel(editPanel, QStringLiteral("Ваше Имя"), QRect(40, 32, 52, 13));
-    nameEdit = new QLineEdit(QStringLiteral("Имя"), editPanel);
+    nameCaption = makeNavyLabel(editPanel, PersonsEditor::tr("Ваше Имя"), QRect(40, 32, 52, 13));
+    nameEdit = new QLineEdit(PersonsEditor::tr("Имя"), editPanel);
     nameEdit->setGeometry(0, 44, 132, 21);
-    okButton = makeSpeedButton(editPanel, QStringLiteral("Ок"), QRect(8, 66, 41, 16), QString());
-    cancelButton = makeSpeedButton(editPanel, QStringLiteral("Отмена"), QRect(67, 65, 45, 16), QString());
+    okButton = makeSpeedButton(editPanel, PersonsEditor::tr("Ок"), QRect(8, 66, 41, 16), QString());
+    cancelButton = makeSpeedButton(editPanel, PersonsEditor::tr("Отмена"), QRect(67, 65, 45, 16), QString());
     editPanel->hide();
     // A screen reader names each field by the label above it, and the list,
     // which has none, by the window's title.
     birthDateCaption->setBuddy(birthDateEdit);
     nameCaption->setBuddy(nameEdit);
-    listBox->setAccessibleName(QStringLiteral("Личности"));
+    listBox->setAccessibleName(PersonsEditor::tr("Личности"));
 
     buttonBar = makePanel(this, 27);
-    buttonBar->setAccessibleName(QStringLiteral("Кнопки списка"));
+    buttonBar->setAccessibleName(PersonsEditor::tr("Кнопки списка"));
     addButton = makeSpeedButton(buttonBar, QStringLiteral("+"), QRect(0, 3, 23, 22),
-                             QStringLiteral("Добавить личность "));
+                             PersonsEditor::tr("Добавить личность "));
     deleteButton = makeSpeedButton(buttonBar, QStringLiteral("--"), QRect(24, 3, 23, 22),
-                                QStringLiteral("Удалить личность из списка"));
-    changeButton = makeSpeedButton(buttonBar, QStringLiteral("Изм"), QRect(48, 3, 33, 22),
-                             QStringLiteral("Сделать изменение в данных"));
-    exitButton = makeSpeedButton(buttonBar, QStringLiteral("выход"), QRect(80, 3, 41, 22), QString());
+                                PersonsEditor::tr("Удалить личность из списка"));
+    changeButton = makeSpeedButton(buttonBar, PersonsEditor::tr("Изм"), QRect(48, 3, 33, 22),
+                             PersonsEditor::tr("Сделать изменение в данных"));
+    exitButton = makeSpeedButton(buttonBar, PersonsEditor::tr("выход"), QRect(80, 3, 41, 22), QString());
     QPalette maroon = exitButton->palette();
     maroon.setColor(QPalette::ButtonText, SysColor::readableOn(Maroon, maroon.color(QPalette::Button)));
     exitButton->setPalette(maroon);
@@ -199,7 +199,7 @@ void PersonsEditor::buildControls()
 
 QString PersonsEditor::displayLine(const PersonRecord &person)
 {
-    return DateTime::format(QStringLiteral("dd/mm/yyy"), person.BirthDate).leftJustified(10)
+    return DateTime::displayDate(DateTime::toDate(person.BirthDate)).leftJustified(10)
            + QLatin1Char(' ') + person.FullName();
 }
 
@@ -231,7 +231,7 @@ void PersonsEditor::startAdding()
 {
     editMode = Adding;
     birthDateEdit->setDateKeepingTime(Clock::today());
-    nameEdit->setText(QStringLiteral("введите имя"));
+    nameEdit->setText(PersonsEditor::tr("введите имя"));
     showEditPanel();
 }
 

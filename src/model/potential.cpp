@@ -4,6 +4,10 @@
 #include "potential.h"
 #include "rounding.h"
 
+// Qt's marker, by which lupdate finds the words to translate: the model
+// links no Qt, and the words are translated where they are shown.
+#define QT_TRANSLATE_NOOP(context, text) text
+
 namespace Potential {
 
 std::optional<int> level(int a, int v)
@@ -29,11 +33,11 @@ std::optional<int> level(int a, int v)
 const char *word(Level level)
 {
     switch (level) {
-    case Laughing: return "смех";
-    case Smiling:  return "улыбка";
-    case Neutral:  return "спокойствие";
-    case Sad:      return "грусть";
-    case Angry:    return "злость";
+    case Laughing: return QT_TRANSLATE_NOOP("Potential", "смех");
+    case Smiling:  return QT_TRANSLATE_NOOP("Potential", "улыбка");
+    case Neutral:  return QT_TRANSLATE_NOOP("Potential", "спокойствие");
+    case Sad:      return QT_TRANSLATE_NOOP("Potential", "грусть");
+    case Angry:    return QT_TRANSLATE_NOOP("Potential", "злость");
     }
     return "";
 }

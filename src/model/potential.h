@@ -16,7 +16,8 @@ enum Level { Laughing = 1, Smiling = 2, Neutral = 3, Sad = 4, Angry = 5 };
 std::optional<int> level(int a, int v);
 
 // The face of a level in words (UTF-8), for the screen reader and the command
-// line: "смех", "улыбка", "спокойствие", "грусть", "злость".
+// line, in Russian and translated in the context "Potential": "смех",
+// "улыбка", "спокойствие", "грусть", "злость".
 const char *word(Level level);
 
 } // namespace Potential

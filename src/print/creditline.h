@@ -3,6 +3,7 @@
 
 #pragma once
 #include <QString>
+#include <QCoreApplication>
 
 // The line a print writes at the foot of the sheet: who made the program and
 // how to reach them. Kept with the about box's credits.
@@ -10,7 +11,7 @@ namespace PrintSettings {
 
 inline QString creditLine()
 {
-    return QStringLiteral("Биоритмы — команда «Биоритмы», biorhythms@example.org");
+    return QCoreApplication::translate("SheetComposer", "Биоритмы — команда «Биоритмы», biorhythms@example.org");
 }
 
 } // namespace PrintSettings

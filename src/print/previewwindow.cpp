@@ -49,8 +49,15 @@ void letEventsRun()
 
 // What a screen reader calls the sheet and its copy: the month they show,
 // once there is one.
-const QString SheetName = QStringLiteral("Лист месяца");
-const QString CopyName = QStringLiteral("Копия листа месяца");
+QString sheetName()
+{
+    return PreviewWindow::tr("Лист месяца");
+}
+
+QString copyName()
+{
+    return PreviewWindow::tr("Копия листа месяца");
+}
 
 QString withMonth(const QString &name, const MonthSheet::Month &m)
 {
@@ -85,7 +92,7 @@ PreviewWindow::PreviewWindow(SheetHost &host, QWidget *parent)
     m_sheet.fill(Qt::white);
     // Paper ink: a print before any build writes its line in black.
     m_canvas.setFontColor(SheetComposer::paperText());
-    setWindowTitle(QStringLiteral("Предпросмотр и Печать"));
+    setWindowTitle(PreviewWindow::tr("Предпросмотр и Печать"));
     setFont(UiFont::font(8));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, SysColor::infoBk());
@@ -124,24 +131,24 @@ void PreviewWindow::createControls()
     previewButton->setObjectName(QStringLiteral("qexEllipseButton1"));
     previewButton->setGeometry(8, 2, 105, 32);
     previewButton->setColor(SysColor::btnFace());
-    previewButton->setCaption(QStringLiteral("Предпросмотр"));
+    previewButton->setCaption(PreviewWindow::tr("Предпросмотр"));
 
     printButton = new EllipseButton(bottomPanel);
     printButton->setObjectName(QStringLiteral("qexEllipseButton2"));
     printButton->setGeometry(104, 0, 50, 34);
     printButton->setColor(SysColor::btnFace());
-    printButton->setCaption(QStringLiteral("Печать"));
+    printButton->setCaption(PreviewWindow::tr("Печать"));
 
     monthPanel = new RaisedPanel(bottomPanel);
     monthPanel->setObjectName(QStringLiteral("tpanel_tavo2"));
     monthPanel->setGeometry(216, 3, 146, 30);
 
-    yearCaption = new QLabel(QStringLiteral("Год"), monthPanel);
+    yearCaption = new QLabel(PreviewWindow::tr("Год"), monthPanel);
     yearCaption->setObjectName(QStringLiteral("L_Y"));
     yearCaption->move(2, -2);
     yearCaption->adjustSize();
 
-    monthCaption = new QLabel(QStringLiteral("Месяц"), monthPanel);
+    monthCaption = new QLabel(PreviewWindow::tr("Месяц"), monthPanel);
     monthCaption->setObjectName(QStringLiteral("L_M"));
     monthCaption->move(72, -4);
     monthCaption->adjustSize();
@@ -161,8 +168,8 @@ void PreviewWindow::createControls()
     yearSpin->setButtonSymbols(QAbstractSpinBox::NoButtons);
     yearSpin->setRange(1, 9999);
     yearSpin->setGeometry(2, 12, 37, 17);
-    yearSpin->setToolTip(QStringLiteral("Год листа: любой от 1 до 9999"));
-    yearSpin->setAccessibleName(QStringLiteral("Год"));
+    yearSpin->setToolTip(PreviewWindow::tr("Год листа: любой от 1 до 9999"));
+    yearSpin->setAccessibleName(PreviewWindow::tr("Год"));
     yearCaption->setBuddy(yearSpin);
 
     viewBox = new QComboBox(bottomPanel);
@@ -175,20 +182,20 @@ void PreviewWindow::createControls()
     // No label stands beside the two boxes. A combo box's name is its text
     // to a screen reader on Linux: the view's text is its value, so what the
     // box chooses is said as its description, and names its edit field.
-    viewBox->setAccessibleDescription(QStringLiteral("Вид листа"));
+    viewBox->setAccessibleDescription(PreviewWindow::tr("Вид листа"));
     viewBox->lineEdit()->setAccessibleName(viewBox->accessibleDescription());
 
     printerBox = new QComboBox(bottomPanel);
     // The printer box's text starts as a prompt, "принтеры", which is no
     // name: the box is named by its job, its text is its value.
-    NamedComboBoxAccessible::name(printerBox, QStringLiteral("Принтер"));
+    NamedComboBoxAccessible::name(printerBox, PreviewWindow::tr("Принтер"));
     printerBox->setObjectName(QStringLiteral("ComboBox2"));
     printerBox->setEditable(true);
     printerBox->setInsertPolicy(QComboBox::NoInsert);
     printerBox->setGeometry(364, 8, 169, printerBox->sizeHint().height());
     printerBox->lineEdit()->setAccessibleName(printerBox->accessibleName());
 
-    printerButton = new QPushButton(QStringLiteral("Принтер"), bottomPanel);
+    printerButton = new QPushButton(PreviewWindow::tr("Принтер"), bottomPanel);
     printerButton->setObjectName(QStringLiteral("Button1"));
     printerButton->setGeometry(363, 8, 49, 25);
     printerButton->setAutoDefault(false);
@@ -218,16 +225,16 @@ void PreviewWindow::createControls()
     m_scrollContent->setAutoFillBackground(false);
     scrollBox->setWidget(m_scrollContent);
     // The view and its bars, to a screen reader.
-    scrollBox->setAccessibleName(QStringLiteral("Просмотр листа"));
-    scrollBox->horizontalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка листа по горизонтали"));
-    scrollBox->verticalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка листа по вертикали"));
+    scrollBox->setAccessibleName(PreviewWindow::tr("Просмотр листа"));
+    scrollBox->horizontalScrollBar()->setAccessibleName(PreviewWindow::tr("Прокрутка листа по горизонтали"));
+    scrollBox->verticalScrollBar()->setAccessibleName(PreviewWindow::tr("Прокрутка листа по вертикали"));
 
     // Later siblings stand in front: the sheet, its copy, the progress text.
     sheetView = new SheetView(m_sheet, m_scrollContent);
     sheetView->setObjectName(QStringLiteral("PaintBox1"));
     sheetView->move(0, 0);
     sheetView->hide();
-    sheetView->setAccessibleName(SheetName);
+    sheetView->setAccessibleName(sheetName());
     // Composed anew for a screen's device pixels once a build is over; while
     // one runs, its pixels as they are drawn.
     sheetView->setSharperSheet([this](qreal ratio) {
@@ -237,7 +244,7 @@ void PreviewWindow::createControls()
     scaledCopy = new ImageBox(m_scrollContent);
     scaledCopy->setObjectName(QStringLiteral("Image1"));
     scaledCopy->setGeometry(8, 8, 153, 185);
-    scaledCopy->setAccessibleName(CopyName);
+    scaledCopy->setAccessibleName(copyName());
 
     progressLabel = new QLabel(QStringLiteral("Wait"), m_scrollContent);
     progressLabel->setObjectName(QStringLiteral("Label1"));
@@ -343,7 +350,7 @@ void PreviewWindow::initialise()
     // The files come after the printers, and are there without any printer.
     printerBox->addItems({pdfEntry(), pngEntry()});
     printerBox->setCurrentIndex(-1);
-    printerBox->setEditText(QStringLiteral("принтеры"));
+    printerBox->setEditText(PreviewWindow::tr("принтеры"));
 
     ProgressPercent = 0;
     RegionHalfWidth = 10;
@@ -428,7 +435,7 @@ void PreviewWindow::gridStep(SheetComposer &composer)
         a->setGeometry(cell.anchor);
     }
 
-    sheetView->setAccessibleName(withMonth(SheetName, m));
+    sheetView->setAccessibleName(withMonth(sheetName(), m));
     sheetView->show();
     sheetView->sheetChanged();
     updateScrollRange();
@@ -490,6 +497,6 @@ void PreviewWindow::makeScaledCopy()
         return composeAt(recipe, sheet, size, ratio);
     });
     // The copy stays as made while later builds change the sheet.
-    scaledCopy->setAccessibleName(withMonth(CopyName, m_builtMonth));
+    scaledCopy->setAccessibleName(withMonth(copyName(), m_builtMonth));
     updateScrollRange();
 }

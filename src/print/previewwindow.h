@@ -112,8 +112,8 @@ public:
     // entries that follow the printers in printerBox.
     enum class Output { Printer, PdfFile, PngFile };
     Output output() const { return m_output; }
-    static QString pdfEntry() { return QStringLiteral("Файл PDF…"); }
-    static QString pngEntry() { return QStringLiteral("Файл PNG…"); }
+    static QString pdfEntry() { return PreviewWindow::tr("Файл PDF…"); }
+    static QString pngEntry() { return PreviewWindow::tr("Файл PNG…"); }
 
     // Chooses the year and month the next build covers, as the user would;
     // nothing is built until "Предпросмотр".

@@ -30,8 +30,8 @@ void PreviewWindow::createKeys()
     connect(printKeys, &QAction::triggered, printButton, &EllipseButton::click);
 
     const QString keys = printKeys->shortcut().toString(QKeySequence::NativeText);
-    printButton->setToolTip(QStringLiteral("Печать листа (%1)").arg(keys));
-    previewButton->setToolTip(QStringLiteral("Построить лист месяца (Enter в поле месяца)"));
+    printButton->setToolTip(PreviewWindow::tr("Печать листа (%1)").arg(keys));
+    previewButton->setToolTip(PreviewWindow::tr("Построить лист месяца (Enter в поле месяца)"));
     monthBox->installEventFilter(this);
 }
 

@@ -94,8 +94,8 @@ void PreviewWindow::printToFile(SheetFile::Format format)
         m_host.personName(), MonthSheet::monthNames().value(shown.month - 1), shown.year, format));
     const QString suffix = SheetFile::suffix(format);
     const QString path = SaveDialog::ask(
-        this, QStringLiteral("Сохранить лист в файл %1").arg(suffix.toUpper()), proposed,
-        QStringLiteral("Файлы %1 (*.%2)").arg(suffix.toUpper(), suffix), suffix);
+        this, PreviewWindow::tr("Сохранить лист в файл %1").arg(suffix.toUpper()), proposed,
+        PreviewWindow::tr("Файлы %1 (*.%2)").arg(suffix.toUpper(), suffix), suffix);
     if (path.isEmpty())
         return;
     if (format == SheetFile::Format::Png)

@@ -13,14 +13,24 @@
 
 #include <algorithm>
 #include <QPainter>
+#include <QCoreApplication>
 
 namespace {
 
-const QString AppTitle = QStringLiteral("Биоритмы");
+QString appTitle()
+{
+    return QCoreApplication::translate("SheetComposer", "Биоритмы");
+}
 
 // The names under the main window's chart, which the legend shows.
-const QString CycleCaptions[3] = {QStringLiteral("Физический"), QStringLiteral("Эмоциональный"),
-                                  QStringLiteral("Интелектуальный")};
+const char *const CycleCaptions[3] = {QT_TRANSLATE_NOOP("SheetComposer", "Физический"),
+                                      QT_TRANSLATE_NOOP("SheetComposer", "Эмоциональный"),
+                                      QT_TRANSLATE_NOOP("SheetComposer", "Интелектуальный")};
+
+QString cycleCaption(int cycle)
+{
+    return QCoreApplication::translate("SheetComposer", CycleCaptions[cycle]);
+}
 
 // The last day the date controls hold: they refuse to step past it.
 const QDate LastDay(9999, 12, 31);
@@ -44,8 +54,8 @@ SheetComposer::SheetComposer(const SheetRequest &request, Callbacks callbacks)
 
 QString SheetComposer::caption(const QString &name, double birthDate)
 {
-    return AppTitle + QStringLiteral("  ") + name + QStringLiteral(" (")
-           + DateTime::format(QStringLiteral("dd/mm/yyy"), birthDate) + QStringLiteral(")");
+    return appTitle() + QStringLiteral("  ") + name + QStringLiteral(" (")
+           + DateTime::displayDate(DateTime::toDate(birthDate)) + QStringLiteral(")");
 }
 
 QSize SheetComposer::anchorSize()
@@ -285,11 +295,11 @@ void SheetComposer::paintChartAndLegend(Canvas &canvas)
     canvas.textOut(centredLeft(canvas.textWidth(heading)), 2, heading);
 
     canvas.setFontColor(Red);
-    const QString monthLine = QStringLiteral("Месяц ") + monthNames().value(m_month.month - 1);
+    const QString monthLine = QCoreApplication::translate("SheetComposer", "Месяц ") + monthNames().value(m_month.month - 1);
     canvas.textOut(centredLeft(canvas.textWidth(monthLine)), 22, monthLine);
 
     canvas.setFontColor(White);
-    for (const LegendEntry &e : legend(CycleCaptions[0], CycleCaptions[1], CycleCaptions[2])) {
+    for (const LegendEntry &e : legend(cycleCaption(0), cycleCaption(1), cycleCaption(2))) {
         canvas.setBrushColor(e.brush);
         canvas.ellipse(e.ellipse.x(), e.ellipse.y(), e.ellipse.x() + e.ellipse.width(),
                        e.ellipse.y() + e.ellipse.height());

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheetfile.h"
 #include "canvas.h"
+#include "interfacelanguage.h"
 #include "monthsheet.h"
 #include "pdflanguage.h"
 #include "previewgeometry.h"
@@ -19,6 +20,7 @@
 #include <QPdfWriter>
 #include <QTextBoundaryFinder>
 #include <sys/stat.h>
+#include <QCoreApplication>
 
 namespace {
 
@@ -90,7 +92,7 @@ QList<SheetFile::Page> imagePages(const QList<QImage> &sheets)
 
 ESheetFileError failure(const QString &path, const QString &reason)
 {
-    return ESheetFileError(QStringLiteral("Не удалось записать файл «%1»: %2").arg(path, reason));
+    return ESheetFileError(QCoreApplication::translate("SheetFile", "Не удалось записать файл «%1»: %2").arg(path, reason));
 }
 
 } // namespace
@@ -108,7 +110,7 @@ SheetFile::Format SheetFile::formatOf(const QString &path)
     if (suffix == QLatin1String("png"))
         return Format::Png;
     throw ESheetFileError(
-        QStringLiteral("Не знаю, в каком виде записать «%1»: имя файла должно кончаться на .pdf или .png")
+        QCoreApplication::translate("SheetFile", "Не знаю, в каком виде записать «%1»: имя файла должно кончаться на .pdf или .png")
             .arg(path));
 }
 
@@ -119,7 +121,7 @@ QString SheetFile::suffix(Format format)
 
 QString SheetFile::proposedName(const QString &person, const QString &monthName, int year, Format format)
 {
-    const QString head = QStringLiteral("Биоритмы");
+    const QString head = QCoreApplication::translate("SheetFile", "Биоритмы");
     const QString tail = monthName.isEmpty() ? QStringLiteral("%1.%2").arg(year).arg(suffix(format))
                                              : QStringLiteral("%1 %2.%3").arg(monthName).arg(year).arg(suffix(format));
     return fileName(head, person, u' ' + tail);
@@ -149,7 +151,7 @@ bool SheetFile::wouldReplace(const QString &path, const QString &file)
 void SheetFile::refuseSettings(const QString &path)
 {
     if (!g_settingsFile.isEmpty() && wouldReplace(path, g_settingsFile))
-        throw failure(path, QStringLiteral("это файл настроек «%1»").arg(g_settingsFile));
+        throw failure(path, QCoreApplication::translate("SheetFile", "это файл настроек «%1»").arg(g_settingsFile));
 }
 
 QString SheetFile::monthPath(const QString &path, int month)
@@ -180,7 +182,7 @@ void SheetFile::write(const QString &path, const QImage &sheet, Format format)
 
 void SheetFile::writePdf(const QString &path, const QList<QImage> &sheets)
 {
-    writePdf(path, QStringLiteral("Биоритмы"), imagePages(sheets));
+    writePdf(path, QCoreApplication::translate("SheetFile", "Биоритмы"), imagePages(sheets));
 }
 
 void SheetFile::writePdf(const QString &path, const QString &title, const QList<Page> &pages)
@@ -190,7 +192,7 @@ void SheetFile::writePdf(const QString &path, const QString &title, const QList<
 
 QByteArray SheetFile::encodePdf(const QList<QImage> &sheets)
 {
-    return encodePdf(QStringLiteral("Биоритмы"), imagePages(sheets));
+    return encodePdf(QCoreApplication::translate("SheetFile", "Биоритмы"), imagePages(sheets));
 }
 
 QByteArray SheetFile::encodePdf(const QString &title, const QList<Page> &pages)
@@ -202,7 +204,9 @@ QByteArray SheetFile::encodePdf(const QString &title, const QList<Page> &pages)
     buffer.close();
     // Should the writer ever lay its file out otherwise, the PDF stays as it
     // wrote it, only without the language.
-    return PdfLanguage::withLanguage(bytes, "ru").value_or(bytes);
+    // The language of the sheet's words: the interface's.
+    const char *language = InterfaceLanguage::current() == InterfaceLanguage::Language::English ? "en" : "ru";
+    return PdfLanguage::withLanguage(bytes, language).value_or(bytes);
 }
 
 QByteArray SheetFile::encode(const QImage &sheet, Format format)
@@ -220,7 +224,7 @@ QByteArray SheetFile::encode(const QImage &sheet, Format format)
 
 QString SheetFile::pdfTitle(const QString &person, const QString &monthName, int year)
 {
-    QStringList words{QStringLiteral("Биоритмы"), person};
+    QStringList words{QCoreApplication::translate("SheetFile", "Биоритмы"), person};
     if (!monthName.isEmpty())
         words << monthName;
     words << QString::number(year);
@@ -229,7 +233,7 @@ QString SheetFile::pdfTitle(const QString &person, const QString &monthName, int
 
 QString SheetFile::pdfCreator()
 {
-    return QStringLiteral("Биоритмы ") + QStringLiteral(BIORHYTHMS_VERSION);
+    return QCoreApplication::translate("SheetFile", "Биоритмы ") + QStringLiteral(BIORHYTHMS_VERSION);
 }
 
 void SheetFile::writePdf(QIODevice &device, const QString &title, const QList<Page> &pages)
@@ -243,10 +247,10 @@ void SheetFile::writePdf(QIODevice &device, const QString &title, const QList<Pa
     const QRect target = PreviewGeometry::pageRect(page);
     QPainter painter;
     if (!painter.begin(&writer))
-        throw ESheetFileError(QStringLiteral("Не удалось составить PDF"));
+        throw ESheetFileError(QCoreApplication::translate("SheetFile", "Не удалось составить PDF"));
     for (qsizetype i = 0; i < pages.size(); ++i) {
         if (i > 0 && !writer.newPage())
-            throw ESheetFileError(QStringLiteral("Не удалось составить PDF"));
+            throw ESheetFileError(QCoreApplication::translate("SheetFile", "Не удалось составить PDF"));
         painter.save();
         painter.translate(target.topLeft());
         painter.scale(double(target.width()) / MonthSheet::Width, double(target.height()) / MonthSheet::Height);

@@ -176,7 +176,7 @@ start_app()
     # E2E_RUN_AS: a command prefix that runs the program as another user
     # (setpriv execs, so the process id stays the program's).
     # shellcheck disable=SC2086
-    $E2E_RUN_AS env QT_QPA_PLATFORM="$E2E_PLATFORM" LC_ALL=C.UTF-8 LANG=C.UTF-8 \
+    $E2E_RUN_AS env -u LANGUAGE -u LC_MESSAGES -u LC_ALL QT_QPA_PLATFORM="$E2E_PLATFORM" $E2E_LOCALE \
         LD_PRELOAD=$lib FAKETIME="@$E2E_TODAY" DONT_FAKE_MONOTONIC=1 \
         ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
         XDG_CONFIG_HOME="$XDG_CONFIG_HOME" HOME="${E2E_HOME:-$HOME}" \
@@ -188,6 +188,9 @@ start_app()
 }
 
 E2E_RUN_AS=
+# The program's locale: Russian in UTF-8, whatever the caller's; a journey of
+# another language sets its own (LANG=en_US.UTF-8).
+E2E_LOCALE="LC_ALL=C.UTF-8 LANG=C.UTF-8"
 # The Qt platform the program runs on: the X server unless a journey says.
 E2E_PLATFORM=xcb
 

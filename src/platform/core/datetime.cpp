@@ -3,15 +3,17 @@
 
 #include "datetime.h"
 
+#include "interfacelanguage.h"
+
 #include <QLocale>
 #include <cmath>
 
 namespace {
 
-const QLocale &russian()
+// The names of months and weekdays in the interface language.
+QLocale names()
 {
-    static const QLocale locale(QLocale::Russian, QLocale::Russia);
-    return locale;
+    return InterfaceLanguage::locale(InterfaceLanguage::current());
 }
 
 QString capitalised(QString text)
@@ -69,12 +71,12 @@ int dayOfWeek(double value)
 
 QString monthName(int month)
 {
-    return capitalised(russian().standaloneMonthName(month, QLocale::LongFormat));
+    return capitalised(names().standaloneMonthName(month, QLocale::LongFormat));
 }
 
 QString shortDayName(int qtDayOfWeek)
 {
-    return capitalised(russian().standaloneDayName(qtDayOfWeek, QLocale::ShortFormat));
+    return capitalised(names().standaloneDayName(qtDayOfWeek, QLocale::ShortFormat));
 }
 
 QString format(const QString &pattern, double value)
@@ -95,14 +97,14 @@ QString format(const QString &pattern, double value)
             else if (run == 3)
                 out += shortDayName(date.dayOfWeek());
             else
-                out += capitalised(russian().standaloneDayName(date.dayOfWeek(), QLocale::LongFormat));
+                out += capitalised(names().standaloneDayName(date.dayOfWeek(), QLocale::LongFormat));
         } else if (ch == u'm') {
             if (run == 1)
                 out += QString::number(date.month());
             else if (run == 2)
                 out += QStringLiteral("%1").arg(date.month(), 2, 10, QLatin1Char('0'));
             else if (run == 3)
-                out += capitalised(russian().standaloneMonthName(date.month(), QLocale::ShortFormat));
+                out += capitalised(names().standaloneMonthName(date.month(), QLocale::ShortFormat));
             else
                 out += monthName(date.month());
         } else if (ch == u'y') {
@@ -123,6 +125,25 @@ QString format(const QString &pattern, double value)
 QString shortDate(const QDate &date)
 {
     return format(QStringLiteral("dd/mm/yyyy"), fromDate(date));
+}
+
+QString displayFormat()
+{
+    if (InterfaceLanguage::current() == InterfaceLanguage::Language::Russian)
+        return QStringLiteral("dd.MM.yyyy");
+    // The locale's own order and separators, with all four digits of the
+    // year: "6/15/1976", never "6/15/76".
+    QString pattern = names().dateFormat(QLocale::ShortFormat);
+    if (!pattern.contains(QLatin1String("yyyy")))
+        pattern.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return pattern;
+}
+
+QString displayDate(const QDate &date)
+{
+    if (InterfaceLanguage::current() == InterfaceLanguage::Language::Russian)
+        return shortDate(date);
+    return names().toString(date, displayFormat());
 }
 
 QDate parseShortDate(const QString &text)

@@ -4,6 +4,7 @@
 #pragma once
 #include <QString>
 #include <exception>
+#include <QCoreApplication>
 
 // Failures a handler raises; the one place that runs handlers turns them into
 // the standard error box (see ErrorBox::guard).
@@ -57,7 +58,7 @@ class EIniFileNotRead : public EIniFileException
 {
 public:
     EIniFileNotRead(const QString &fileName, const QString &reason)
-        : EIniFileException(Text{}, QStringLiteral("%1 не сохранён: при запуске его не удалось прочитать (%2)")
+        : EIniFileException(Text{}, QCoreApplication::translate("IniFile", "%1 не сохранён: при запуске его не удалось прочитать (%2)")
                                         .arg(fileName, reason)) {}
 };
 

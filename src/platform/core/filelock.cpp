@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <QCoreApplication>
 
 FileLock::FileLock(const QString &path, int timeoutMs)
 {
@@ -35,7 +36,7 @@ FileLock::FileLock(const QString &path, int timeoutMs)
             return;
         }
         if (deadline.hasExpired()) {
-            m_error = QStringLiteral("его блокировку держит другая копия программы");
+            m_error = QCoreApplication::translate("FileLock", "его блокировку держит другая копия программы");
             return;
         }
         QThread::msleep(10);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <new>
+#include <QCoreApplication>
 
 using IniSyntax::FoldedName;
 using IniSyntax::KeyLine;
@@ -105,12 +106,13 @@ void IniFile::forgetContents(const QString &reason)
 
 QString IniFile::tooLargeToWrite()
 {
-    return QStringLiteral("файл стал бы больше %1 байт, и программа не смогла бы прочитать его снова").arg(MaxFileSize);
+    return QCoreApplication::translate("IniFile", "файл стал бы больше %n байт, и программа не смогла бы прочитать его снова",
+                                       nullptr, int(MaxFileSize));
 }
 
 QString IniFile::readFailureMessage() const
 {
-    return QStringLiteral("Не удалось прочитать %1: %2").arg(m_path, m_readError);
+    return QCoreApplication::translate("IniFile", "Не удалось прочитать %1: %2").arg(m_path, m_readError);
 }
 
 bool IniFile::changedOnDisk() const

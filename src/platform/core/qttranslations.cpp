@@ -7,18 +7,22 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-bool QtTranslations::install(const QLocale &language)
+QTranslator *QtTranslations::install(const QLocale &language)
 {
     auto *app = QCoreApplication::instance();
     if (app == nullptr)
-        return false;
+        return nullptr;
     // "qtbase" holds the widgets, dialogs and print support; the umbrella
     // "qt" file would drag in the translations of modules we never load.
     auto *translator = new QTranslator(app);
     if (!translator->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
-        return false;
+        return nullptr;
     }
-    return QCoreApplication::installTranslator(translator);
+    if (!QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return nullptr;
+    }
+    return translator;
 }

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <QCoreApplication>
 
 namespace {
 
@@ -52,12 +53,12 @@ QString systemError(int code)
 
 QString notRegularFile()
 {
-    return QStringLiteral("это не обычный файл");
+    return QCoreApplication::translate("SafeFile", "это не обычный файл");
 }
 
 QString tooLarge(qint64 maxSize)
 {
-    return QStringLiteral("файл больше %1 байт").arg(maxSize);
+    return QCoreApplication::translate("SafeFile", "файл больше %n байт", nullptr, int(maxSize));
 }
 
 Contents read(const QString &path, qint64 maxSize)

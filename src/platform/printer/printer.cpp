@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <memory>
+#include <QCoreApplication>
 
 namespace {
 
@@ -20,7 +21,7 @@ class UnavailablePrinter : public Printer
 {
 public:
     explicit UnavailablePrinter(const QString &reason)
-        : m_message(QStringLiteral("Печать недоступна: не загружен модуль печати (%1)").arg(reason))
+        : m_message(QCoreApplication::translate("Printer", "Печать недоступна: не загружен модуль печати (%1)").arg(reason))
     {
     }
 

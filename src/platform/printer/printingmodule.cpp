@@ -44,7 +44,7 @@ std::unique_ptr<Printer> load(QString *error)
     QStringList reasons;
     for (const QString &path : candidates()) {
         if (!QFileInfo(path).isFile()) {
-            reasons << QStringLiteral("%1: нет файла").arg(path);
+            reasons << QCoreApplication::translate("PrintingModule", "%1: нет файла").arg(path);
             continue;
         }
         QLibrary library(path);
@@ -54,7 +54,7 @@ std::unique_ptr<Printer> load(QString *error)
         }
         const auto make = reinterpret_cast<Factory>(library.resolve(EntryPoint));
         if (!make) {
-            reasons << QStringLiteral("%1: нет функции %2").arg(path, QLatin1String(EntryPoint));
+            reasons << QCoreApplication::translate("PrintingModule", "%1: нет функции %2").arg(path, QLatin1String(EntryPoint));
             library.unload();
             continue;
         }

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QCoreApplication>
 
 namespace {
 
@@ -20,8 +21,8 @@ std::function<bool()> g_serviceProbe;
 QString noPrinter()
 {
     const bool serviceUp = g_serviceProbe ? g_serviceProbe() : PrintService::reachable();
-    return serviceUp ? QStringLiteral("Не выбран принтер по умолчанию")
-                     : QStringLiteral("Служба печати недоступна: нет связи с сервером печати (CUPS)");
+    return serviceUp ? QCoreApplication::translate("SystemPrinter", "Не выбран принтер по умолчанию")
+                     : QCoreApplication::translate("SystemPrinter", "Служба печати недоступна: нет связи с сервером печати (CUPS)");
 }
 
 } // namespace
@@ -54,7 +55,7 @@ void SystemPrinter::setPrinterIndex(int index)
 {
     const QStringList names = printers();
     if (index < -1 || index >= names.size())
-        throw EPrinterError(QStringLiteral("Номер принтера вне списка (%1)").arg(index));
+        throw EPrinterError(QCoreApplication::translate("SystemPrinter", "Номер принтера вне списка (%1)").arg(index));
     m_index = index;
     m_printer.reset();
 }
@@ -108,7 +109,7 @@ void SystemPrinter::beginDoc()
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(&printer)) {
         m_painter.reset();
-        throw EPrinterError(QStringLiteral("Не удалось начать печать на принтере «%1»")
+        throw EPrinterError(QCoreApplication::translate("SystemPrinter", "Не удалось начать печать на принтере «%1»")
                                 .arg(printer.printerName()));
     }
     m_painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -117,18 +118,18 @@ void SystemPrinter::beginDoc()
 void SystemPrinter::draw(const QRect &target, const QImage &image)
 {
     if (!m_painter)
-        throw EPrinterError(QStringLiteral("Печать не начата"));
+        throw EPrinterError(QCoreApplication::translate("SystemPrinter", "Печать не начата"));
     m_painter->drawImage(QRectF(target), image, QRectF(image.rect()));
 }
 
 void SystemPrinter::endDoc()
 {
     if (!m_painter)
-        throw EPrinterError(QStringLiteral("Печать не начата"));
+        throw EPrinterError(QCoreApplication::translate("SystemPrinter", "Печать не начата"));
     const bool ended = m_painter->end();
     m_painter.reset();
     if (!ended || m_printer->printerState() == QPrinter::Error)
-        throw EPrinterError(QStringLiteral("Принтер «%1» не принял документ")
+        throw EPrinterError(QCoreApplication::translate("SystemPrinter", "Принтер «%1» не принял документ")
                                 .arg(m_printer->printerName()));
 }
 

@@ -12,7 +12,7 @@
 DateEdit::DateEdit(QWidget *parent) : QDateEdit(parent)
 {
     setCalendarPopup(true);
-    setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    setDisplayFormat(DateTime::displayFormat());
     // Every date the program takes: the settings file holds birth years from
     // 1, and the current date may be stepped down to 01.01.0001.
     setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));

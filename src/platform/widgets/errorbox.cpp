@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QCoreApplication>
 
 namespace {
 ErrorBox::Recorder g_recorder;
@@ -32,10 +33,10 @@ void ErrorBox::setRecorder(Recorder recorder)
 QString ErrorBox::buttonText(Choice choice)
 {
     switch (choice) {
-    case Choice::Retry: return QStringLiteral("&Повторить");
-    case Choice::Overwrite: return QStringLiteral("&Перезаписать");
-    case Choice::CloseWithoutSaving: return QStringLiteral("&Закрыть без сохранения");
-    case Choice::Stay: return QStringLiteral("&Отмена");
+    case Choice::Retry: return QCoreApplication::translate("ErrorBox", "&Повторить");
+    case Choice::Overwrite: return QCoreApplication::translate("ErrorBox", "&Перезаписать");
+    case Choice::CloseWithoutSaving: return QCoreApplication::translate("ErrorBox", "&Закрыть без сохранения");
+    case Choice::Stay: return QCoreApplication::translate("ErrorBox", "&Отмена");
     }
     return QString();
 }

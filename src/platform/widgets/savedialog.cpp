@@ -3,6 +3,7 @@
 #include "savedialog.h"
 
 #include <QFileDialog>
+#include <QCoreApplication>
 
 namespace {
 SaveDialog::Chooser g_chooser;
@@ -21,11 +22,11 @@ QString SaveDialog::ask(QWidget *parent, const QString &title, const QString &pr
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(suffix);
     // Qt's own texts are English unless its translations are installed.
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Папка:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Имя файла:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Тип файла:"));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Сохранить"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Отмена"));
+    dialog.setLabelText(QFileDialog::LookIn, QCoreApplication::translate("SaveDialog", "Папка:"));
+    dialog.setLabelText(QFileDialog::FileName, QCoreApplication::translate("SaveDialog", "Имя файла:"));
+    dialog.setLabelText(QFileDialog::FileType, QCoreApplication::translate("SaveDialog", "Тип файла:"));
+    dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("SaveDialog", "Сохранить"));
+    dialog.setLabelText(QFileDialog::Reject, QCoreApplication::translate("SaveDialog", "Отмена"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
