@@ -47,18 +47,6 @@ void letEventsRun()
     QCoreApplication::processEvents();
 }
 
-// What a screen reader calls the sheet and its copy: the month they show,
-// once there is one.
-QString sheetName()
-{
-    return PreviewWindow::tr("Лист месяца");
-}
-
-QString copyName()
-{
-    return PreviewWindow::tr("Копия листа месяца");
-}
-
 QString withMonth(const QString &name, const MonthSheet::Month &m)
 {
     if (m.month < 1)
@@ -67,6 +55,16 @@ QString withMonth(const QString &name, const MonthSheet::Month &m)
 }
 
 } // namespace
+
+QString PreviewWindow::sheetName()
+{
+    return tr("Лист месяца");
+}
+
+QString PreviewWindow::copyName()
+{
+    return tr("Копия листа месяца");
+}
 
 // Marks a build as running until it ends however it ends.
 class PreviewWindow::BuildScope
@@ -120,147 +118,6 @@ PreviewWindow::PreviewWindow(SheetHost &host, QWidget *parent)
 PreviewWindow::~PreviewWindow()
 {
     shapeTimer->stop();
-}
-
-void PreviewWindow::createControls()
-{
-    bottomPanel = new RaisedPanel(this);
-    bottomPanel->setObjectName(QStringLiteral("tpanel_tavo1"));
-
-    previewButton = new EllipseButton(bottomPanel);
-    previewButton->setObjectName(QStringLiteral("qexEllipseButton1"));
-    previewButton->setGeometry(8, 2, 105, 32);
-    previewButton->setColor(SysColor::btnFace());
-    previewButton->setCaption(PreviewWindow::tr("Предпросмотр"));
-
-    printButton = new EllipseButton(bottomPanel);
-    printButton->setObjectName(QStringLiteral("qexEllipseButton2"));
-    printButton->setGeometry(104, 0, 50, 34);
-    printButton->setColor(SysColor::btnFace());
-    printButton->setCaption(PreviewWindow::tr("Печать"));
-
-    monthPanel = new RaisedPanel(bottomPanel);
-    monthPanel->setObjectName(QStringLiteral("tpanel_tavo2"));
-    monthPanel->setGeometry(216, 3, 146, 30);
-
-    yearCaption = new QLabel(PreviewWindow::tr("Год"), monthPanel);
-    yearCaption->setObjectName(QStringLiteral("L_Y"));
-    yearCaption->move(2, -2);
-    yearCaption->adjustSize();
-
-    monthCaption = new QLabel(PreviewWindow::tr("Месяц"), monthPanel);
-    monthCaption->setObjectName(QStringLiteral("L_M"));
-    monthCaption->move(72, -4);
-    monthCaption->adjustSize();
-
-    monthBox = new QComboBox(monthPanel);
-    monthBox->setObjectName(QStringLiteral("CB_Manz"));
-    monthBox->setGeometry(41, 8, 96, monthBox->sizeHint().height());
-    monthBox->setMaxVisibleItems(12);
-    monthCaption->setBuddy(monthBox);   // a screen reader reads the month with its label
-
-    // Where the year was only shown, any year the date controls hold may be
-    // typed or stepped (arrow keys, the wheel once it has the focus). No
-    // buttons: the box keeps the few pixels left of the month. Made after
-    // the month, which so keeps the focus the window opens with.
-    yearSpin = new SpinEdit(monthPanel);
-    yearSpin->setObjectName(QStringLiteral("SE_Year"));
-    yearSpin->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    yearSpin->setRange(1, 9999);
-    yearSpin->setGeometry(2, 12, 37, 17);
-    yearSpin->setToolTip(PreviewWindow::tr("Год листа: любой от 1 до 9999"));
-    yearSpin->setAccessibleName(PreviewWindow::tr("Год"));
-    yearCaption->setBuddy(yearSpin);
-
-    viewBox = new QComboBox(bottomPanel);
-    viewBox->setObjectName(QStringLiteral("ComboBox1"));
-    viewBox->setEditable(true);
-    viewBox->setInsertPolicy(QComboBox::NoInsert);
-    viewBox->addItems({QStringLiteral("100%"), QStringLiteral("75%"), QStringLiteral("50%")});
-    viewBox->setCurrentIndex(1);
-    viewBox->setGeometry(160, 8, 53, viewBox->sizeHint().height());
-    // No label stands beside the two boxes. A combo box's name is its text
-    // to a screen reader on Linux: the view's text is its value, so what the
-    // box chooses is said as its description, and names its edit field.
-    viewBox->setAccessibleDescription(PreviewWindow::tr("Вид листа"));
-    viewBox->lineEdit()->setAccessibleName(viewBox->accessibleDescription());
-
-    printerBox = new QComboBox(bottomPanel);
-    // The printer box's text starts as a prompt, "принтеры", which is no
-    // name: the box is named by its job, its text is its value.
-    NamedComboBoxAccessible::name(printerBox, PreviewWindow::tr("Принтер"));
-    printerBox->setObjectName(QStringLiteral("ComboBox2"));
-    printerBox->setEditable(true);
-    printerBox->setInsertPolicy(QComboBox::NoInsert);
-    printerBox->setGeometry(364, 8, 169, printerBox->sizeHint().height());
-    printerBox->lineEdit()->setAccessibleName(printerBox->accessibleName());
-
-    printerButton = new QPushButton(PreviewWindow::tr("Принтер"), bottomPanel);
-    printerButton->setObjectName(QStringLiteral("Button1"));
-    printerButton->setGeometry(363, 8, 49, 25);
-    printerButton->setAutoDefault(false);
-    printerButton->hide();
-
-    gridStepButton = new QToolButton(bottomPanel);
-    gridStepButton->setObjectName(QStringLiteral("SpeedButton1"));
-    gridStepButton->setGeometry(48, 5, 33, 25);
-    gridStepButton->hide();
-    buildButton = new QToolButton(bottomPanel);
-    buildButton->setObjectName(QStringLiteral("SpeedButton2"));
-    buildButton->setGeometry(48, 5, 65, 25);
-    buildButton->hide();
-    printSheetButton = new QToolButton(bottomPanel);
-    printSheetButton->setObjectName(QStringLiteral("SpeedButton3"));
-    printSheetButton->setGeometry(120, 5, 33, 25);
-    printSheetButton->hide();
-    // The buttons stand on the panel's face, printerBox beyond them.
-    previewButton->raise();
-    printButton->raise();
-
-    scrollBox = new QScrollArea(this);
-    scrollBox->setObjectName(QStringLiteral("ScrollBox1"));
-    scrollBox->setWidgetResizable(false);
-    scrollBox->viewport()->setAutoFillBackground(false);
-    m_scrollContent = new QWidget;
-    m_scrollContent->setAutoFillBackground(false);
-    scrollBox->setWidget(m_scrollContent);
-    // The view and its bars, to a screen reader.
-    scrollBox->setAccessibleName(PreviewWindow::tr("Просмотр листа"));
-    scrollBox->horizontalScrollBar()->setAccessibleName(PreviewWindow::tr("Прокрутка листа по горизонтали"));
-    scrollBox->verticalScrollBar()->setAccessibleName(PreviewWindow::tr("Прокрутка листа по вертикали"));
-
-    // Later siblings stand in front: the sheet, its copy, the progress text.
-    sheetView = new SheetView(m_sheet, m_scrollContent);
-    sheetView->setObjectName(QStringLiteral("PaintBox1"));
-    sheetView->move(0, 0);
-    sheetView->hide();
-    sheetView->setAccessibleName(sheetName());
-    // Composed anew for a screen's device pixels once a build is over; while
-    // one runs, its pixels as they are drawn.
-    sheetView->setSharperSheet([this](qreal ratio) {
-        return m_buildRunning ? QImage() : composeAt(m_recipe, m_sheet, m_sheet.size(), ratio);
-    });
-
-    scaledCopy = new ImageBox(m_scrollContent);
-    scaledCopy->setObjectName(QStringLiteral("Image1"));
-    scaledCopy->setGeometry(8, 8, 153, 185);
-    scaledCopy->setAccessibleName(copyName());
-
-    progressLabel = new QLabel(QStringLiteral("Wait"), m_scrollContent);
-    progressLabel->setObjectName(QStringLiteral("Label1"));
-    QFont big = UiFont::font(8, true);
-    big.setPixelSize(24);
-    progressLabel->setFont(big);
-    progressLabel->move(136, 184);
-    progressLabel->adjustSize();
-    progressLabel->hide();
-
-    shapeTimer = new QTimer(this);
-    shapeTimer->setObjectName(QStringLiteral("Timer1"));
-    shapeTimer->setInterval(TimerInterval);
-
-    layoutControls();
-    updateScrollRange();
 }
 
 void PreviewWindow::connectHandlers()

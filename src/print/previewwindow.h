@@ -142,6 +142,10 @@ private:
     class BuildScope;
 
     void createControls();
+    // What a screen reader calls the sheet and its copy, before the month
+    // they show is added.
+    static QString sheetName();
+    static QString copyName();
     void connectHandlers();
     void createKeys();
     void layoutControls();
