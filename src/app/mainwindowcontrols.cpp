@@ -4,6 +4,7 @@
 // The main window's controls: where each stands on the panel, its colours,
 // hints and keyboard order.
 #include "mainwindow.h"
+#include "formwidgets.h"
 
 #include "chartsurface.h"
 #include "dateedit.h"
@@ -38,23 +39,6 @@ QString widestDate(const DateEdit &field)
 
 using Cycles::Cycle;
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int x, int y)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
-
-void setTextColor(QWidget *w, const QColor &color)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, color);
-    p.setColor(QPalette::Text, color);
-    w->setPalette(p);
-}
-
 // A field in the tooltip colours: the background and the text of one role.
 void setInfoColors(QWidget *w)
 {
@@ -68,34 +52,12 @@ void setInfoColors(QWidget *w)
     w->setPalette(p);
 }
 
-QToolButton *makeSpeedButton(QWidget *parent, const char *name, const QString &text, const QRect &r)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setText(text);
-    b->setGeometry(r);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setAutoRaise(true);
-    return b;
-}
-
-// A raised bevel: a whole frame, or only its right or left line.
-QFrame *makeBevel(QWidget *parent, const char *name, QFrame::Shape shape, const QRect &r)
-{
-    auto *b = new QFrame(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setFrameShape(shape);
-    b->setFrameShadow(QFrame::Raised);
-    b->setGeometry(r);
-    return b;
-}
-
 // A raised bevel that covers the whole box r but draws only a line at its
 // right edge; its hint shows anywhere over the box.
 QFrame *makeRightLineBevel(QWidget *parent, const char *name, const QRect &r, const QString &hint)
 {
     constexpr int LineWidth = 2;
-    QFrame *b = makeBevel(parent, name, QFrame::VLine, r);
+    QFrame *b = FormWidgets::bevel(parent, name, QFrame::VLine, r);
     b->setFrameRect(QRect(r.width() - LineWidth, 0, LineWidth, r.height()));
     b->setToolTip(hint);
     return b;
@@ -124,22 +86,22 @@ void MainWindow::createControls()
     layout->addWidget(controlPanel);
 
     // The bevels come first so that everything else lies in front of them.
-    ratingsBevel = makeBevel(controlPanel, "Bevel1", QFrame::Panel, QRect(0, PanelHeight - 44, FormClientSize.width(), 44));
+    ratingsBevel = FormWidgets::bevel(controlPanel, "Bevel1", QFrame::Panel, QRect(0, PanelHeight - 44, FormClientSize.width(), 44));
     physicalFrame = makeRightLineBevel(controlPanel, "Bevel2", QRect(0, 73, 80, 42), MainWindow::tr("Физический потенциал"));
     emotionalFrame = makeRightLineBevel(controlPanel, "Bevel3", QRect(80, 74, 104, 42), MainWindow::tr("Эмоциональный потенциал"));
     intellectualFrame = makeRightLineBevel(controlPanel, "Bevel4", QRect(185, 74, 103, 42),
                                 MainWindow::tr("Интелектуальный потенциал"));
-    daysLivedDivider = makeBevel(controlPanel, "Bevel5", QFrame::VLine, QRect(344, 74, 2, 42));
+    daysLivedDivider = FormWidgets::bevel(controlPanel, "Bevel5", QFrame::VLine, QRect(344, 74, 2, 42));
 
-    nameCaption = makeLabel(controlPanel, "Label15", MainWindow::tr("Ваше имя"), 16, 2);
+    nameCaption = FormWidgets::label(controlPanel, "Label15", MainWindow::tr("Ваше имя"), QPoint(16, 2));
     personBox = new PersonBox(controlPanel);
     personBox->setObjectName(QStringLiteral("CB_Fio"));
     personBox->setGeometry(2, 16, 102, 21);
     setInfoColors(personBox);
 
-    personsButton = makeSpeedButton(controlPanel, "SpeedButton2", QStringLiteral("+"), QRect(104, 18, 17, 17));
+    personsButton = FormWidgets::speedButton(controlPanel, "SpeedButton2", QStringLiteral("+"), QRect(104, 18, 17, 17), FormWidgets::Look::Flat);
 
-    currentDateCaption = makeLabel(controlPanel, "Label5", MainWindow::tr("текущая дата"), 152, 0);
+    currentDateCaption = FormWidgets::label(controlPanel, "Label5", MainWindow::tr("текущая дата"), QPoint(152, 0));
     currentDateEdit = new DateEdit(controlPanel);
     currentDateEdit->setObjectName(QStringLiteral("DateTimePicker2"));
     currentDateEdit->setGeometry(144, 16, 89, 21);
@@ -147,7 +109,7 @@ void MainWindow::createControls()
     FieldWidth::fit(*currentDateEdit, widestDate(*currentDateEdit));
     setInfoColors(currentDateEdit);
 
-    daysShownCaption = makeLabel(controlPanel, "Label9", MainWindow::tr("число дней показа"), 240, 3);
+    daysShownCaption = FormWidgets::label(controlPanel, "Label9", MainWindow::tr("число дней показа"), QPoint(240, 3));
     daysShownSpin = new SpinEdit(controlPanel);
     daysShownSpin->setObjectName(QStringLiteral("SpinEdit2"));
     daysShownSpin->setGeometry(272, 16, 41, 22);
@@ -160,7 +122,7 @@ void MainWindow::createControls()
     daysShownSpin->setToolTip(MainWindow::tr("Число дней показываемое на экране"));
     setInfoColors(daysShownSpin);
 
-    birthDateCaption = makeLabel(controlPanel, "Label4", MainWindow::tr("Дата вашего рождения"), 0, 35);
+    birthDateCaption = FormWidgets::label(controlPanel, "Label4", MainWindow::tr("Дата вашего рождения"), QPoint(0, 35));
     birthDateEdit = new DateEdit(controlPanel);
     birthDateEdit->setObjectName(QStringLiteral("DateTimePicker1"));
     birthDateEdit->setGeometry(11, 47, 79, 20);
@@ -170,20 +132,20 @@ void MainWindow::createControls()
     setInfoColors(birthDateEdit);
 
     QFont bold = UiFont::ownTextFont(8, true);
-    previousDayButton = makeSpeedButton(controlPanel, "SB2", QStringLiteral("<"), QRect(121, 39, 23, 22));
+    previousDayButton = FormWidgets::speedButton(controlPanel, "SB2", QStringLiteral("<"), QRect(121, 39, 23, 22), FormWidgets::Look::Flat);
     previousDayButton->setFont(bold);
     previousDayButton->setToolTip(MainWindow::tr("На 1 день назад"));
     todayButton = new QPushButton(MainWindow::tr("Сегодня"), controlPanel);
     todayButton->setObjectName(QStringLiteral("Button1"));
     todayButton->setGeometry(144, 39, 75, 22);
-    nextDayButton = makeSpeedButton(controlPanel, "SB1", QStringLiteral(">"), QRect(219, 39, 23, 22));
+    nextDayButton = FormWidgets::speedButton(controlPanel, "SB1", QStringLiteral(">"), QRect(219, 39, 23, 22), FormWidgets::Look::Flat);
     nextDayButton->setFont(bold);
     nextDayButton->setToolTip(MainWindow::tr("На 1 день в перед"));
     // The captions are mere signs: a screen reader names each by its hint.
     for (QToolButton *sign : {nextDayButton, previousDayButton})
         sign->setAccessibleName(sign->toolTip());
 
-    scaleCaption = makeLabel(controlPanel, "Label8", MainWindow::tr("Масштаб"), 248, 36);
+    scaleCaption = FormWidgets::label(controlPanel, "Label8", MainWindow::tr("Масштаб"), QPoint(248, 36));
     scaleCaption->hide();
     scaleSpin = new SpinEdit(controlPanel);
     scaleSpin->setObjectName(QStringLiteral("SpinEdit1"));
@@ -219,11 +181,11 @@ void MainWindow::createControls()
         *faces[i] = image;
     }
 
-    potentialCaption = makeLabel(controlPanel, "Label14", MainWindow::tr("Потенциал"), 144, 61);
+    potentialCaption = FormWidgets::label(controlPanel, "Label14", MainWindow::tr("Потенциал"), QPoint(144, 61));
 
-    physicalCaption = makeLabel(controlPanel, "Label10", MainWindow::tr("Физический"), 8, 72);
-    emotionalCaption = makeLabel(controlPanel, "Label11", MainWindow::tr("Эмоциональный"), 86, 71);
-    intellectualCaption = makeLabel(controlPanel, "Label12", MainWindow::tr("Интелектуальный"), 192, 71);
+    physicalCaption = FormWidgets::label(controlPanel, "Label10", MainWindow::tr("Физический"), QPoint(8, 72));
+    emotionalCaption = FormWidgets::label(controlPanel, "Label11", MainWindow::tr("Эмоциональный"), QPoint(86, 71));
+    intellectualCaption = FormWidgets::label(controlPanel, "Label12", MainWindow::tr("Интелектуальный"), QPoint(192, 71));
 
     const struct { ImageBox **image; const char *name; int x; } ratings[3] = {
         {&physicalRating, "Image6", 22}, {&emotionalRating, "Image7", 111}, {&intellectualRating, "Image8", 214}};
@@ -236,23 +198,23 @@ void MainWindow::createControls()
         *r.image = image;
     }
 
-    physicalPhaseLabel = makeLabel(controlPanel, "Label3", QStringLiteral("Label3"), 6, 95);
+    physicalPhaseLabel = FormWidgets::label(controlPanel, "Label3", QStringLiteral("Label3"), QPoint(6, 95));
     physicalPhaseLabel->hide();
-    emotionalPhaseLabel = makeLabel(controlPanel, "Label6", QStringLiteral("Label6"), 94, 95);
+    emotionalPhaseLabel = FormWidgets::label(controlPanel, "Label6", QStringLiteral("Label6"), QPoint(94, 95));
     emotionalPhaseLabel->hide();
-    intellectualPhaseLabel = makeLabel(controlPanel, "Label7", QStringLiteral("Label7"), 192, 95);
+    intellectualPhaseLabel = FormWidgets::label(controlPanel, "Label7", QStringLiteral("Label7"), QPoint(192, 95));
     intellectualPhaseLabel->hide();
 
     m_cycles[int(Cycle::Physical)] = {physicalRating, physicalPhaseLabel, physicalCaption, physicalFrame};
     m_cycles[int(Cycle::Emotional)] = {emotionalRating, emotionalPhaseLabel, emotionalCaption, emotionalFrame};
     m_cycles[int(Cycle::Intellectual)] = {intellectualRating, intellectualPhaseLabel, intellectualCaption, intellectualFrame};
     for (const Cycle cycle : Cycles::All)
-        setTextColor(view(cycle).caption,
+        FormWidgets::setTextColor(view(cycle).caption,
                      SysColor::readableOn(QColor(QRgb(Cycles::colour(cycle))), SysColor::btnFace()));
 
-    daysLivedCaption = makeLabel(controlPanel, "Label1", MainWindow::tr("Прошло"), 296, 73);
-    daysLivedValue = makeLabel(controlPanel, "Label2", QStringLiteral("0"), 304, 88);
-    daysLivedUnit = makeLabel(controlPanel, "Label13", MainWindow::tr("Дней"), 296, 102);
+    daysLivedCaption = FormWidgets::label(controlPanel, "Label1", MainWindow::tr("Прошло"), QPoint(296, 73));
+    daysLivedValue = FormWidgets::label(controlPanel, "Label2", QStringLiteral("0"), QPoint(304, 88));
+    daysLivedUnit = FormWidgets::label(controlPanel, "Label13", MainWindow::tr("Дней"), QPoint(296, 102));
 
     // Keyboard order; the hidden scaleSpin is never reached.
     setTabOrder(todayButton, birthDateEdit);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "aboutbox.h"
+#include "formwidgets.h"
 #include "aboutinfo.h"
 #include "canvas.h"
 #include "ellipsegeometry.h"
@@ -36,17 +37,13 @@ AboutBox::UrlOpener &urlOpener()
     return opener;
 }
 
-QLabel *makeLabel(QWidget *parent, QPoint at, bool contact)
+// A contact line: bold, red on the box's colour, and a link under the pointer.
+QLabel *makeContactLine(QWidget *parent, const char *name, QPoint at)
 {
-    auto *label = new QLabel(parent);
-    label->move(at);
-    if (contact) {
-        label->setFont(UiFont::font(8, true));
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, SysColor::readableOn(Qt::red, SysColor::infoBk()));
-        label->setPalette(palette);
-        label->setCursor(Qt::PointingHandCursor);
-    }
+    QLabel *label = FormWidgets::label(parent, name, QString(), at);
+    label->setFont(UiFont::font(8, true));
+    FormWidgets::setTextColor(label, SysColor::readableOn(Qt::red, SysColor::infoBk()));
+    label->setCursor(Qt::PointingHandCursor);
     return label;
 }
 
@@ -89,17 +86,19 @@ AboutBox::AboutBox(QWidget *mainWindow)
     setMask(Canvas::ellipseRegion(QRect(0, 0, BoxWidth, BoxHeight)));
 
     iconImage = new ImageBox(this);
+    iconImage->setObjectName(QStringLiteral("Image1"));
     iconImage->setGeometry(109, 8, 49, 41);
     // The box has no title to read: a screen reader names it and its icon.
     setAccessibleName(AboutBox::tr("О программе"));
     iconImage->setAccessibleName(AboutBox::tr("Биоритмы"));
-    creditsLabel = makeLabel(this, QPoint(52, 48), false);
-    mailLine = makeLabel(this, QPoint(48, 101), true);
-    messengerLine = makeLabel(this, QPoint(73, 117), true);
+    creditsLabel = FormWidgets::label(this, "Label1", QString(), QPoint(52, 48));
+    mailLine = makeContactLine(this, "Label2", QPoint(48, 101));
+    messengerLine = makeContactLine(this, "Label4", QPoint(73, 117));
     mailLine->installEventFilter(this);
     messengerLine->installEventFilter(this);
 
     closeButton = new QToolButton(this);
+    closeButton->setObjectName(QStringLiteral("SpeedButton1"));
     closeButton->setText(QStringLiteral("X"));
     closeButton->setFont(UiFont::font(8, true));
     closeButton->setGeometry(112, 132, 20, 18);
@@ -109,6 +108,7 @@ AboutBox::AboutBox(QWidget *mainWindow)
     connect(closeButton, &QToolButton::clicked, this, &AboutBox::closeBox);
 
     iconTimer = new QTimer(this);
+    iconTimer->setObjectName(QStringLiteral("Timer1"));
     iconTimer->setInterval(700);
     connect(iconTimer, &QTimer::timeout, this, &AboutBox::showIconAgain);
     iconTimer->start();

@@ -7,6 +7,7 @@
 #include "datetime.h"
 #include "errorbox.h"
 #include "errors.h"
+#include "formwidgets.h"
 #include "personlist.h"
 #include "syscolors.h"
 #include "personrecord.h"
@@ -66,37 +67,18 @@ protected:
     }
 };
 
-QFrame *makePanel(QWidget *parent, int height)
+// A raised panel of a fixed height, laid out by the window.
+QFrame *makePanel(QWidget *parent, const char *name, int height)
 {
-    auto *panel = new QFrame(parent);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
+    QFrame *panel = FormWidgets::bevel(parent, name, QFrame::Panel, QRect());
     panel->setFixedHeight(height);
     return panel;
 }
 
-QToolButton *makeSpeedButton(QWidget *parent, const QString &text, const QRect &place, const QString &hint)
+QLabel *makeNavyLabel(QWidget *parent, const char *name, const QString &text, const QRect &place)
 {
-    auto *button = new QToolButton(parent);
-    button->setText(text);
-    button->setGeometry(place);
-    button->setToolTip(hint);
-    // A caption such as "+" or "--" is a mere sign: a screen reader names
-    // the button by its hint.
-    const bool sign = std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
-    if (sign && !hint.isEmpty())
-        button->setAccessibleName(hint.trimmed());
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-QLabel *makeNavyLabel(QWidget *parent, const QString &text, const QRect &place)
-{
-    auto *label = new QLabel(text, parent);
-    label->setGeometry(place);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, SysColor::readableOn(Navy, SysColor::btnFace()));
-    label->setPalette(palette);
+    QLabel *label = FormWidgets::label(parent, name, text, place);
+    FormWidgets::setTextColor(label, SysColor::readableOn(Navy, SysColor::btnFace()));
     return label;
 }
 
@@ -136,6 +118,7 @@ PersonsEditor::~PersonsEditor()
 void PersonsEditor::buildControls()
 {
     listBox = new SingleChoiceList(this);
+    listBox->setObjectName(QStringLiteral("LB_FIO"));
     listBox->setSelectionMode(QAbstractItemView::SingleSelection);
     listBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     listBox->setUniformItemSizes(true);
@@ -144,16 +127,18 @@ void PersonsEditor::buildControls()
     // size hint" to the layout.)
     listBox->setMinimumSize(1, 1);
 
-    editPanel = makePanel(this, 83);
+    editPanel = makePanel(this, "Panel2", 83);
     editPanel->setAccessibleName(PersonsEditor::tr("Данные личности"));
-    birthDateCaption = makeNavyLabel(editPanel, PersonsEditor::tr("Дата вашего рождения"), QRect(8, 0, 119, 13));
+    birthDateCaption = makeNavyLabel(editPanel, "Label2", PersonsEditor::tr("Дата вашего рождения"), QRect(8, 0, 119, 13));
     birthDateEdit = new DateEdit(editPanel);
+    birthDateEdit->setObjectName(QStringLiteral("DateTimePicker1"));
     birthDateEdit->setGeometry(24, 12, 81, 21);
-    nameCaption = makeNavyLabel(editPanel, PersonsEditor::tr("Ваше Имя"), QRect(40, 32, 52, 13));
+    nameCaption = makeNavyLabel(editPanel, "Label1", PersonsEditor::tr("Ваше Имя"), QRect(40, 32, 52, 13));
     nameEdit = new QLineEdit(PersonsEditor::tr("Имя"), editPanel);
+    nameEdit->setObjectName(QStringLiteral("F_Add"));
     nameEdit->setGeometry(0, 44, 132, 21);
-    okButton = makeSpeedButton(editPanel, PersonsEditor::tr("Ок"), QRect(8, 66, 41, 16), QString());
-    cancelButton = makeSpeedButton(editPanel, PersonsEditor::tr("Отмена"), QRect(67, 65, 45, 16), QString());
+    okButton = FormWidgets::speedButton(editPanel, "SB_Ok", PersonsEditor::tr("Ок"), QRect(8, 66, 41, 16), FormWidgets::Look::Raised);
+    cancelButton = FormWidgets::speedButton(editPanel, "SpeedButton1", PersonsEditor::tr("Отмена"), QRect(67, 65, 45, 16), FormWidgets::Look::Raised);
     editPanel->hide();
     // A screen reader names each field by the label above it, and the list,
     // which has none, by the window's title.
@@ -161,15 +146,15 @@ void PersonsEditor::buildControls()
     nameCaption->setBuddy(nameEdit);
     listBox->setAccessibleName(PersonsEditor::tr("Личности"));
 
-    buttonBar = makePanel(this, 27);
+    buttonBar = makePanel(this, "Panel1", 27);
     buttonBar->setAccessibleName(PersonsEditor::tr("Кнопки списка"));
-    addButton = makeSpeedButton(buttonBar, QStringLiteral("+"), QRect(0, 3, 23, 22),
+    addButton = FormWidgets::speedButton(buttonBar, "SB_Add", QStringLiteral("+"), QRect(0, 3, 23, 22), FormWidgets::Look::Raised,
                              PersonsEditor::tr("Добавить личность "));
-    deleteButton = makeSpeedButton(buttonBar, QStringLiteral("--"), QRect(24, 3, 23, 22),
+    deleteButton = FormWidgets::speedButton(buttonBar, "SB_Delete", QStringLiteral("--"), QRect(24, 3, 23, 22), FormWidgets::Look::Raised,
                                 PersonsEditor::tr("Удалить личность из списка"));
-    changeButton = makeSpeedButton(buttonBar, PersonsEditor::tr("Изм"), QRect(48, 3, 33, 22),
+    changeButton = FormWidgets::speedButton(buttonBar, "SB_izm", PersonsEditor::tr("Изм"), QRect(48, 3, 33, 22), FormWidgets::Look::Raised,
                              PersonsEditor::tr("Сделать изменение в данных"));
-    exitButton = makeSpeedButton(buttonBar, PersonsEditor::tr("выход"), QRect(80, 3, 41, 22), QString());
+    exitButton = FormWidgets::speedButton(buttonBar, "SpeedButton2", PersonsEditor::tr("выход"), QRect(80, 3, 41, 22), FormWidgets::Look::Raised);
     QPalette maroon = exitButton->palette();
     maroon.setColor(QPalette::ButtonText, SysColor::readableOn(Maroon, maroon.color(QPalette::Button)));
     exitButton->setPalette(maroon);

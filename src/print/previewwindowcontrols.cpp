@@ -4,6 +4,7 @@
 // The preview window's controls, built apart from what they do.
 
 #include "previewwindow.h"
+#include "formwidgets.h"
 #include "canvas.h"
 #include "clock.h"
 #include "datetime.h"
@@ -61,15 +62,9 @@ void PreviewWindow::createControls()
     monthPanel->setObjectName(QStringLiteral("tpanel_tavo2"));
     monthPanel->setGeometry(216, 3, 146, 30);
 
-    yearCaption = new QLabel(PreviewWindow::tr("Год"), monthPanel);
-    yearCaption->setObjectName(QStringLiteral("L_Y"));
-    yearCaption->move(2, -2);
-    yearCaption->adjustSize();
+    yearCaption = FormWidgets::label(monthPanel, "L_Y", PreviewWindow::tr("Год"), QPoint(2, -2));
 
-    monthCaption = new QLabel(PreviewWindow::tr("Месяц"), monthPanel);
-    monthCaption->setObjectName(QStringLiteral("L_M"));
-    monthCaption->move(72, -4);
-    monthCaption->adjustSize();
+    monthCaption = FormWidgets::label(monthPanel, "L_M", PreviewWindow::tr("Месяц"), QPoint(72, -4));
 
     monthBox = new QComboBox(monthPanel);
     monthBox->setObjectName(QStringLiteral("CB_Manz"));
