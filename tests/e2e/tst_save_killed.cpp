@@ -108,7 +108,11 @@ void tst_SaveKilled::killedSaveLeavesOldOrNew()
             for (bool toB = true;; toB = !toB)
                 saveTo(path, toB ? b : a);
         }
-        const quint64 delay = QRandomGenerator::global()->bounded(quint64(3 * saveMicros));
+        // A forked child on a loaded machine may wait milliseconds before it
+        // runs at all: until one kill has left the second state, the window
+        // for the kill widens with each try.
+        const quint64 window = quint64(3 * saveMicros) * (sawB > 0 ? 1 : quint64(1 + kill));
+        const quint64 delay = QRandomGenerator::global()->bounded(window);
         ::usleep(useconds_t(delay));
         ::kill(child, SIGKILL);
         int status = 0;
