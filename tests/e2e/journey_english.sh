@@ -33,25 +33,7 @@ log "ok: --help is English"
 write_settings "15.06.1976:Иван Петров" "27.08.2001:Ольга"
 
 start_x
-: >"$E2E_WORK/bus-address"
-dbus-daemon --session --nofork --print-address=3 3>"$E2E_WORK/bus-address" \
-    >"$E2E_WORK/dbus.log" 2>&1 &
-remember_pid $!
-wait_for "the session bus" "$E2E_TIMEOUT" grep -q . "$E2E_WORK/bus-address"
-export DBUS_SESSION_BUS_ADDRESS
-DBUS_SESSION_BUS_ADDRESS=$(head -1 "$E2E_WORK/bus-address")
-unset AT_SPI_BUS_ADDRESS
-"$BUS_LAUNCHER" --launch-immediately >"$E2E_WORK/at-spi-bus.log" 2>&1 &
-remember_pid $!
-a11y_bus_up()
-{
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress |
-        grep -q 'string "'
-}
-wait_for "the accessibility bus" "$E2E_TIMEOUT" a11y_bus_up
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
-    variant:boolean:true >/dev/null || fail "cannot turn the screen reader switch on"
+start_accessibility_bus
 
 start_app "$APP"
 wait_window MAIN find_window_matching "Biorhythms*"
