@@ -66,8 +66,7 @@ keys "$MAIN" ctrl+n
 wait_window EDITOR find_window_matching "*Persons"
 expect_eq "editor title" "$(window_title "$EDITOR" | sed 's/^ *//')" "Persons"
 check_tree editor
-keys "$EDITOR" Escape
-xdotool keyup Escape
+keys_then_release "$EDITOR" Escape
 wait_window_gone "$EDITOR"
 
 # The preview: Ctrl+P, composed by itself, closed by the window manager.
@@ -84,8 +83,7 @@ keys "$MAIN" F1
 wait_window ABOUT find_window_sized 248 166
 check_tree about
 grep -q $'\tAbout\t' <<<"$TREE" || fail_later "the about box is not named About"
-keys "$ABOUT" Return
-xdotool keyup Return
+keys_then_release "$ABOUT" Return
 wait_window_gone "$ABOUT"
 
 wm_close "$MAIN"

@@ -41,8 +41,7 @@ log "ok: the algorithm switched from the keyboard menu"
 for closing in Return Escape; do
     keys "$MAIN" F1
     wait_window ABOUT find_window_sized 248 166
-    keys "$ABOUT" "$closing"
-    xdotool keyup "$closing"
+    keys_then_release "$ABOUT" "$closing"
     wait_window_gone "$ABOUT"
     log "ok: the about box closed with $closing"
 done
@@ -64,8 +63,7 @@ type_text "Never"
 keys "$ED" Escape
 sleep 0.3
 find_window_titled " Личности" >/dev/null || fail "Esc in the edit panel closed the editor"
-keys "$ED" Escape
-xdotool keyup Escape
+keys_then_release "$ED" Escape
 wait_window_gone "$ED"
 app_running || fail "the program ended with the editor"
 log "ok: the editor was driven by keys alone"
@@ -85,20 +83,17 @@ keys "$PREVIEW" End Up Return
 sleep 0.3
 keys "$PREVIEW" ctrl+p
 wait_window DIALOG find_window_titled "Сохранить лист в файл PDF"
-keys "$DIALOG" Return
-xdotool keyup Return
+keys_then_release "$DIALOG" Return
 wait_window_gone "$DIALOG"
 PDF="$DOCS/Биоритмы Ivan Novy Декабрь 2026.pdf"
 wait_for "the PDF file" "$E2E_TIMEOUT" test -s "$PDF"
 expect_eq "PDF pages" "$(pdfinfo "$PDF" | sed -n 's/^Pages: *//p')" 1
 log "ok: printed to a PDF file by keys"
-keys "$PREVIEW" Escape
-xdotool keyup Escape
+keys_then_release "$PREVIEW" Escape
 wait_window_gone "$PREVIEW"
 
 # Alt+F4 closes the main window, which writes the settings.
-keys "$MAIN" alt+F4
-xdotool keyup alt F4
+keys_then_release "$MAIN" alt+F4
 wait_app_exit
 expect_eq "exit status" "$APP_STATUS" 0
 expect_ini Kol_Vo count 2

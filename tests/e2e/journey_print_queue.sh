@@ -108,8 +108,7 @@ keys "$PREVIEW" Tab Tab alt+Down
 sleep 0.3
 keys "$PREVIEW" Home Return
 sleep 0.3
-keys "$PREVIEW" ctrl+p
-xdotool keyup ctrl p
+keys_then_release "$PREVIEW" ctrl+p
 
 # The job: handed to the queue, then done.
 job_listed() { lpstat -W all -o "$QUEUE" | grep -q "^$QUEUE-"; }
@@ -151,11 +150,9 @@ if grep -qv " yes " <<<"$fonts"; then
     fail_later "a font of the queue's PDF is not embedded: $fonts"
 fi
 
-keys "$PREVIEW" Escape
-xdotool keyup Escape
+keys_then_release "$PREVIEW" Escape
 wait_window_gone "$PREVIEW"
-keys "$MAIN" alt+F4
-xdotool keyup alt F4
+keys_then_release "$MAIN" alt+F4
 wait_app_exit
 expect_eq "exit status" "$APP_STATUS" 0
 passed

@@ -370,6 +370,14 @@ keys()
     sleep 0.1
 }
 
+# One key (such as ctrl+p) on a window that it closes, released afterwards:
+# otherwise it stays down and repeats into the next window.
+keys_then_release()
+{
+    keys "$1" "$2"
+    xdotool keyup ${2//+/ }
+}
+
 # Presses keys with the Russian layout active, as a Russian user does for a
 # mnemonic such as Alt+З. The group stays locked around the key press, so the
 # program never has to read a changed keymap back in time.
