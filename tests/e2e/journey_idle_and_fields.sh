@@ -25,12 +25,15 @@ expect_eq "Sundays in view today" "$(sunday_slots "$today")" "4 11"
 expect_eq_later "window class" "$(xprop -id "$MAIN" WM_CLASS)" 'WM_CLASS(STRING) = "biorhythms", "biorhythms"'
 
 # --- The icon, with nobody touching anything: the property on the window as
-# the window manager reads it, sampled every 50 ms for 4.5 s.
+# the window manager reads it, sampled every 50 ms until six changes have
+# been seen, for at most 8 s. Six changes take 4.2 s at 700 ms a face; the
+# rest is room for a loaded machine, where the first xprop alone can take a
+# good part of a period. The pace itself is held by the gaps below.
 icon_hash() { xprop -id "$MAIN" _NET_WM_ICON 2>/dev/null | md5sum | cut -c1-8; }
 faces=() times=()
 last=$(icon_hash)
 start_ms=$(date +%s%3N)
-while (($(date +%s%3N) - start_ms < 4500)); do
+while ((${#faces[@]} < 6 && $(date +%s%3N) - start_ms < 8000)); do
     now=$(icon_hash)
     if [[ "$now" != "$last" ]]; then
         faces+=("$now")
@@ -40,9 +43,8 @@ while (($(date +%s%3N) - start_ms < 4500)); do
     sleep 0.05
 done
 log "icon changes at ${times[*]:-none} ms"
-# Six or seven faces are due in 4.5 s; a face every 700 ms (give or take
-# a busy machine), none skipped.
-((${#faces[@]} >= 6)) || fail_later "the icon changed ${#faces[@]} times in 4.5 s without input"
+# A face every 700 ms (give or take a busy machine), none skipped.
+((${#faces[@]} >= 6)) || fail_later "the icon changed ${#faces[@]} times in 8 s without input"
 for ((i = 1; i < ${#times[@]}; i++)); do
     gap=$((times[i] - times[i - 1]))
     ((gap >= 300 && gap <= 1300)) || fail_later "icon change $i came ${gap} ms after the one before"
