@@ -5,7 +5,8 @@
 # Refreshes the README's pictures in docs/: the program's off-screen renderer
 # draws its windows for two made-up persons on a fixed day, so that the
 # pictures change only when the program's looks do. A second argument names
-# another folder to draw them into (the test compares those with docs/).
+# another folder to draw them into (the test compares those with docs/);
+# DOCS_LOCALE another locale to draw them in (C.UTF-8 unless set).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -21,7 +22,8 @@ mkdir -p "$work/config/biorhythms"
 source tests/e2e/settings_ini.sh
 settings_ini "12.04.1990 Анна Петрова" "03.09.1985 Иван Смирнов" >"$work/config/biorhythms/MY11.INI"
 
-env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 LANG=C.UTF-8 XDG_CONFIG_HOME="$work/config" \
+locale=${DOCS_LOCALE:-C.UTF-8}
+env -u LANGUAGE -u LC_MESSAGES QT_QPA_PLATFORM=offscreen LC_ALL="$locale" LANG="$locale" XDG_CONFIG_HOME="$work/config" \
     LD_PRELOAD="$lib" FAKETIME="@2026-12-16 12:00:00" DONT_FAKE_MONOTONIC=1 \
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
     "$renderer" "$work/screens" >/dev/null

@@ -28,4 +28,16 @@ for fresh in "$work"/*.png; do
         fail "docs/$(basename "$fresh") is not what the program draws now ($differ pixels differ): run make docs"
     grep -Fq "](docs/$(basename "$fresh"))" "$source/README.md" || fail "README does not show docs/$(basename "$fresh")"
 done
-echo "ok: ${#shown[@]} pictures in README, each as the program draws it now"
+# A Russian user's locale, and C or POSIX (which are Russian too), draw the
+# very same pixels.
+for locale in ru_RU.UTF-8 C POSIX; do
+    other=$work-$locale
+    rm -rf "$other"
+    DOCS_LOCALE=$locale bash "$source/scripts/docs.sh" "$build" "$other" >/dev/null 2>"$other.log" ||
+        { cat "$other.log" >&2; fail "scripts/docs.sh failed under $locale"; }
+    for fresh in "$other"/*.png; do
+        differ=$(compare -metric AE "$source/docs/$(basename "$fresh")" "$fresh" null: 2>&1) || true
+        [[ "$differ" == 0 ]] || fail "$(basename "$fresh") under LANG=$locale differs from docs/ in $differ pixels"
+    done
+done
+echo "ok: ${#shown[@]} pictures in README, each as the program draws it now, the same under ru_RU.UTF-8, C and POSIX"

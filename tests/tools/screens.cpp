@@ -5,6 +5,7 @@
 // without a display: `make run` uses it there. Reads the user's settings like
 // the program does but never writes them.
 #include "faces.h"
+#include "interfacelanguage.h"
 #include "rounding.h"
 #include "personseditor.h"
 #include "mainwindow.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLocale>
 #include <QTextStream>
 #include <QTimer>
 
@@ -38,8 +38,9 @@ int main(int argc, char **argv)
     // The pictures must be the program's own, rounded as the program starts.
     useHalfToEvenRounding();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Биоритмы"));
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    // The user's interface language, chosen as the program chooses it.
+    InterfaceLanguage::install(InterfaceLanguage::fromEnvironment());
+    QApplication::setApplicationName(QCoreApplication::translate("MainWindow", "Биоритмы"));
     QApplication::setFont(UiFont::font(8));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Faces::startIcon())));
 
