@@ -718,6 +718,22 @@ There is NO WARRANTY, to the extent permitted by law.
             <numerusform>%n days lived</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Прошло</source>
+        <comment>above the days lived</comment>
+        <translation>
+            <numerusform>Lived</numerusform>
+            <numerusform>Lived</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Дней</source>
+        <comment>below the days lived</comment>
+        <translation>
+            <numerusform>Day</numerusform>
+            <numerusform>Days</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PersonChoice</name>

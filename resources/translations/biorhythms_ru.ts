@@ -33,6 +33,24 @@
             <numerusform>Прошло %n дней</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Прошло</source>
+        <comment>above the days lived</comment>
+        <translation>
+            <numerusform>Прошёл</numerusform>
+            <numerusform>Прошло</numerusform>
+            <numerusform>Прошло</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Дней</source>
+        <comment>below the days lived</comment>
+        <translation>
+            <numerusform>День</numerusform>
+            <numerusform>Дня</numerusform>
+            <numerusform>Дней</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>

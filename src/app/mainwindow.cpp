@@ -317,8 +317,13 @@ void MainWindow::paintChart()
     DayWidth = out.dayWidth;
     daysLivedValue->setText(QString::number(out.daysLived));
     daysLivedValue->adjustSize();
-    // "Прошло", the number and "Дней" are three labels on the screen; read
-    // aloud, one phrase with the noun in its right form ("Прошло 9152 дня").
+    // "Прошло", the number and "Дней" are three labels on the screen, the
+    // verb and the noun in the number's forms ("Прошёл 1 День", "Прошло
+    // 2 Дня", "Прошло 5 Дней"); read aloud, one phrase ("Прошло 9152 дня").
+    daysLivedCaption->setText(MainWindow::tr("Прошло", "above the days lived", out.daysLived));
+    daysLivedCaption->adjustSize();
+    daysLivedUnit->setText(MainWindow::tr("Дней", "below the days lived", out.daysLived));
+    daysLivedUnit->adjustSize();
     daysLivedValue->setAccessibleName(MainWindow::tr("Прошло %n дней", nullptr, out.daysLived));
     for (const Cycle cycle : Cycles::All)
         view(cycle).phase->setText(QString::number(out.phases[int(cycle)]));

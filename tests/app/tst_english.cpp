@@ -5,6 +5,7 @@
 // English, the person names apart; dates and month names follow.
 #include "aboutbox.h"
 #include "accessibletree.h"
+#include "dateedit.h"
 #include "datetime.h"
 #include "ellipsebutton.h"
 #include "fakeprinter.h"
@@ -199,39 +200,54 @@ void tst_English::datesAndNamesFollowTheLanguage()
     QCOMPARE(MonthSheet::monthNames().value(11), QStringLiteral("December"));
 }
 
-// English and Russian plural forms for the days lived (read aloud) and the
-// size of a file: one, few and many, 11 to 14 and the hundreds.
+// The days lived in both languages, on the screen ("Прошло", the number,
+// "Дней" in three labels) and read aloud as one phrase: the verb and the
+// noun in the count's form, one, few and many, 11 to 14 and the hundreds.
 void tst_English::pluralsFollowTheCount_data()
 {
     QTest::addColumn<InterfaceLanguage::Language>("language");
     QTest::addColumn<int>("count");
-    QTest::addColumn<QString>("days");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("spoken");
     using L = InterfaceLanguage::Language;
-    QTest::newRow("ru 1") << L::Russian << 1 << "Прошёл 1 день";
-    QTest::newRow("ru 2") << L::Russian << 2 << "Прошло 2 дня";
-    QTest::newRow("ru 4") << L::Russian << 4 << "Прошло 4 дня";
-    QTest::newRow("ru 5") << L::Russian << 5 << "Прошло 5 дней";
-    QTest::newRow("ru 11") << L::Russian << 11 << "Прошло 11 дней";
-    QTest::newRow("ru 12") << L::Russian << 12 << "Прошло 12 дней";
-    QTest::newRow("ru 21") << L::Russian << 21 << "Прошёл 21 день";
-    QTest::newRow("ru 22") << L::Russian << 22 << "Прошло 22 дня";
-    QTest::newRow("ru 111") << L::Russian << 111 << "Прошло 111 дней";
-    QTest::newRow("ru 9152") << L::Russian << 9152 << "Прошло 9152 дня";
-    QTest::newRow("ru 0") << L::Russian << 0 << "Прошло 0 дней";
-    QTest::newRow("en 1") << L::English << 1 << "1 day lived";
-    QTest::newRow("en 2") << L::English << 2 << "2 days lived";
-    QTest::newRow("en 21") << L::English << 21 << "21 days lived";
-    QTest::newRow("en 0") << L::English << 0 << "0 days lived";
+    QTest::newRow("ru 1") << L::Russian << 1 << "Прошёл 1 День" << "Прошёл 1 день";
+    QTest::newRow("ru 2") << L::Russian << 2 << "Прошло 2 Дня" << "Прошло 2 дня";
+    QTest::newRow("ru 4") << L::Russian << 4 << "Прошло 4 Дня" << "Прошло 4 дня";
+    QTest::newRow("ru 5") << L::Russian << 5 << "Прошло 5 Дней" << "Прошло 5 дней";
+    QTest::newRow("ru 11") << L::Russian << 11 << "Прошло 11 Дней" << "Прошло 11 дней";
+    QTest::newRow("ru 12") << L::Russian << 12 << "Прошло 12 Дней" << "Прошло 12 дней";
+    QTest::newRow("ru 21") << L::Russian << 21 << "Прошёл 21 День" << "Прошёл 21 день";
+    QTest::newRow("ru 22") << L::Russian << 22 << "Прошло 22 Дня" << "Прошло 22 дня";
+    QTest::newRow("ru 111") << L::Russian << 111 << "Прошло 111 Дней" << "Прошло 111 дней";
+    QTest::newRow("ru 9152") << L::Russian << 9152 << "Прошло 9152 Дня" << "Прошло 9152 дня";
+    QTest::newRow("ru 0") << L::Russian << 0 << "Прошло 0 Дней" << "Прошло 0 дней";
+    QTest::newRow("en 1") << L::English << 1 << "Lived 1 Day" << "1 day lived";
+    QTest::newRow("en 2") << L::English << 2 << "Lived 2 Days" << "2 days lived";
+    QTest::newRow("en 21") << L::English << 21 << "Lived 21 Days" << "21 days lived";
+    QTest::newRow("en 0") << L::English << 0 << "Lived 0 Days" << "0 days lived";
 }
 
 void tst_English::pluralsFollowTheCount()
 {
     QFETCH(InterfaceLanguage::Language, language);
     QFETCH(int, count);
-    QFETCH(QString, days);
+    QFETCH(QString, shown);
+    QFETCH(QString, spoken);
     InterfaceLanguage::install(language);
     const auto back = qScopeGuard([] { InterfaceLanguage::install(InterfaceLanguage::Language::English); });
-    QCOMPARE(MainWindow::tr("Прошло %n дней", nullptr, count), days);
+    MainWindow form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.showToday();
+    form.birthDateEdit->setDateKeepingTime(QDate(2026, 12, 16).addDays(-count));
+    form.birthDateChanged();
+    QCOMPARE(QStringList({form.daysLivedCaption->text(), form.daysLivedValue->text(), form.daysLivedUnit->text()})
+                 .join(u' '),
+             shown);
+    QCOMPARE(form.daysLivedValue->accessibleName(), spoken);
+    // Each label shows its whole word.
+    for (const QLabel *label : {form.daysLivedCaption, form.daysLivedUnit})
+        QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()), qPrintable(label->text()));
 }
 
 QTEST_MAIN(tst_English)
