@@ -8,6 +8,7 @@
 #include "clock.h"
 #include "dateedit.h"
 #include "errorbox.h"
+#include "fieldwidth.h"
 #include "personbox.h"
 #include "settings.h"
 #include "sheetcomposer.h"
@@ -22,18 +23,22 @@
 #include "uifont.h"
 #include "windowworld.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
+#include <QTextBoundaryFinder>
 #include <QToolButton>
 #include <QtTest>
 
@@ -211,6 +216,8 @@ private slots:
     void sheetIsLightPaper();
     void fieldsShowWholeText_data();
     void fieldsShowWholeText();
+    void personBoxShowsNames_data();
+    void personBoxShowsNames();
 
 private:
     void applyTheme(const QString &theme);
@@ -451,6 +458,175 @@ void tst_Themes::fieldsShowWholeText()
                  qPrintable(QStringLiteral("%1: \"%2\" is %3 pixels in %4").arg(name, text)
                                 .arg(box->fontMetrics().horizontalAdvance(text)).arg(field.width())));
     }
+}
+
+namespace {
+
+// Where two pictures of a widget differ (its text against none), black on
+// white, cut to the smallest box that holds it.
+QImage inkBetween(const QImage &shot, const QImage &blank)
+{
+    QImage ink(shot.size(), QImage::Format_RGB32);
+    ink.fill(Qt::white);
+    QRect box;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixel(x, y) != blank.pixel(x, y)) {
+                ink.setPixel(x, y, qRgb(0, 0, 0));
+                box |= QRect(x, y, 1, 1);
+            }
+    return ink.copy(box);
+}
+
+// `text` drawn alone, all of it, cut the same way.
+QImage inkOf(const QString &text, const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    QImage shot(metrics.horizontalAdvance(text) + 20, metrics.height() + 20, QImage::Format_RGB32);
+    shot.fill(Qt::white);
+    QImage blank = shot.copy();
+    QPainter painter(&shot);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(10, 10 + metrics.ascent(), text);
+    painter.end();
+    return inkBetween(shot, blank);
+}
+
+// A name just as wide as `width` in `font`, of at most 20 letters.
+QString nameAsWideAs(int width, const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    const QString letters = QStringLiteral("ШМавекилі");
+    QString name;
+    while (metrics.horizontalAdvance(name + u'Ш') + 30 < width)
+        name += u'Ш';
+    const std::function<bool(int)> fill = [&](int depth) {
+        const int left = width - metrics.horizontalAdvance(name);
+        if (left <= 0 || depth == 0 || name.size() >= PersonRecord::MaxNameLength)
+            return left == 0;
+        for (const QChar letter : letters) {
+            name += letter;
+            if (fill(depth - 1))
+                return true;
+            name.chop(1);
+        }
+        return false;
+    };
+    return fill(5) ? name : QString();
+}
+
+} // namespace
+
+void tst_Themes::personBoxShowsNames_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<QString>("name");   // "=": as wide as the box's text may be; "=+": a letter more
+    for (const char *theme : {"light", "Windows", "Adwaita-Dark"}) {
+        const auto row = [theme](const char *what) -> QTestData & {
+            return QTest::addRow("%s, %s", theme, what) << QString::fromLatin1(theme);
+        };
+        row("short") << "Ольга";
+        row("exactly fitting") << "=";
+        row("a letter too wide") << "=+";
+        row("20 letters, Cyrillic") << "Ольга Константиновна";
+        row("20 letters, Latin") << "Maximilian Schneider";
+        row("one long word") << "Хасбулатовабдуллаева";
+    }
+}
+
+// The closed box shows a name whole where it fits, drawn as any combo box
+// draws it; a wider one up to where "…" fits, cut between letters, every
+// pixel of it shown, the whole name in the hint and to a screen reader. The
+// list drops down wide enough for every name.
+void tst_Themes::personBoxShowsNames()
+{
+    QFETCH(QString, theme);
+    QFETCH(QString, name);
+    applyTheme(theme);
+    MainWindow form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    PersonBox *box = form.personBox;
+    QCOMPARE(box->geometry(), QRect(2, 16, 102, 21));
+    const QFontMetrics metrics = box->fontMetrics();
+    const int room = FieldWidth::labelRoom(*box).width();
+    if (theme != u"Adwaita-Dark") {
+        // Both styles keep a pixel clear at each end of the field, as ever.
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.subControls = QStyle::SC_All;
+        QCOMPARE(room, box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width() - 2);
+    }
+    if (name.startsWith(u'=')) {
+        name = nameAsWideAs(room, box->font()) + name.mid(1).replace(u'+', u'и');
+        QVERIFY2(name.size() > 1, "no name as wide as the box's text");
+    }
+    // More than the list shows at once: it scrolls.
+    for (int i = 0; i < box->maxVisibleItems(); ++i)
+        form.persons().add(PersonRecord(37130.0, QStringLiteral("Анна %1").arg(i)));
+    form.persons().add(PersonRecord(37130.0, name));
+    const int row = box->count() - 1;
+    QCOMPARE(box->itemText(row), name);
+    box->setSelectedIndex(row);
+
+    const bool fits = metrics.horizontalAdvance(name) <= room;
+    const QString shown = box->shownText();
+    if (fits) {
+        QCOMPARE(shown, name);
+        QCOMPARE(box->toolTip(), QString());
+    } else {
+        QVERIFY2(shown.endsWith(u'…'), qPrintable(shown));
+        const QString kept = shown.chopped(1);
+        QVERIFY2(!kept.isEmpty() && name.startsWith(kept), qPrintable(shown));
+        QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, name);
+        letters.setPosition(int(kept.size()));
+        QVERIFY2(letters.isAtBoundary(), qPrintable(shown));
+        QVERIFY2(metrics.horizontalAdvance(shown) <= room,
+                 qPrintable(QStringLiteral("\"%1\" is %2 pixels in %3").arg(shown).arg(metrics.horizontalAdvance(shown)).arg(room)));
+        QCOMPARE(box->toolTip(), name);
+    }
+    // Every pixel of what it shows: the box's text against none is the text
+    // drawn alone.
+    const QImage shot = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    box->setSelectedIndex(-1);
+    const QImage blank = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    box->setSelectedIndex(row);
+    const QImage drawn = inkBetween(shot, blank);
+    const QImage whole = inkOf(shown, box->font());
+    QVERIFY2(drawn == whole, qPrintable(QStringLiteral("\"%1\": %2 x %3 pixels of ink, drawn alone %4 x %5")
+                                          .arg(shown).arg(drawn.width()).arg(drawn.height()).arg(whole.width()).arg(whole.height())));
+    if (fits) {
+        // As a plain combo box draws it.
+        QComboBox plain(box->parentWidget());
+        plain.setGeometry(box->geometry());
+        plain.setPalette(box->palette());
+        plain.setFont(box->font());
+        plain.addItem(name);
+        plain.show();
+        QVERIFY(plain.grab().toImage().convertToFormat(QImage::Format_RGB32) == shot);
+    }
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(box);
+    QCOMPARE(reader->text(QAccessible::Value), name);
+    QVERIFY2(reader->text(QAccessible::Name).contains(name) || reader->text(QAccessible::Description).contains(name),
+             qPrintable(reader->text(QAccessible::Name)));
+
+    // The list: as wide as each line needs, as its delegate lays the line
+    // out, or, where it drops down as a menu, as a closed box would show it.
+    box->showPopup();
+    QAbstractItemView *list = box->view();
+    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    const bool menu = box->style()->styleHint(QStyle::SH_ComboBox_Popup, &option, box);
+    for (int i = 0; i < box->count(); ++i) {
+        const int advance = list->fontMetrics().horizontalAdvance(box->itemText(i));
+        const int needs = menu ? box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(advance, metrics.height()), box).width()
+                               : list->sizeHintForIndex(box->model()->index(i, 0)).width();
+        const int has = menu ? list->window()->width() : list->viewport()->width();
+        QVERIFY2(needs <= has, qPrintable(QStringLiteral("\"%1\" needs %2 pixels, the list has %3").arg(box->itemText(i)).arg(needs).arg(has)));
+    }
+    box->hidePopup();
 }
 
 QTEST_MAIN(tst_Themes)

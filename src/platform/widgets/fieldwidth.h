@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Biorhythms developers <biorhythms@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QRect>
 #include <QString>
 
 class QAbstractSpinBox;
@@ -14,6 +15,11 @@ namespace FieldWidth {
 // The width the field needs to show `sample` whole, at its current height.
 int needed(const QAbstractSpinBox &field, const QString &sample);
 int needed(const QComboBox &box, const QString &sample);
+
+// Where the style draws the text of a box without an edit field, from where
+// the text starts to where it has to end: its edit field less the margins the
+// style keeps inside it.
+QRect labelRoom(const QComboBox &box);
 
 // Widens the field to the width it needs, never narrowing it.
 void fit(QAbstractSpinBox &field, const QString &sample);
