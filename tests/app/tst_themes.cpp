@@ -8,6 +8,7 @@
 #include "clock.h"
 #include "dateedit.h"
 #include "errorbox.h"
+#include "interfacelanguage.h"
 #include "fieldwidth.h"
 #include "personbox.h"
 #include "settings.h"
@@ -19,8 +20,10 @@
 #include "mainwindow.h"
 #include "aboutbox.h"
 #include "previewwindow.h"
+#include "raisedpanel.h"
 #include "ellipsebutton.h"
 #include "uifont.h"
+#include "wholetext.h"
 #include "windowworld.h"
 
 #include <QAccessible>
@@ -32,7 +35,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
@@ -404,18 +406,23 @@ void tst_Themes::sheetIsLightPaper()
 void tst_Themes::fieldsShowWholeText_data()
 {
     QTest::addColumn<QString>("theme");
-    QTest::newRow("light") << "light";
-    QTest::newRow("Windows") << "Windows";
-    QTest::newRow("Adwaita-Dark") << "Adwaita-Dark";
+    QTest::addColumn<InterfaceLanguage::Language>("language");
+    for (const char *theme : {"light", "Windows", "Adwaita-Dark"}) {
+        QTest::addRow("%s", theme) << QString::fromLatin1(theme) << InterfaceLanguage::Language::Russian;
+        QTest::addRow("%s, English", theme) << QString::fromLatin1(theme) << InterfaceLanguage::Language::English;
+    }
 }
 
-// The fields of a fixed size show a whole date and the most days, read from
-// where each field's line edit puts its text; the preview's month box, which
-// has none, by its style's label field.
+// The fields of a fixed size show a whole date, the most days and the widest
+// year, read from where each field's line edit puts its text; the preview's
+// month box, which has none, shows every pixel of each month.
 void tst_Themes::fieldsShowWholeText()
 {
     QFETCH(QString, theme);
+    QFETCH(InterfaceLanguage::Language, language);
     applyTheme(theme);
+    const auto russian = qScopeGuard([] { InterfaceLanguage::install(InterfaceLanguage::Language::Russian); });
+    QVERIFY(InterfaceLanguage::install(language));
     MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -423,75 +430,37 @@ void tst_Themes::fieldsShowWholeText()
     preview.shapeTimer->stop();
     preview.show();
     QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    PersonsEditor editor(form.persons(), &form);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.startAdding();
     form.birthDateEdit->setDateKeepingTime(QDate(2026, 12, 17));
     form.currentDateEdit->setDateKeepingTime(QDate(2026, 12, 17));
     form.daysShownSpin->setValue(30);
+    preview.yearSpin->setValue(8888);
+    editor.birthDateEdit->setDateKeepingTime(QDate(2026, 12, 17));
     const QList<std::pair<QString, QAbstractSpinBox *>> fields{
         {QStringLiteral("birth date"), form.birthDateEdit},
         {QStringLiteral("current date"), form.currentDateEdit},
-        {QStringLiteral("days shown"), form.daysShownSpin}};
+        {QStringLiteral("days shown"), form.daysShownSpin},
+        {QStringLiteral("the sheet's year"), preview.yearSpin},
+        {QStringLiteral("the editor's birth date"), editor.birthDateEdit}};
     for (const auto &[name, field] : fields) {
         auto *edit = field->findChild<QLineEdit *>();
         QVERIFY2(edit, qPrintable(name));
-        // Where the line edit puts its text's two ends once painted: a text
-        // too wide for it is scrolled, and its ends lie closer together.
-        const auto cursorAt = [edit](qsizetype position) {
-            edit->setCursorPosition(int(position));
-            edit->repaint();
-            return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
-        };
-        const int start = cursorAt(0);
-        const int end = cursorAt(edit->text().size());
-        QVERIFY2(end - start == edit->fontMetrics().horizontalAdvance(edit->text()) && start >= 0 && end < edit->width(),
-                 qPrintable(QStringLiteral("%1: \"%2\" from %3 to %4 in %5 pixels")
-                                .arg(name, edit->text()).arg(start).arg(end).arg(edit->width())));
+        const QString cut = lineEditCut(*edit);
+        QVERIFY2(cut.isEmpty(), qPrintable(name + QStringLiteral(": ") + cut));
     }
-    // The longest month.
-    const QList<std::tuple<QString, QComboBox *, QString>> boxes{
-        {QStringLiteral("the sheet's month"), preview.monthBox, QStringLiteral("Сентябрь")}};
-    for (const auto &[name, box, text] : boxes) {
-        QStyleOptionComboBox option;
-        option.initFrom(box);
-        option.subControls = QStyle::SC_All;
-        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
-        QVERIFY2(box->fontMetrics().horizontalAdvance(text) + 2 <= field.width(),
-                 qPrintable(QStringLiteral("%1: \"%2\" is %3 pixels in %4").arg(name, text)
-                                .arg(box->fontMetrics().horizontalAdvance(text)).arg(field.width())));
+    QComboBox *month = preview.monthBox;
+    QVERIFY(month->geometry().bottom() < preview.monthPanel->height());
+    for (int i = 0; i < month->count(); ++i) {
+        month->setCurrentIndex(i);
+        const QString cut = labelCut(*month, month->currentText());
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("the sheet's month: ") + cut));
     }
 }
 
 namespace {
-
-// Where two pictures of a widget differ (its text against none), black on
-// white, cut to the smallest box that holds it.
-QImage inkBetween(const QImage &shot, const QImage &blank)
-{
-    QImage ink(shot.size(), QImage::Format_RGB32);
-    ink.fill(Qt::white);
-    QRect box;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x)
-            if (shot.pixel(x, y) != blank.pixel(x, y)) {
-                ink.setPixel(x, y, qRgb(0, 0, 0));
-                box |= QRect(x, y, 1, 1);
-            }
-    return ink.copy(box);
-}
-
-// `text` drawn alone, all of it, cut the same way.
-QImage inkOf(const QString &text, const QFont &font)
-{
-    const QFontMetrics metrics(font);
-    QImage shot(metrics.horizontalAdvance(text) + 20, metrics.height() + 20, QImage::Format_RGB32);
-    shot.fill(Qt::white);
-    QImage blank = shot.copy();
-    QPainter painter(&shot);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(10, 10 + metrics.ascent(), text);
-    painter.end();
-    return inkBetween(shot, blank);
-}
 
 // A name just as wide as `width` in `font`, of at most 20 letters.
 QString nameAsWideAs(int width, const QFont &font)
@@ -588,15 +557,10 @@ void tst_Themes::personBoxShowsNames()
     }
     // Every pixel of what it shows: the box's text against none is the text
     // drawn alone.
-    const QImage shot = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    box->setSelectedIndex(-1);
-    const QImage blank = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    box->setSelectedIndex(row);
-    const QImage drawn = inkBetween(shot, blank);
-    const QImage whole = inkOf(shown, box->font());
-    QVERIFY2(drawn == whole, qPrintable(QStringLiteral("\"%1\": %2 x %3 pixels of ink, drawn alone %4 x %5")
-                                          .arg(shown).arg(drawn.width()).arg(drawn.height()).arg(whole.width()).arg(whole.height())));
+    const QString cut = labelCut(*box, shown);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
     if (fits) {
+        const QImage shot = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
         // As a plain combo box draws it.
         QComboBox plain(box->parentWidget());
         plain.setGeometry(box->geometry());

@@ -141,6 +141,20 @@ QRect labelRoom(const QComboBox &box)
     return QRect(start, field.top(), std::max(0, field.right() + 1 - ComboLabelEndMargin - start), field.height());
 }
 
+void narrowMargins(QLineEdit &edit, const QString &sample)
+{
+    const QFontMetrics metrics = edit.fontMetrics();
+    // The line edit keeps room for letters reaching beyond their advance.
+    const int needs = metrics.horizontalAdvance(sample) + LineEditMargins + std::max(0, -metrics.minLeftBearing())
+        + std::max(0, -metrics.minRightBearing());
+    const QMargins margins = edit.textMargins();
+    const int spare = std::max(0, edit.width() - needs);
+    if (margins.left() + margins.right() <= spare)
+        return;
+    const int left = std::min(margins.left(), spare / 2);
+    edit.setTextMargins(left, margins.top(), std::min(margins.right(), spare - left), margins.bottom());
+}
+
 void fit(QAbstractSpinBox &field, const QString &sample)
 {
     // The style's own font and paddings come with its polish.

@@ -6,6 +6,7 @@
 
 class QAbstractSpinBox;
 class QComboBox;
+class QLineEdit;
 
 // Fields of a fixed size that still show their text whole in any style and
 // font: each keeps its designed width where that is enough and grows by what
@@ -20,6 +21,10 @@ int needed(const QComboBox &box, const QString &sample);
 // the text starts to where it has to end: its edit field less the margins the
 // style keeps inside it.
 QRect labelRoom(const QComboBox &box);
+
+// Narrows the text margins a style gives a field's line edit as far as
+// `sample` needs to show whole in it, never widening them.
+void narrowMargins(QLineEdit &edit, const QString &sample);
 
 // Widens the field to the width it needs, never narrowing it.
 void fit(QAbstractSpinBox &field, const QString &sample);
