@@ -22,6 +22,7 @@
 #include "previewwindow.h"
 #include "raisedpanel.h"
 #include "ellipsebutton.h"
+#include "ellipsegeometry.h"
 #include "uifont.h"
 #include "wholetext.h"
 #include "windowworld.h"
@@ -220,6 +221,8 @@ private slots:
     void fieldsShowWholeText();
     void personBoxShowsNames_data();
     void personBoxShowsNames();
+    void textsFitTheirPlaces_data();
+    void textsFitTheirPlaces();
 
 private:
     void applyTheme(const QString &theme);
@@ -591,6 +594,146 @@ void tst_Themes::personBoxShowsNames()
         QVERIFY2(needs <= has, qPrintable(QStringLiteral("\"%1\" needs %2 pixels, the list has %3").arg(box->itemText(i)).arg(needs).arg(has)));
     }
     box->hidePopup();
+}
+
+namespace {
+
+// Why a label's, a button's or an elliptic button's text does not fit where
+// it is shown, or nothing: its advance (each line's) and its height within
+// the widget's contents, a word-wrapped label's wrapped height within its
+// height, an elliptic caption inside the ellipse, and the whole text inside
+// the parent's width and a shaped window's shape.
+QString misfit(QWidget *w)
+{
+    const QFontMetrics metrics = w->fontMetrics();
+    QString text;
+    QRect room;
+    QRect needs;
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        text = label->text();
+        const int margin = label->margin();
+        room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        needs = metrics.boundingRect(room, flags, text);
+        needs.setWidth(0);
+        for (const QString &line : text.split(u'\n'))
+            needs.setWidth(std::max(needs.width(), metrics.horizontalAdvance(line)));
+        if (label->wordWrap())
+            needs.setWidth(std::min(needs.width(), metrics.boundingRect(room, flags, text).width()));
+    } else if (auto *button = qobject_cast<QPushButton *>(w)) {
+        text = button->text();
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = text;
+        room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        needs = QRect(room.topLeft(), QSize(metrics.horizontalAdvance(text), metrics.height()));
+    } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+        text = button->text();
+        room = button->contentsRect();
+        needs = QRect(room.topLeft(), QSize(metrics.horizontalAdvance(text), metrics.height()));
+    } else if (auto *ellipse = qobject_cast<EllipseButton *>(w)) {
+        text = ellipse->caption();
+        const QSize size(metrics.horizontalAdvance(text), metrics.height());
+        room = ellipse->rect();
+        needs = QRect(captionPlace(w->width(), w->height(), size.width(), size.height()), size);
+        for (const QPoint corner : {needs.topLeft(), needs.topRight(), needs.bottomLeft(), needs.bottomRight()})
+            if (!ellipse->mask().isEmpty() && !ellipse->mask().contains(corner))
+                return QStringLiteral("\"%1\" reaches beyond the ellipse").arg(text);
+    } else {
+        return QString();
+    }
+    if (text.isEmpty())
+        return QString();
+    if (needs.width() > room.width() || needs.height() > room.height())
+        return QStringLiteral("\"%1\" needs %2 x %3 pixels, has %4 x %5")
+            .arg(text.left(40)).arg(needs.width()).arg(needs.height()).arg(room.width()).arg(room.height());
+    const QRect inParent(w->mapToParent(room.topLeft()), room.size());
+    if (QWidget *parent = w->parentWidget(); parent && !w->isWindow()
+        && (inParent.left() < 0 || inParent.left() + needs.width() > parent->width()))
+        return QStringLiteral("\"%1\" reaches beyond its parent, %2 pixels wide").arg(text.left(40)).arg(parent->width());
+    QWidget *window = w->window();
+    const QRect inWindow(w->mapTo(window, room.topLeft()), QSize(needs.width(), room.height()));
+    if (!window->mask().isEmpty())
+        for (const QPoint corner : {inWindow.topLeft(), inWindow.topRight(), inWindow.bottomLeft(), inWindow.bottomRight()})
+            if (!window->mask().contains(corner))
+                return QStringLiteral("\"%1\" reaches beyond the window's shape").arg(text.left(40));
+    return QString();
+}
+
+QStringList misfitsIn(QWidget *window)
+{
+    QStringList found;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window))
+            continue;
+        const QString why = misfit(w);
+        if (!why.isEmpty())
+            found << QStringLiteral("%1 %2: %3").arg(QLatin1String(window->metaObject()->className()), w->objectName(), why);
+    }
+    return found;
+}
+
+} // namespace
+
+void tst_Themes::textsFitTheirPlaces_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<InterfaceLanguage::Language>("language");
+    for (const char *theme : {"light", "Windows", "Adwaita-Dark"}) {
+        QTest::addRow("%s, English", theme) << QString::fromLatin1(theme) << InterfaceLanguage::Language::English;
+        QTest::addRow("%s, Russian", theme) << QString::fromLatin1(theme) << InterfaceLanguage::Language::Russian;
+    }
+}
+
+// Every label, button and caption of the four windows shows its text whole
+// in every style, in English and in Russian.
+void tst_Themes::textsFitTheirPlaces()
+{
+    QFETCH(QString, theme);
+    QFETCH(InterfaceLanguage::Language, language);
+    applyTheme(theme);
+    const auto russian = qScopeGuard([] { InterfaceLanguage::install(InterfaceLanguage::Language::Russian); });
+    QVERIFY(InterfaceLanguage::install(language));
+    MainWindow form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.showToday();
+    QStringList found = misfitsIn(&form);
+    {
+        PersonsEditor editor(form.persons(), &form);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        found << misfitsIn(&editor);
+        editor.startAdding();
+        found << misfitsIn(&editor);
+    }
+    {
+        // Once open: the window's shape is no longer the growing ellipse.
+        PreviewWindow preview(form, &form);
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        for (int tick = 0; tick < 200 && preview.shapeTimer->isActive(); ++tick)
+            preview.growShape();
+        QVERIFY(!preview.shapeTimer->isActive());
+        found << misfitsIn(&preview);
+    }
+    {
+        AboutBox about(&form);
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        found << misfitsIn(&about);
+    }
+    found.removeDuplicates();
+    // The design's own words that overrun the design's own places in every
+    // style, kept as designed and reported here; a fix shows as a pass.
+    if (language == InterfaceLanguage::Language::Russian) {
+        for (const QString &known : {QStringLiteral("PersonsEditor Label1: \"Ваше Имя\" needs 53 x 13 pixels, has 52 x 13")}) {
+            QEXPECT_FAIL("", qPrintable(known), Continue);
+            QVERIFY(!found.contains(known));
+            found.removeAll(known);
+        }
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
 QTEST_MAIN(tst_Themes)
