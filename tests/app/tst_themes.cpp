@@ -203,6 +203,16 @@ Place at(const QString &name, QWidget *w)
 
 } // namespace
 
+// A row's language while it runs; Russian, every test's own, again after.
+struct RowLanguage
+{
+    explicit RowLanguage(InterfaceLanguage::Language language) : installed(InterfaceLanguage::install(language)) {}
+    ~RowLanguage() { InterfaceLanguage::install(InterfaceLanguage::Language::Russian); }
+    RowLanguage(const RowLanguage &) = delete;
+    RowLanguage &operator=(const RowLanguage &) = delete;
+    const bool installed;
+};
+
 class tst_Themes : public QObject
 {
     Q_OBJECT
@@ -226,6 +236,7 @@ private slots:
 
 private:
     void applyTheme(const QString &theme);
+    RowLanguage enterRow();
     void checkWindow(QWidget *window, const QList<Place> &places, double least);
 
     QTemporaryDir m_dir;
@@ -406,14 +417,33 @@ void tst_Themes::sheetIsLightPaper()
     QVERIFY(themed.second == light.second);
 }
 
-void tst_Themes::fieldsShowWholeText_data()
+namespace {
+
+// The rows of a test in the styles the fields are sized for, in both languages.
+void addStyleAndLanguageRows()
 {
     QTest::addColumn<QString>("theme");
     QTest::addColumn<InterfaceLanguage::Language>("language");
     for (const char *theme : {"light", "Windows", "Adwaita-Dark"}) {
-        QTest::addRow("%s", theme) << QString::fromLatin1(theme) << InterfaceLanguage::Language::Russian;
+        QTest::addRow("%s, Russian", theme) << QString::fromLatin1(theme) << InterfaceLanguage::Language::Russian;
         QTest::addRow("%s, English", theme) << QString::fromLatin1(theme) << InterfaceLanguage::Language::English;
     }
+}
+
+} // namespace
+
+// The row's style and its language, for as long as the value returned lives.
+RowLanguage tst_Themes::enterRow()
+{
+    QFETCH(QString, theme);
+    QFETCH(InterfaceLanguage::Language, language);
+    applyTheme(theme);
+    return RowLanguage(language);
+}
+
+void tst_Themes::fieldsShowWholeText_data()
+{
+    addStyleAndLanguageRows();
 }
 
 // The fields of a fixed size show a whole date, the most days and the widest
@@ -421,11 +451,8 @@ void tst_Themes::fieldsShowWholeText_data()
 // month box, which has none, shows every pixel of each month.
 void tst_Themes::fieldsShowWholeText()
 {
-    QFETCH(QString, theme);
-    QFETCH(InterfaceLanguage::Language, language);
-    applyTheme(theme);
-    const auto russian = qScopeGuard([] { InterfaceLanguage::install(InterfaceLanguage::Language::Russian); });
-    QVERIFY(InterfaceLanguage::install(language));
+    const RowLanguage speaking = enterRow();
+    QVERIFY(speaking.installed);
     MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -677,23 +704,15 @@ QStringList misfitsIn(QWidget *window)
 
 void tst_Themes::textsFitTheirPlaces_data()
 {
-    QTest::addColumn<QString>("theme");
-    QTest::addColumn<InterfaceLanguage::Language>("language");
-    for (const char *theme : {"light", "Windows", "Adwaita-Dark"}) {
-        QTest::addRow("%s, English", theme) << QString::fromLatin1(theme) << InterfaceLanguage::Language::English;
-        QTest::addRow("%s, Russian", theme) << QString::fromLatin1(theme) << InterfaceLanguage::Language::Russian;
-    }
+    addStyleAndLanguageRows();
 }
 
 // Every label, button and caption of the four windows shows its text whole
 // in every style, in English and in Russian.
 void tst_Themes::textsFitTheirPlaces()
 {
-    QFETCH(QString, theme);
-    QFETCH(InterfaceLanguage::Language, language);
-    applyTheme(theme);
-    const auto russian = qScopeGuard([] { InterfaceLanguage::install(InterfaceLanguage::Language::Russian); });
-    QVERIFY(InterfaceLanguage::install(language));
+    const RowLanguage speaking = enterRow();
+    QVERIFY(speaking.installed);
     MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -726,7 +745,7 @@ void tst_Themes::textsFitTheirPlaces()
     found.removeDuplicates();
     // The design's own words that overrun the design's own places in every
     // style, kept as designed and reported here; a fix shows as a pass.
-    if (language == InterfaceLanguage::Language::Russian) {
+    if (InterfaceLanguage::current() == InterfaceLanguage::Language::Russian) {
         for (const QString &known : {QStringLiteral("PersonsEditor Label1: \"Ваше Имя\" needs 53 x 13 pixels, has 52 x 13")}) {
             QEXPECT_FAIL("", qPrintable(known), Continue);
             QVERIFY(!found.contains(known));
