@@ -774,7 +774,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Ваше Имя</source>
-        <translation>Your name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Имя</source>

@@ -30,13 +30,6 @@ namespace {
 constexpr double BirthFormValue = FormDates::BirthValue;
 constexpr double CurrentFormValue = FormDates::CurrentValue;
 
-// A date as wide as a date gets in the field's format: the date fields show
-// it whole in any style and font.
-QString widestDate(const DateEdit &field)
-{
-    return QDate(2026, 12, 17).toString(field.displayFormat());
-}
-
 using Cycles::Cycle;
 
 // A field in the tooltip colours: the background and the text of one role.
@@ -106,7 +99,7 @@ void MainWindow::createControls()
     currentDateEdit->setObjectName(QStringLiteral("DateTimePicker2"));
     currentDateEdit->setGeometry(144, 16, 89, 21);
     currentDateEdit->setValue(CurrentFormValue);
-    FieldWidth::fit(*currentDateEdit, widestDate(*currentDateEdit));
+    FieldWidth::fit(*currentDateEdit, currentDateEdit->widestDate());
     setInfoColors(currentDateEdit);
 
     daysShownCaption = FormWidgets::label(controlPanel, "Label9", MainWindow::tr("число дней показа"), QPoint(240, 3));
@@ -127,7 +120,7 @@ void MainWindow::createControls()
     birthDateEdit->setObjectName(QStringLiteral("DateTimePicker1"));
     birthDateEdit->setGeometry(11, 47, 79, 20);
     birthDateEdit->setValue(BirthFormValue);
-    FieldWidth::fit(*birthDateEdit, widestDate(*birthDateEdit));
+    FieldWidth::fit(*birthDateEdit, birthDateEdit->widestDate());
     birthDateEdit->setToolTip(MainWindow::tr("Введите дату вашего рождения"));
     setInfoColors(birthDateEdit);
 

@@ -2,11 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "personbox.h"
+#include "fieldwidth.h"
 #include "uifont.h"
 
 #include <QAbstractItemModel>
+#include <QEvent>
 #include <QListView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
 
 PersonBox::PersonBox(QWidget *parent)
     : QComboBox(parent)
@@ -17,6 +24,7 @@ PersonBox::PersonBox(QWidget *parent)
         list->setUniformItemSizes(true);
     // activated() comes only from the user (mouse, keys, wheel), never from code.
     connect(this, &QComboBox::activated, this, [this](int index) { emit personPicked(index); });
+    connect(this, &QComboBox::currentIndexChanged, this, &PersonBox::hintCutName);
 }
 
 PersonBox::~PersonBox() = default;
@@ -43,14 +51,108 @@ void PersonBox::setPersons(QAbstractItemModel *persons)
 
 void PersonBox::setSelectedIndex(int index)
 {
-    const QSignalBlocker blocker(this);
-    setCurrentIndex(index >= 0 && index < count() ? index : -1);
+    {
+        const QSignalBlocker blocker(this);
+        setCurrentIndex(index >= 0 && index < count() ? index : -1);
+    }
+    hintCutName();
 }
 
 QString PersonBox::selectedText() const
 {
     const int index = currentIndex();
     return index < 0 ? QString() : itemText(index);
+}
+
+QString PersonBox::shownText() const
+{
+    const QString name = currentText();
+    const int room = textRoom();
+    const QFontMetrics metrics = fontMetrics();
+    // A name that fits is drawn as it always was; elidedText() would measure
+    // it its own way.
+    if (metrics.horizontalAdvance(name) <= room)
+        return name;
+    return metrics.elidedText(name, Qt::ElideRight, room);
+}
+
+int PersonBox::textRoom() const
+{
+    if (m_textRoom.style != style() || m_textRoom.size != size() || m_textRoom.font != font())
+        m_textRoom = {size(), font(), style(), FieldWidth::labelRoom(*this).width()};
+    return m_textRoom.width;
+}
+
+void PersonBox::initStyleOption(QStyleOptionComboBox *option) const
+{
+    QComboBox::initStyleOption(option);
+    if (!option->currentText.isEmpty())
+        option->currentText = shownText();
+}
+
+// The whole name as the box's hint (and so to a screen reader as its
+// description) while the box shows only its beginning.
+void PersonBox::hintCutName()
+{
+    const QString name = currentText();
+    const QString hint = shownText() == name ? QString() : name;
+    if (hint != toolTip())
+        setToolTip(hint);
+}
+
+void PersonBox::resizeEvent(QResizeEvent *event)
+{
+    QComboBox::resizeEvent(event);
+    hintCutName();
+}
+
+void PersonBox::changeEvent(QEvent *event)
+{
+    QComboBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        hintCutName();
+}
+
+int PersonBox::listWidthNeeded() const
+{
+    // A list that drops down as a menu, whose lines have no width of their
+    // own, Qt widens itself, as far as a closed box showing the widest needs.
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    if (style()->styleHint(QStyle::SH_ComboBox_Popup, &option, this))
+        return 0;
+    QAbstractItemView *list = view();
+    const QFontMetrics metrics = list->fontMetrics();
+    int widest = -1;
+    int widestAdvance = -1;
+    for (int row = 0; row < count(); ++row) {
+        const int advance = metrics.horizontalAdvance(itemText(row));
+        if (advance > widestAdvance) {
+            widestAdvance = advance;
+            widest = row;
+        }
+    }
+    if (widest < 0)
+        return 0;
+    // The line as the list's delegate lays it out, with the list's frame
+    // and, when not every line shows at once, its scroll bar.
+    int width = list->sizeHintForIndex(model()->index(widest, modelColumn(), rootModelIndex())).width()
+        + 2 * list->frameWidth();
+    if (count() > maxVisibleItems() && list->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        width += list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->verticalScrollBar());
+    // Qt keeps the list on the screen, as wide as the screen at most; so
+    // must its least width be, the frame of the window that holds it aside.
+    if (const QScreen *shown = screen()) {
+        const auto *popup = qobject_cast<const QFrame *>(list->parentWidget());
+        width = std::min(width, shown->availableGeometry().width() - 2 * (popup ? popup->frameWidth() : 0));
+    }
+    return width;
+}
+
+void PersonBox::showPopup()
+{
+    view()->setMinimumWidth(listWidthNeeded());
+    QComboBox::showPopup();
 }
 
 bool PersonBox::rowNeedsShaping(int row) const
@@ -88,6 +190,8 @@ void PersonBox::rowsChanged(int first, int last)
         m_needsShaping[size_t(row)] = now;
     }
     fitFontToNames();
+    if (currentIndex() >= first && currentIndex() <= last)
+        hintCutName();
 }
 
 void PersonBox::namesReset()

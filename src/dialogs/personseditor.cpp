@@ -7,6 +7,7 @@
 #include "datetime.h"
 #include "errorbox.h"
 #include "errors.h"
+#include "fieldwidth.h"
 #include "formwidgets.h"
 #include "personlist.h"
 #include "syscolors.h"
@@ -133,6 +134,7 @@ void PersonsEditor::buildControls()
     birthDateEdit = new DateEdit(editPanel);
     birthDateEdit->setObjectName(QStringLiteral("DateTimePicker1"));
     birthDateEdit->setGeometry(24, 12, 81, 21);
+    FieldWidth::fit(*birthDateEdit, birthDateEdit->widestDate());
     nameCaption = makeNavyLabel(editPanel, "Label1", PersonsEditor::tr("Ваше Имя"), QRect(40, 32, 52, 13));
     nameEdit = new QLineEdit(PersonsEditor::tr("Имя"), editPanel);
     nameEdit->setObjectName(QStringLiteral("F_Add"));

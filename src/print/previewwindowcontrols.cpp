@@ -9,6 +9,7 @@
 #include "clock.h"
 #include "datetime.h"
 #include "errorbox.h"
+#include "fieldwidth.h"
 #include "imagebox.h"
 #include "monthsheet.h"
 #include "namedcomboboxaccessible.h"
@@ -68,19 +69,30 @@ void PreviewWindow::createControls()
 
     monthBox = new QComboBox(monthPanel);
     monthBox->setObjectName(QStringLiteral("CB_Manz"));
-    monthBox->setGeometry(41, 8, 96, monthBox->sizeHint().height());
+    // As high as the style makes it but inside its panel, where a taller box
+    // (Adwaita's) would also have an arrow as wide as it is high; and wide
+    // enough for the longest month in any style.
+    constexpr int MonthTop = 8;
+    monthBox->setGeometry(41, MonthTop, 96, std::min(monthBox->sizeHint().height(), monthPanel->height() - MonthTop));
+    monthBox->ensurePolished();
+    const QStringList months = MonthSheet::monthNames();
+    FieldWidth::fit(*monthBox, *std::max_element(months.begin(), months.end(), [this](const QString &a, const QString &b) {
+        return monthBox->fontMetrics().horizontalAdvance(a) < monthBox->fontMetrics().horizontalAdvance(b);
+    }));
     monthBox->setMaxVisibleItems(12);
     monthCaption->setBuddy(monthBox);   // a screen reader reads the month with its label
 
     // Where the year was only shown, any year the date controls hold may be
     // typed or stepped (arrow keys, the wheel once it has the focus). No
-    // buttons: the box keeps the few pixels left of the month. Made after
-    // the month, which so keeps the focus the window opens with.
+    // buttons: the box keeps the few pixels left of the month, and shows the
+    // widest year whole in any style. Made after the month, which so keeps
+    // the focus the window opens with.
     yearSpin = new SpinEdit(monthPanel);
     yearSpin->setObjectName(QStringLiteral("SE_Year"));
     yearSpin->setButtonSymbols(QAbstractSpinBox::NoButtons);
     yearSpin->setRange(1, 9999);
     yearSpin->setGeometry(2, 12, 37, 17);
+    yearSpin->setWidestText(QStringLiteral("8888"));
     yearSpin->setToolTip(PreviewWindow::tr("Год листа: любой от 1 до 9999"));
     yearSpin->setAccessibleName(PreviewWindow::tr("Год"));
     yearCaption->setBuddy(yearSpin);

@@ -8,6 +8,8 @@
 #include "clock.h"
 #include "dateedit.h"
 #include "errorbox.h"
+#include "interfacelanguage.h"
+#include "fieldwidth.h"
 #include "personbox.h"
 #include "settings.h"
 #include "sheetcomposer.h"
@@ -18,11 +20,16 @@
 #include "mainwindow.h"
 #include "aboutbox.h"
 #include "previewwindow.h"
+#include "raisedpanel.h"
 #include "ellipsebutton.h"
+#include "ellipsegeometry.h"
 #include "uifont.h"
+#include "wholetext.h"
 #include "windowworld.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QHash>
@@ -34,6 +41,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
+#include <QTextBoundaryFinder>
 #include <QToolButton>
 #include <QtTest>
 
@@ -195,6 +203,16 @@ Place at(const QString &name, QWidget *w)
 
 } // namespace
 
+// A row's language while it runs; Russian, every test's own, again after.
+struct RowLanguage
+{
+    explicit RowLanguage(InterfaceLanguage::Language language) : installed(InterfaceLanguage::install(language)) {}
+    ~RowLanguage() { InterfaceLanguage::install(InterfaceLanguage::Language::Russian); }
+    RowLanguage(const RowLanguage &) = delete;
+    RowLanguage &operator=(const RowLanguage &) = delete;
+    const bool installed;
+};
+
 class tst_Themes : public QObject
 {
     Q_OBJECT
@@ -211,9 +229,14 @@ private slots:
     void sheetIsLightPaper();
     void fieldsShowWholeText_data();
     void fieldsShowWholeText();
+    void personBoxShowsNames_data();
+    void personBoxShowsNames();
+    void textsFitTheirPlaces_data();
+    void textsFitTheirPlaces();
 
 private:
     void applyTheme(const QString &theme);
+    RowLanguage enterRow();
     void checkWindow(QWidget *window, const QList<Place> &places, double least);
 
     QTemporaryDir m_dir;
@@ -394,21 +417,42 @@ void tst_Themes::sheetIsLightPaper()
     QVERIFY(themed.second == light.second);
 }
 
-void tst_Themes::fieldsShowWholeText_data()
+namespace {
+
+// The rows of a test in the styles the fields are sized for, in both languages.
+void addStyleAndLanguageRows()
 {
     QTest::addColumn<QString>("theme");
-    QTest::newRow("light") << "light";
-    QTest::newRow("Windows") << "Windows";
-    QTest::newRow("Adwaita-Dark") << "Adwaita-Dark";
+    QTest::addColumn<InterfaceLanguage::Language>("language");
+    for (const char *theme : {"light", "Windows", "Adwaita-Dark"}) {
+        QTest::addRow("%s, Russian", theme) << QString::fromLatin1(theme) << InterfaceLanguage::Language::Russian;
+        QTest::addRow("%s, English", theme) << QString::fromLatin1(theme) << InterfaceLanguage::Language::English;
+    }
 }
 
-// The fields of a fixed size show a whole date and the most days, read from
-// where each field's line edit puts its text; the preview's month box, which
-// has none, by its style's label field.
-void tst_Themes::fieldsShowWholeText()
+} // namespace
+
+// The row's style and its language, for as long as the value returned lives.
+RowLanguage tst_Themes::enterRow()
 {
     QFETCH(QString, theme);
+    QFETCH(InterfaceLanguage::Language, language);
     applyTheme(theme);
+    return RowLanguage(language);
+}
+
+void tst_Themes::fieldsShowWholeText_data()
+{
+    addStyleAndLanguageRows();
+}
+
+// The fields of a fixed size show a whole date, the most days and the widest
+// year, read from where each field's line edit puts its text; the preview's
+// month box, which has none, shows every pixel of each month.
+void tst_Themes::fieldsShowWholeText()
+{
+    const RowLanguage speaking = enterRow();
+    QVERIFY(speaking.installed);
     MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -416,41 +460,299 @@ void tst_Themes::fieldsShowWholeText()
     preview.shapeTimer->stop();
     preview.show();
     QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    PersonsEditor editor(form.persons(), &form);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.startAdding();
     form.birthDateEdit->setDateKeepingTime(QDate(2026, 12, 17));
     form.currentDateEdit->setDateKeepingTime(QDate(2026, 12, 17));
     form.daysShownSpin->setValue(30);
+    preview.yearSpin->setValue(8888);
+    editor.birthDateEdit->setDateKeepingTime(QDate(2026, 12, 17));
     const QList<std::pair<QString, QAbstractSpinBox *>> fields{
         {QStringLiteral("birth date"), form.birthDateEdit},
         {QStringLiteral("current date"), form.currentDateEdit},
-        {QStringLiteral("days shown"), form.daysShownSpin}};
+        {QStringLiteral("days shown"), form.daysShownSpin},
+        {QStringLiteral("the sheet's year"), preview.yearSpin},
+        {QStringLiteral("the editor's birth date"), editor.birthDateEdit}};
     for (const auto &[name, field] : fields) {
         auto *edit = field->findChild<QLineEdit *>();
         QVERIFY2(edit, qPrintable(name));
-        // Where the line edit puts its text's two ends once painted: a text
-        // too wide for it is scrolled, and its ends lie closer together.
-        const auto cursorAt = [edit](qsizetype position) {
-            edit->setCursorPosition(int(position));
-            edit->repaint();
-            return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
-        };
-        const int start = cursorAt(0);
-        const int end = cursorAt(edit->text().size());
-        QVERIFY2(end - start == edit->fontMetrics().horizontalAdvance(edit->text()) && start >= 0 && end < edit->width(),
-                 qPrintable(QStringLiteral("%1: \"%2\" from %3 to %4 in %5 pixels")
-                                .arg(name, edit->text()).arg(start).arg(end).arg(edit->width())));
+        const QString cut = lineEditCut(*edit);
+        QVERIFY2(cut.isEmpty(), qPrintable(name + QStringLiteral(": ") + cut));
     }
-    // The longest month.
-    const QList<std::tuple<QString, QComboBox *, QString>> boxes{
-        {QStringLiteral("the sheet's month"), preview.monthBox, QStringLiteral("Сентябрь")}};
-    for (const auto &[name, box, text] : boxes) {
+    QComboBox *month = preview.monthBox;
+    QVERIFY(month->geometry().bottom() < preview.monthPanel->height());
+    for (int i = 0; i < month->count(); ++i) {
+        month->setCurrentIndex(i);
+        const QString cut = labelCut(*month, month->currentText());
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("the sheet's month: ") + cut));
+    }
+}
+
+namespace {
+
+// A name just as wide as `width` in `font`, of at most 20 letters.
+QString nameAsWideAs(int width, const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    const QString letters = QStringLiteral("ШМавекилі");
+    QString name;
+    while (metrics.horizontalAdvance(name + u'Ш') + 30 < width)
+        name += u'Ш';
+    const std::function<bool(int)> fill = [&](int depth) {
+        const int left = width - metrics.horizontalAdvance(name);
+        if (left <= 0 || depth == 0 || name.size() >= PersonRecord::MaxNameLength)
+            return left == 0;
+        for (const QChar letter : letters) {
+            name += letter;
+            if (fill(depth - 1))
+                return true;
+            name.chop(1);
+        }
+        return false;
+    };
+    return fill(5) ? name : QString();
+}
+
+} // namespace
+
+void tst_Themes::personBoxShowsNames_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<QString>("name");   // "=": as wide as the box's text may be; "=+": a letter more
+    for (const char *theme : {"light", "Windows", "Adwaita-Dark"}) {
+        const auto row = [theme](const char *what) -> QTestData & {
+            return QTest::addRow("%s, %s", theme, what) << QString::fromLatin1(theme);
+        };
+        row("short") << "Ольга";
+        row("exactly fitting") << "=";
+        row("a letter too wide") << "=+";
+        row("20 letters, Cyrillic") << "Ольга Константиновна";
+        row("20 letters, Latin") << "Maximilian Schneider";
+        row("one long word") << "Хасбулатовабдуллаева";
+    }
+}
+
+// The closed box shows a name whole where it fits, drawn as any combo box
+// draws it; a wider one up to where "…" fits, cut between letters, every
+// pixel of it shown, the whole name in the hint and to a screen reader. The
+// list drops down wide enough for every name.
+void tst_Themes::personBoxShowsNames()
+{
+    QFETCH(QString, theme);
+    QFETCH(QString, name);
+    applyTheme(theme);
+    MainWindow form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    PersonBox *box = form.personBox;
+    QCOMPARE(box->geometry(), QRect(2, 16, 102, 21));
+    const QFontMetrics metrics = box->fontMetrics();
+    const int room = FieldWidth::labelRoom(*box).width();
+    if (theme != u"Adwaita-Dark") {
+        // Both styles keep a pixel clear at each end of the field, as ever.
         QStyleOptionComboBox option;
         option.initFrom(box);
         option.subControls = QStyle::SC_All;
-        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
-        QVERIFY2(box->fontMetrics().horizontalAdvance(text) + 2 <= field.width(),
-                 qPrintable(QStringLiteral("%1: \"%2\" is %3 pixels in %4").arg(name, text)
-                                .arg(box->fontMetrics().horizontalAdvance(text)).arg(field.width())));
+        QCOMPARE(room, box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width() - 2);
     }
+    if (name.startsWith(u'=')) {
+        name = nameAsWideAs(room, box->font()) + name.mid(1).replace(u'+', u'и');
+        QVERIFY2(name.size() > 1, "no name as wide as the box's text");
+    }
+    // More than the list shows at once: it scrolls.
+    for (int i = 0; i < box->maxVisibleItems(); ++i)
+        form.persons().add(PersonRecord(37130.0, QStringLiteral("Анна %1").arg(i)));
+    form.persons().add(PersonRecord(37130.0, name));
+    const int row = box->count() - 1;
+    QCOMPARE(box->itemText(row), name);
+    box->setSelectedIndex(row);
+
+    const bool fits = metrics.horizontalAdvance(name) <= room;
+    const QString shown = box->shownText();
+    if (fits) {
+        QCOMPARE(shown, name);
+        QCOMPARE(box->toolTip(), QString());
+    } else {
+        QVERIFY2(shown.endsWith(u'…'), qPrintable(shown));
+        const QString kept = shown.chopped(1);
+        QVERIFY2(!kept.isEmpty() && name.startsWith(kept), qPrintable(shown));
+        QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, name);
+        letters.setPosition(int(kept.size()));
+        QVERIFY2(letters.isAtBoundary(), qPrintable(shown));
+        QVERIFY2(metrics.horizontalAdvance(shown) <= room,
+                 qPrintable(QStringLiteral("\"%1\" is %2 pixels in %3").arg(shown).arg(metrics.horizontalAdvance(shown)).arg(room)));
+        QCOMPARE(box->toolTip(), name);
+    }
+    // Every pixel of what it shows: the box's text against none is the text
+    // drawn alone.
+    const QString cut = labelCut(*box, shown);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    if (fits) {
+        const QImage shot = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // As a plain combo box draws it.
+        QComboBox plain(box->parentWidget());
+        plain.setGeometry(box->geometry());
+        plain.setPalette(box->palette());
+        plain.setFont(box->font());
+        plain.addItem(name);
+        plain.show();
+        QVERIFY(plain.grab().toImage().convertToFormat(QImage::Format_RGB32) == shot);
+    }
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(box);
+    QCOMPARE(reader->text(QAccessible::Value), name);
+    QVERIFY2(reader->text(QAccessible::Name).contains(name) || reader->text(QAccessible::Description).contains(name),
+             qPrintable(reader->text(QAccessible::Name)));
+
+    // The list: as wide as each line needs, as its delegate lays the line
+    // out, or, where it drops down as a menu, as a closed box would show it.
+    box->showPopup();
+    QAbstractItemView *list = box->view();
+    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    const bool menu = box->style()->styleHint(QStyle::SH_ComboBox_Popup, &option, box);
+    for (int i = 0; i < box->count(); ++i) {
+        const int advance = list->fontMetrics().horizontalAdvance(box->itemText(i));
+        const int needs = menu ? box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(advance, metrics.height()), box).width()
+                               : list->sizeHintForIndex(box->model()->index(i, 0)).width();
+        const int has = menu ? list->window()->width() : list->viewport()->width();
+        QVERIFY2(needs <= has, qPrintable(QStringLiteral("\"%1\" needs %2 pixels, the list has %3").arg(box->itemText(i)).arg(needs).arg(has)));
+    }
+    box->hidePopup();
+}
+
+namespace {
+
+// Why a label's, a button's or an elliptic button's text does not fit where
+// it is shown, or nothing: its advance (each line's) and its height within
+// the widget's contents, a word-wrapped label's wrapped height within its
+// height, an elliptic caption inside the ellipse, and the whole text inside
+// the parent's width and a shaped window's shape.
+QString misfit(QWidget *w)
+{
+    const QFontMetrics metrics = w->fontMetrics();
+    QString text;
+    QRect room;
+    QRect needs;
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        text = label->text();
+        const int margin = label->margin();
+        room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        needs = metrics.boundingRect(room, flags, text);
+        needs.setWidth(0);
+        for (const QString &line : text.split(u'\n'))
+            needs.setWidth(std::max(needs.width(), metrics.horizontalAdvance(line)));
+        if (label->wordWrap())
+            needs.setWidth(std::min(needs.width(), metrics.boundingRect(room, flags, text).width()));
+    } else if (auto *button = qobject_cast<QPushButton *>(w)) {
+        text = button->text();
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = text;
+        room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        needs = QRect(room.topLeft(), QSize(metrics.horizontalAdvance(text), metrics.height()));
+    } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+        text = button->text();
+        room = button->contentsRect();
+        needs = QRect(room.topLeft(), QSize(metrics.horizontalAdvance(text), metrics.height()));
+    } else if (auto *ellipse = qobject_cast<EllipseButton *>(w)) {
+        text = ellipse->caption();
+        const QSize size(metrics.horizontalAdvance(text), metrics.height());
+        room = ellipse->rect();
+        needs = QRect(captionPlace(w->width(), w->height(), size.width(), size.height()), size);
+        for (const QPoint corner : {needs.topLeft(), needs.topRight(), needs.bottomLeft(), needs.bottomRight()})
+            if (!ellipse->mask().isEmpty() && !ellipse->mask().contains(corner))
+                return QStringLiteral("\"%1\" reaches beyond the ellipse").arg(text);
+    } else {
+        return QString();
+    }
+    if (text.isEmpty())
+        return QString();
+    if (needs.width() > room.width() || needs.height() > room.height())
+        return QStringLiteral("\"%1\" needs %2 x %3 pixels, has %4 x %5")
+            .arg(text.left(40)).arg(needs.width()).arg(needs.height()).arg(room.width()).arg(room.height());
+    const QRect inParent(w->mapToParent(room.topLeft()), room.size());
+    if (QWidget *parent = w->parentWidget(); parent && !w->isWindow()
+        && (inParent.left() < 0 || inParent.left() + needs.width() > parent->width()))
+        return QStringLiteral("\"%1\" reaches beyond its parent, %2 pixels wide").arg(text.left(40)).arg(parent->width());
+    QWidget *window = w->window();
+    const QRect inWindow(w->mapTo(window, room.topLeft()), QSize(needs.width(), room.height()));
+    if (!window->mask().isEmpty())
+        for (const QPoint corner : {inWindow.topLeft(), inWindow.topRight(), inWindow.bottomLeft(), inWindow.bottomRight()})
+            if (!window->mask().contains(corner))
+                return QStringLiteral("\"%1\" reaches beyond the window's shape").arg(text.left(40));
+    return QString();
+}
+
+QStringList misfitsIn(QWidget *window)
+{
+    QStringList found;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window))
+            continue;
+        const QString why = misfit(w);
+        if (!why.isEmpty())
+            found << QStringLiteral("%1 %2: %3").arg(QLatin1String(window->metaObject()->className()), w->objectName(), why);
+    }
+    return found;
+}
+
+} // namespace
+
+void tst_Themes::textsFitTheirPlaces_data()
+{
+    addStyleAndLanguageRows();
+}
+
+// Every label, button and caption of the four windows shows its text whole
+// in every style, in English and in Russian.
+void tst_Themes::textsFitTheirPlaces()
+{
+    const RowLanguage speaking = enterRow();
+    QVERIFY(speaking.installed);
+    MainWindow form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.showToday();
+    QStringList found = misfitsIn(&form);
+    {
+        PersonsEditor editor(form.persons(), &form);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        found << misfitsIn(&editor);
+        editor.startAdding();
+        found << misfitsIn(&editor);
+    }
+    {
+        // Once open: the window's shape is no longer the growing ellipse.
+        PreviewWindow preview(form, &form);
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        for (int tick = 0; tick < 200 && preview.shapeTimer->isActive(); ++tick)
+            preview.growShape();
+        QVERIFY(!preview.shapeTimer->isActive());
+        found << misfitsIn(&preview);
+    }
+    {
+        AboutBox about(&form);
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        found << misfitsIn(&about);
+    }
+    found.removeDuplicates();
+    // The design's own words that overrun the design's own places in every
+    // style, kept as designed and reported here; a fix shows as a pass.
+    if (InterfaceLanguage::current() == InterfaceLanguage::Language::Russian) {
+        for (const QString &known : {QStringLiteral("PersonsEditor Label1: \"Ваше Имя\" needs 53 x 13 pixels, has 52 x 13")}) {
+            QEXPECT_FAIL("", qPrintable(known), Continue);
+            QVERIFY(!found.contains(known));
+            found.removeAll(known);
+        }
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
 QTEST_MAIN(tst_Themes)

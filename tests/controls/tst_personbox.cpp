@@ -3,9 +3,15 @@
 
 #include "personbox.h"
 
+#include <QAbstractItemView>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QSignalSpy>
 #include <QStringListModel>
 #include <QtTest>
+
+#include <memory>
 
 // The person selector: it shows a list it does not own (here a plain string
 // list stands for the persons), one line a row.
@@ -32,6 +38,8 @@ private slots:
     void codeEmitsNoPick();
     void userPickEmits();
     void shapesOnlyWhenANameNeedsIt();
+    void hintFollowsTheCutName();
+    void listNoWiderThanTheScreen();
 };
 
 void tst_PersonBox::showsTheListAsItChanges()
@@ -174,6 +182,68 @@ void tst_PersonBox::shapesOnlyWhenANameNeedsIt()
     QStringListModel other({arabic});
     box.setPersons(&other);
     QVERIFY(shaped(box));
+}
+
+// The hint holds the whole name while the box shows only its beginning,
+// whatever changed: the selection, the name, the box's width or its font.
+void tst_PersonBox::hintFollowsTheCutName()
+{
+    const QString longName = QStringLiteral("Ольга Константиновна");
+    QStringListModel list({"Анна", longName});
+    PersonBox box;
+    box.setGeometry(0, 0, 102, 21);
+    box.setPersons(&list);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCOMPARE(box.toolTip(), QString());
+    box.setSelectedIndex(1);
+    QVERIFY(box.shownText() != longName);
+    QCOMPARE(box.toolTip(), longName);
+    QTest::keyClick(&box, Qt::Key_Up);   // the user's pick
+    QCOMPARE(box.selectedIndex(), 0);
+    QCOMPARE(box.toolTip(), QString());
+    list.setData(list.index(0), longName);
+    QCOMPARE(box.toolTip(), longName);
+    list.setData(list.index(1), QStringLiteral("Пётр"));   // not the one shown
+    QCOMPARE(box.toolTip(), longName);
+    box.resize(400, 21);
+    QCOMPARE(box.shownText(), longName);
+    QCOMPARE(box.toolTip(), QString());
+    QFont small = box.font();
+    small.setPixelSize(4);
+    box.resize(102, 21);
+    box.setFont(small);
+    QCOMPARE(box.shownText(), longName);
+    QCOMPARE(box.toolTip(), QString());
+    list.removeRows(0, 1);   // the box selects the next one itself
+    QCOMPARE(box.selectedIndex(), 0);
+    QCOMPARE(box.toolTip(), QString());
+}
+
+// However long a name in however large a font, the list stays on the screen
+// (here a list of lines of their own, as the Windows style drops down).
+void tst_PersonBox::listNoWiderThanTheScreen()
+{
+    QStringListModel list({"Анна", QStringLiteral("Ш").repeated(20)});
+    const std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+    PersonBox box;
+    box.setStyle(windows.get());
+    QFont large = box.font();
+    large.setPixelSize(200);
+    box.setFont(large);
+    box.setGeometry(0, 0, 102, 21);
+    box.setPersons(&list);
+    box.setSelectedIndex(1);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const int screen = box.screen()->availableGeometry().width();
+    QVERIFY(box.fontMetrics().horizontalAdvance(list.stringList().at(1)) > screen);
+    box.showPopup();
+    QWidget *popup = box.view()->window();
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    QVERIFY2(popup->width() <= screen, qPrintable(QStringLiteral("%1 pixels on a screen of %2").arg(popup->width()).arg(screen)));
+    QVERIFY(popup->width() > screen / 2);
+    box.hidePopup();
 }
 
 QTEST_MAIN(tst_PersonBox)

@@ -45,6 +45,11 @@ void DateEdit::setValue(double value)
     m_settingFromCode = false;
 }
 
+QString DateEdit::widestDate() const
+{
+    return QDate(2026, 12, 17).toString(displayFormat());
+}
+
 void DateEdit::setDateKeepingTime(const QDate &date)
 {
     setValue(DateTime::withDate(m_value, date));

@@ -31,6 +31,8 @@ public:
     // 31.12.9999) is refused and the control keeps its value.
     void setValue(double value);
     void setDateKeepingTime(const QDate &date);  // from code: no signal
+    // A date as wide as a date gets in the field's format, for sizing it.
+    QString widestDate() const;
 
 signals:
     void userChanged();

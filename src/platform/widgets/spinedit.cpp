@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "spinedit.h"
+#include "fieldwidth.h"
 
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -79,6 +82,47 @@ void SpinEdit::wheelEvent(QWheelEvent *event)
         return;
     }
     QAbstractSpinBox::wheelEvent(event);
+}
+
+void SpinEdit::setWidestText(const QString &text)
+{
+    m_widestText = text;
+    fitTextRoom();
+}
+
+void SpinEdit::fitTextRoom()
+{
+    if (m_widestText.isEmpty() || buttonSymbols() != NoButtons)
+        return;
+    // Adwaita keeps room for arrows a field does not have; the text takes it,
+    // as far from the right edge as the style's field stands from the left.
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    QRect field = style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, this);
+    field.setRight(width() - 1 - field.left());
+    lineEdit()->setGeometry(field);
+    FieldWidth::narrowMargins(*lineEdit(), m_widestText);
+}
+
+// The box lays its line edit out again as it is resized or restyled, and
+// the style's polish sets its margins before the first show.
+void SpinEdit::resizeEvent(QResizeEvent *event)
+{
+    QAbstractSpinBox::resizeEvent(event);
+    fitTextRoom();
+}
+
+void SpinEdit::showEvent(QShowEvent *event)
+{
+    QAbstractSpinBox::showEvent(event);
+    fitTextRoom();
+}
+
+void SpinEdit::changeEvent(QEvent *event)
+{
+    QAbstractSpinBox::changeEvent(event);
+    if (event->type() == QEvent::StyleChange)
+        fitTextRoom();
 }
 
 void SpinEdit::onTextEdited(const QString &)

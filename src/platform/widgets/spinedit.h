@@ -32,6 +32,11 @@ public:
 
     void stepBy(int steps) override;
 
+    // The widest text the field has to show whole in any style. Without
+    // buttons it then takes back the room some styles keep for them anyway,
+    // and narrows the style's text margins as far as that text needs.
+    void setWidestText(const QString &text);
+
 signals:
     void changed();
 
@@ -40,10 +45,15 @@ protected:
     StepEnabled stepEnabled() const override;
     void focusOutEvent(QFocusEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void onTextEdited(const QString &text);
+    void fitTextRoom();
 
+    QString m_widestText;
     int m_min = 0;
     int m_max = 100;
     int m_lastValue = 0;

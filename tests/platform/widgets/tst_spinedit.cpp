@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "spinedit.h"
+#include "wholetext.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -56,6 +59,8 @@ private slots:
     void emptyTextFollowsTheMinimum();
     void wheelStepsOnlyTheFocusedField_data();
     void wheelStepsOnlyTheFocusedField();
+    void widestTextShowsWhole_data();
+    void widestTextShowsWhole();
 };
 
 void tst_SpinEdit::typing_data()
@@ -200,6 +205,55 @@ void tst_SpinEdit::wheelStepsOnlyTheFocusedField()
     QCOMPARE(f.text(), text);
     QCOMPARE(f.seen.size(), focused ? 1 : 0);
     QCOMPARE(f.spin->hasFocus(), focused);
+}
+
+void tst_SpinEdit::widestTextShowsWhole_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("restyled");
+    for (const char *style : {"Fusion", "Windows", "Adwaita-Dark"}) {
+        QTest::addRow("%s", style) << QString::fromLatin1(style) << false;
+        QTest::addRow("%s once shown", style) << QString::fromLatin1(style) << true;
+    }
+}
+
+// A field without buttons as small as the sheet's year shows the widest year
+// whole in any style, also one the desktop chooses while it is shown, whose
+// polish gives its line edit wider margins.
+void tst_SpinEdit::widestTextShowsWhole()
+{
+    QFETCH(QString, style);
+    QFETCH(bool, restyled);
+    const auto fusion = qScopeGuard([] { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); });
+    const auto apply = [&style] {
+        QStyle *chosen = QStyleFactory::create(style);
+        if (chosen)
+            QApplication::setStyle(chosen);
+        return chosen != nullptr;
+    };
+    if (!restyled && !apply())
+        QSKIP("the style is not installed (scripts/setup.sh installs adwaita-qt6)");
+    QWidget window;
+    // The program's face at 8 points, in which "8888" is 24 pixels wide.
+    QFont face(QStringLiteral("Liberation Sans"));
+    face.setPixelSize(11);
+    face.setStyleStrategy(QFont::NoAntialias);
+    window.setFont(face);
+    auto *year = new SpinEdit(&window);
+    year->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    year->setRange(1, 9999);
+    year->setGeometry(2, 12, 37, 17);
+    year->setWidestText(QStringLiteral("8888"));
+    year->setValue(8888);
+    window.resize(60, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (restyled && !apply())
+        QSKIP("the style is not installed (scripts/setup.sh installs adwaita-qt6)");
+    QCoreApplication::processEvents();
+    QCOMPARE(year->geometry(), QRect(2, 12, 37, 17));
+    const QString cut = lineEditCut(*year->findChild<QLineEdit *>());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
 }
 
 QTEST_MAIN(tst_SpinEdit)
