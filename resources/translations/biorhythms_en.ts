@@ -81,7 +81,7 @@ the Biorhythms team</translation>
     </message>
     <message>
         <source>в значении параметра %1 управляющий знак</source>
-        <translation>the value of option %1 holds a control character</translation>
+        <translation>the value of option %1 contains a control character</translation>
     </message>
     <message>
         <source>параметр %1 указан больше одного раза</source>
@@ -235,9 +235,9 @@ Without options it opens the program&apos;s window.
 Options:
   -h, --help             show this help and exit
   -v, --version          show the program&apos;s version and exit
-  --sheet YYYY-MM        write the month sheet (as in the window &quot;Preview
-                         and Print&quot;) to a PDF or PNG file; critical days
-                         are marked when the window&apos;s menu marks them
+  --sheet YYYY-MM        write the month sheet (as the &quot;Preview and Print&quot;
+                         window composes it) to a PDF or PNG file; critical
+                         days are marked when the window&apos;s menu marks them
   --sheet YYYY           write the sheets of every month of the year,
                          January to December: a PDF of 12 pages, each
                          the month&apos;s sheet, or 12 PNG files with the
@@ -305,7 +305,7 @@ Exit status: 0 done, 1 failure, 2 a wrong command line.
 Гарантий нет в пределах, допускаемых законом.
 </source>
         <translation>Biorhythms %1
-Licence GPL-3.0-or-later: GNU GPL version 3 or later
+License GPL-3.0-or-later: GNU GPL version 3 or later
 &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
@@ -371,7 +371,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Разница дат рождения, дней: </source>
-        <translation>Birth dates apart, days: </translation>
+        <translation>Days between the birth dates: </translation>
     </message>
     <message>
         <source>Алгоритм: </source>
@@ -581,7 +581,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Календари iCalendar (*.ics)</source>
-        <translation>iCalendar calendars (*.ics)</translation>
+        <translation>iCalendar files (*.ics)</translation>
     </message>
     <message>
         <source>Не удалось записать файл «%1»: %2</source>
@@ -1103,7 +1103,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Номер принтера вне списка (%1)</source>
-        <translation>Printer number out of the list (%1)</translation>
+        <translation>Printer number outside the list (%1)</translation>
     </message>
     <message>
         <source>Не удалось начать печать на принтере «%1»</source>
