@@ -238,7 +238,7 @@ unset WAYLAND_DEBUG
 wait_settled "$empty" main
 main=$SHOT
 expect_made "$MAIN_TITLE" "" 1
-FRAME_LEFT=
+FRAME_LEFT=                 # measured again on this weston's main window
 client_origin "$MAIN_TITLE"
 presses() { grep -c 'wl_pointer@[0-9]*\.button(' "$E2E_WORK/app.log" || true; }
 
