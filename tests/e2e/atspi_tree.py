@@ -12,9 +12,11 @@
   atspi_tree.py PID all
       Every object in the program's windows, shown or hidden, as a screen
       reader walking the children meets it: role and name, tab-separated.
-  atspi_tree.py PID press ROLE NAME
-      Runs the "Press" action of the showing object of that role and name,
-      as a screen reader user's command would.
+  atspi_tree.py PID press ROLE NAME [WINDOW]
+      Runs the "Press" action of the showing object of that role and name
+      (in the program's window of that name, given one: its title, unless
+      the window is named otherwise), as a screen reader user's command
+      would.
   atspi_tree.py PID watch SECONDS READY_FILE
       Listens to the program's name and description changes for that long,
       as a screen reader keeps what it says current; writes READY_FILE once
@@ -85,6 +87,13 @@ def reachable(app):
     return [obj for obj in walk(app) if obj is not app and showing(obj)]
 
 
+def window_of(obj, app):
+    """The top-level window an object lies in: its ancestor just below the application."""
+    while obj.parent is not None and obj.parent != app:
+        obj = obj.parent
+    return obj
+
+
 def clean(text):
     return (text or "").replace("\t", " ").replace("\n", " ")
 
@@ -103,14 +112,17 @@ def main():
                 print("\t".join([obj.getRoleName(), clean(obj.name)]))
     elif command == "press":
         role, name = sys.argv[3], sys.argv[4]
+        window = sys.argv[5] if len(sys.argv) > 5 else None
         for obj in reachable(app):
+            if window is not None and window_of(obj, app).name != window:
+                continue
             if obj.getRoleName() == role and obj.name == name:
                 names = actions(obj)
                 if "Press" not in names:
                     sys.exit(f"{role} '{name}' has no Press action (it has {names})")
                 obj.queryAction().doAction(names.index("Press"))
                 return
-        sys.exit(f"no showing {role} named '{name}'")
+        sys.exit(f"no showing {role} named '{name}'" + (f" in '{window}'" if window is not None else ""))
     elif command == "watch":
         seconds, ready = float(sys.argv[3]), sys.argv[4]
 

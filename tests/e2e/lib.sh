@@ -131,20 +131,7 @@ need_x_tools()
 start_x()
 {
     need_x_tools
-    local fdfile=$E2E_WORK/display
-    : >"$fdfile"
-    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN}x24" -dpi 96 -nolisten tcp -noreset \
-        3>"$fdfile" >"$E2E_WORK/xvfb.log" 2>&1 &
-    remember_pid $!
-    local deadline=$((SECONDS + E2E_TIMEOUT))
-    while [[ ! -s "$fdfile" ]] || ! grep -q $'\n' "$fdfile" 2>/dev/null; do
-        kill -0 "${E2E_PIDS[-1]}" 2>/dev/null || fail "Xvfb did not start: $(tail -3 "$E2E_WORK/xvfb.log")"
-        ((SECONDS < deadline)) || fail "Xvfb did not report its display"
-        sleep 0.05
-    done
-    export DISPLAY=:$(head -1 "$fdfile")
-    unset WAYLAND_DISPLAY
-    wait_for "the X server on $DISPLAY" "$E2E_TIMEOUT" xprop -root -display "$DISPLAY"
+    start_xvfb
     # A Russian user's keyboard: Latin and Cyrillic groups. Without Cyrillic
     # in the keymap xdotool would rebind a spare key for a moment to press
     # Alt+З, and the program may read the keymap back after it is undone.
@@ -159,6 +146,25 @@ start_x()
     wait_for "openbox" "$E2E_TIMEOUT" test -e "$ready"
     wait_for "openbox's window manager check" "$E2E_TIMEOUT" wmctrl -m
     log "X server $DISPLAY with openbox"
+}
+
+# The virtual screen alone, no window manager: DISPLAY names it.
+start_xvfb()
+{
+    local fdfile=$E2E_WORK/display
+    : >"$fdfile"
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN}x24" -dpi 96 -nolisten tcp -noreset \
+        3>"$fdfile" >"$E2E_WORK/xvfb.log" 2>&1 &
+    remember_pid $!
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    while [[ ! -s "$fdfile" ]] || ! grep -q $'\n' "$fdfile" 2>/dev/null; do
+        kill -0 "${E2E_PIDS[-1]}" 2>/dev/null || fail "Xvfb did not start: $(tail -3 "$E2E_WORK/xvfb.log")"
+        ((SECONDS < deadline)) || fail "Xvfb did not report its display"
+        sleep 0.05
+    done
+    export DISPLAY=:$(head -1 "$fdfile")
+    unset WAYLAND_DISPLAY
+    wait_for "the X server on $DISPLAY" "$E2E_TIMEOUT" xprop -root -display "$DISPLAY"
 }
 
 # Starts the program with today fixed, on the X server, with its settings

@@ -12,7 +12,25 @@
 namespace {
 ErrorBox::Recorder g_recorder;
 QList<ErrorBox::Choice> g_answers;
+
+// The window the box opens over. Wayland calls a window active only while
+// it has the keyboard, and a compositor may give the keyboard to none of
+// ours (weston without a seat): then the modal window in front, which is
+// what the user is busy with, or else the main window. A box without an
+// owner would be one more window of the desktop, placed anywhere.
+QWidget *boxOwner()
+{
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowType() == Qt::Window)
+            return window;
+    }
+    return nullptr;
 }
+} // namespace
 
 void ErrorBox::show(const QString &message)
 {
@@ -21,7 +39,7 @@ void ErrorBox::show(const QString &message)
         return;
     }
     QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), message,
-                    QMessageBox::Ok, QApplication::activeWindow());
+                    QMessageBox::Ok, boxOwner());
     box.exec();
 }
 
@@ -48,7 +66,7 @@ ErrorBox::Choice ErrorBox::ask(const QString &message, const QList<Choice> &offe
         return g_answers.isEmpty() ? Choice::Stay : g_answers.takeFirst();
     }
     QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), message,
-                    QMessageBox::NoButton, QApplication::activeWindow());
+                    QMessageBox::NoButton, boxOwner());
     QList<QAbstractButton *> buttons;
     for (const Choice choice : offered) {
         const QMessageBox::ButtonRole role = choice == Choice::Stay ? QMessageBox::RejectRole

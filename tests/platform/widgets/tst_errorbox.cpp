@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
@@ -25,6 +26,8 @@ private slots:
     void askGoesToTheRecorder();
     void choiceBox_data();
     void choiceBox();
+    void theBoxOpensOverAWindow_data();
+    void theBoxOpensOverAWindow();
 
 private:
     QStringList m_shown;
@@ -168,6 +171,66 @@ void tst_ErrorBox::choiceBox()
     if (!mnemonic.isEmpty())
         QCOMPARE(shortcut, QKeySequence(QStringLiteral("Alt+") + mnemonic));
     QCOMPARE(got, chosen);
+}
+
+void tst_ErrorBox::theBoxOpensOverAWindow_data()
+{
+    // keyboard: where the keyboard is, "other" a second window of ours,
+    // "elsewhere" a window that is no widget's (so that none of ours is
+    // active, as on a Wayland desktop that gave the keyboard to none).
+    // owner: the window the box must name as its parent, "" none.
+    QTest::addColumn<bool>("mainShown");
+    QTest::addColumn<bool>("modalShown");
+    QTest::addColumn<QString>("keyboard");
+    QTest::addColumn<QString>("owner");
+    QTest::newRow("the active window") << true << false << "other" << "other";
+    QTest::newRow("none active: the modal window") << true << true << "elsewhere" << "modal";
+    QTest::newRow("none active, none modal: the main window") << true << false << "elsewhere" << "main";
+    QTest::newRow("nothing shown") << false << false << "elsewhere" << "";
+}
+
+void tst_ErrorBox::theBoxOpensOverAWindow()
+{
+    QFETCH(bool, mainShown);
+    QFETCH(bool, modalShown);
+    QFETCH(QString, keyboard);
+    QFETCH(QString, owner);
+    ErrorBox::setRecorder({});
+    QWidget main;
+    main.setObjectName(QStringLiteral("main"));
+    QDialog modal(&main);
+    modal.setObjectName(QStringLiteral("modal"));
+    // Only the main window waits for it; the window elsewhere stays free
+    // to take the keyboard.
+    modal.setWindowModality(Qt::WindowModal);
+    QWidget other;
+    other.setObjectName(QStringLiteral("other"));
+    QWindow elsewhere;
+    if (mainShown)
+        main.show();
+    if (modalShown)
+        modal.show();
+    QWindow *focus = &elsewhere;
+    if (keyboard == QLatin1String("other")) {
+        other.show();
+        focus = other.windowHandle();
+    } else {
+        elsewhere.show();
+    }
+    focus->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(focus));
+    QCOMPARE(QApplication::activeWindow(), keyboard == QLatin1String("other") ? &other : nullptr);
+
+    QString parentName = QStringLiteral("(no box)");
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        parentName = box->parentWidget() ? box->parentWidget()->objectName() : QString();
+        box->done(0);
+    });
+    ErrorBox::show(QStringLiteral("Служба печати недоступна"));
+    QCOMPARE(parentName, owner);
 }
 
 QTEST_MAIN(tst_ErrorBox)
