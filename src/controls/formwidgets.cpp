@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "formwidgets.h"
+#include "speedbutton.h"
 
 #include <QColor>
 #include <QLabel>
@@ -42,7 +43,7 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, const QRec
 QToolButton *speedButton(QWidget *parent, const char *name, const QString &text, const QRect &place,
                          Look look, const QString &hint)
 {
-    auto *button = named(new QToolButton(parent), name);
+    auto *button = named(new SpeedButton(parent), name);
     button->setText(text);
     button->setGeometry(place);
     button->setFocusPolicy(Qt::NoFocus);

@@ -25,7 +25,7 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, const QRec
 enum class Look { Flat, Raised };
 // A tool button that takes no focus; a flat one rises under the pointer. A
 // caption that is a mere sign ("+", "--") with a hint is named by the hint
-// for screen readers.
+// for screen readers, whose press clicks it from the event loop (SpeedButton).
 QToolButton *speedButton(QWidget *parent, const char *name, const QString &text, const QRect &place,
                          Look look, const QString &hint = {});
 

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2027 Biorhythms developers <biorhythms@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QAccessibleWidget>
+#include <QToolButton>
+
+// The windows' small sign and word buttons ("+", "<", "Ок"): a tool button
+// whose press by a screen reader clicks it later, from the event loop. Qt's
+// own tool button clicks at once, and a click that opens a modal window (the
+// persons editor, an error box) would hold the screen reader's call until
+// that window closed.
+class SpeedButton : public QToolButton
+{
+    Q_OBJECT
+
+public:
+    explicit SpeedButton(QWidget *parent = nullptr);
+};
+
+// What a screen reader learns of a speed button: a push button named by its
+// name or its caption, described by its hint, checked and pressed as it is.
+class SpeedButtonAccessible : public QAccessibleWidget
+{
+public:
+    explicit SpeedButtonAccessible(QWidget *widget);
+
+    QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
+    QStringList actionNames() const override;
+    void doAction(const QString &actionName) override;
+
+    static constexpr const char *WidgetClass = "SpeedButton";
+
+private:
+    SpeedButton *button() const;
+};
