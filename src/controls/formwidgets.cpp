@@ -2,10 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "formwidgets.h"
+#include "syscolors.h"
 
 #include <QColor>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionToolButton>
 #include <QToolButton>
 
 #include <algorithm>
@@ -71,6 +77,39 @@ void setTextColor(QWidget *widget, const QColor &color)
     palette.setColor(QPalette::WindowText, color);
     palette.setColor(QPalette::Text, color);
     widget->setPalette(palette);
+}
+
+void setCaptionColor(QToolButton *button, const QColor &color)
+{
+    button->ensurePolished();
+    // The face as the style paints it with no caption, in an active and an
+    // inactive window: its shades where the caption goes, the middle half.
+    QList<QColor> backgrounds;
+    QSet<QRgb> seen;
+    for (const bool active : {true, false}) {
+        QStyleOptionToolButton option;
+        option.initFrom(button);
+        option.subControls = QStyle::SC_ToolButton;
+        option.toolButtonStyle = Qt::ToolButtonTextOnly;
+        option.state.setFlag(QStyle::State_Active, active);
+        option.state |= button->autoRaise() ? QStyle::State_AutoRaise : QStyle::State_Raised;
+        QImage face(button->size(), QImage::Format_RGB32);
+        face.fill(button->palette().color(active ? QPalette::Active : QPalette::Inactive, QPalette::Window));
+        {
+            QPainter painter(&face);
+            button->style()->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, button);
+        }
+        const QRect middle(face.width() / 4, face.height() / 4, face.width() / 2, face.height() / 2);
+        for (int y = middle.top(); y <= middle.bottom(); ++y)
+            for (int x = middle.left(); x <= middle.right(); ++x)
+                if (const QRgb shade = face.pixel(x, y); !seen.contains(shade)) {
+                    seen.insert(shade);
+                    backgrounds << QColor(shade);
+                }
+    }
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, SysColor::readableOn(color, backgrounds));
+    button->setPalette(palette);
 }
 
 } // namespace FormWidgets

@@ -6,6 +6,7 @@
 // the program does but never writes them.
 #include "faces.h"
 #include "rounding.h"
+#include "syscolors.h"
 #include "personseditor.h"
 #include "mainwindow.h"
 #include "aboutbox.h"
@@ -41,6 +42,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Биоритмы"));
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     QApplication::setFont(UiFont::font(8));
+    SysColor::installReadablePalette();
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Faces::startIcon())));
 
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens");
