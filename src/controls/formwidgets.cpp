@@ -83,7 +83,8 @@ void setCaptionColor(QToolButton *button, const QColor &color)
 {
     button->ensurePolished();
     // The face as the style paints it with no caption, in an active and an
-    // inactive window: its shades where the caption goes, the middle half.
+    // inactive window: its shades where the caption may go, all its height
+    // within the frame across the middle half of its width.
     QList<QColor> backgrounds;
     QSet<QRgb> seen;
     for (const bool active : {true, false}) {
@@ -99,7 +100,8 @@ void setCaptionColor(QToolButton *button, const QColor &color)
             QPainter painter(&face);
             button->style()->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, button);
         }
-        const QRect middle(face.width() / 4, face.height() / 4, face.width() / 2, face.height() / 2);
+        constexpr int Frame = 3;
+        const QRect middle(face.width() / 4, Frame, face.width() / 2, face.height() - 2 * Frame);
         for (int y = middle.top(); y <= middle.bottom(); ++y)
             for (int x = middle.left(); x <= middle.right(); ++x)
                 if (const QRgb shade = face.pixel(x, y); !seen.contains(shade)) {
