@@ -20,6 +20,7 @@
 #include "previewwindow.h"
 #include "ellipsebutton.h"
 #include "uifont.h"
+#include "wcag.h"
 #include "windowworld.h"
 
 #include <QApplication>
@@ -65,59 +66,45 @@ QPalette fusionDark()
     return p;
 }
 
+// A palette with the given roles set, in every group.
+QPalette withColours(QPalette p, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colours)
+{
+    for (const auto &[role, colour] : colours)
+        p.setColor(role, colour);
+    return p;
+}
+
 // A dark desktop that keeps light yellow tooltips with dark text, as GTK's
 // dark themes do: the text of a field is light, that of a tooltip dark.
 QPalette darkWithLightTooltips()
 {
-    QPalette p = fusionDark();
-    p.setColor(QPalette::Window, QColor(50, 50, 50));
-    p.setColor(QPalette::Button, QColor(50, 50, 50));
-    p.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
-    p.setColor(QPalette::ToolTipText, QColor(0, 0, 0));
-    return p;
+    return withColours(fusionDark(), {{QPalette::Window, QColor(50, 50, 50)}, {QPalette::Button, QColor(50, 50, 50)},
+                                      {QPalette::ToolTipBase, QColor(255, 255, 220)}, {QPalette::ToolTipText, Qt::black}});
 }
 
 // GTK's Adwaita dark as Qt's GTK platform theme gives it: light tooltips,
 // and a light blue selection under almost white text (3.24 : 1).
 QPalette gtkDark()
 {
-    QPalette p;
-    const QColor window(50, 50, 50), text(240, 240, 240);
-    for (const auto role : {QPalette::Window, QPalette::Button})
-        p.setColor(role, window);
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText})
-        p.setColor(role, text);
-    p.setColor(QPalette::Base, QColor(36, 36, 36));
-    p.setColor(QPalette::AlternateBase, QColor(43, 43, 43));
-    p.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
-    p.setColor(QPalette::ToolTipText, Qt::black);
-    p.setColor(QPalette::Highlight, QColor(48, 140, 198));
-    p.setColor(QPalette::Light, QColor(75, 75, 75));
-    p.setColor(QPalette::Dark, QColor(33, 33, 33));
-    return p;
+    return withColours(darkWithLightTooltips(),
+                       {{QPalette::Base, QColor(36, 36, 36)}, {QPalette::AlternateBase, QColor(43, 43, 43)},
+                        {QPalette::Highlight, QColor(48, 140, 198)}, {QPalette::HighlightedText, QColor(240, 240, 240)}});
 }
 
 // qt6ct's "darker" colour scheme: buttons lighter than the window, on which
 // Fusion paints a lighter face still.
 QPalette qt6ctDarker()
 {
-    QPalette p;
     const QColor white(255, 255, 255);
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText,
-                            QPalette::BrightText})
-        p.setColor(role, white);
-    p.setColor(QPalette::Window, QColor(0x22, 0x20, 0x20));
-    p.setColor(QPalette::Base, QColor(0x3d, 0x3d, 0x3d));
-    p.setColor(QPalette::AlternateBase, QColor(0x5c, 0x5b, 0x5a));
-    p.setColor(QPalette::Button, QColor(0x42, 0x42, 0x45));
-    p.setColor(QPalette::ToolTipBase, QColor(0x3f, 0x3f, 0x36));
-    p.setColor(QPalette::Highlight, QColor(0x12, 0x60, 0x8a));
-    p.setColor(QPalette::HighlightedText, QColor(0xf9, 0xf9, 0xf9));
-    p.setColor(QPalette::Light, QColor(0x97, 0x97, 0x97));
-    p.setColor(QPalette::Midlight, QColor(0x5e, 0x5c, 0x5b));
-    p.setColor(QPalette::Mid, QColor(0x4a, 0x49, 0x47));
-    p.setColor(QPalette::Dark, QColor(0x30, 0x2f, 0x2e));
-    return p;
+    return withColours(QPalette(),
+                       {{QPalette::WindowText, white}, {QPalette::Text, white}, {QPalette::ButtonText, white},
+                        {QPalette::ToolTipText, white}, {QPalette::BrightText, white},
+                        {QPalette::Window, QColor(0x22, 0x20, 0x20)}, {QPalette::Base, QColor(0x3d, 0x3d, 0x3d)},
+                        {QPalette::AlternateBase, QColor(0x5c, 0x5b, 0x5a)}, {QPalette::Button, QColor(0x42, 0x42, 0x45)},
+                        {QPalette::ToolTipBase, QColor(0x3f, 0x3f, 0x36)}, {QPalette::Highlight, QColor(0x12, 0x60, 0x8a)},
+                        {QPalette::HighlightedText, QColor(0xf9, 0xf9, 0xf9)}, {QPalette::Light, QColor(0x97, 0x97, 0x97)},
+                        {QPalette::Midlight, QColor(0x5e, 0x5c, 0x5b)}, {QPalette::Mid, QColor(0x4a, 0x49, 0x47)},
+                        {QPalette::Dark, QColor(0x30, 0x2f, 0x2e)}});
 }
 
 // High contrast: white on black, yellow tooltips on black.
@@ -133,20 +120,6 @@ QPalette highContrast()
     p.setColor(QPalette::Highlight, Qt::cyan);
     p.setColor(QPalette::HighlightedText, Qt::black);
     return p;
-}
-
-// WCAG's contrast of two colours, 1 to 21; worked out here rather than taken
-// from the code under test.
-double luminanceOf(const QColor &c)
-{
-    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double contrastOf(const QColor &a, const QColor &b)
-{
-    const double la = luminanceOf(a), lb = luminanceOf(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The text in a box of a screenshot: its colours fall into shades, each of

@@ -3,26 +3,13 @@
 // The colours the program makes readable: its own inks on the desktop's
 // backgrounds, and the desktop's own pairs of text and background.
 #include "syscolors.h"
+#include "wcag.h"
 
 #include <QGuiApplication>
 #include <QtTest>
 
-#include <cmath>
 
 namespace {
-
-// WCAG's contrast, worked out here rather than taken from the code under test.
-double luminanceOf(const QColor &c)
-{
-    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double contrastOf(const QColor &a, const QColor &b)
-{
-    const double la = luminanceOf(a), lb = luminanceOf(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The colour one lightness step back towards where it came from: "just
 // enough" means that one no longer reads.
