@@ -33,9 +33,10 @@ packages=(
   qt6-wayland weston
   # Qt's own words (edit menus, file and print dialogs) in Russian
   qt6-translations-l10n
-  # the dark themes the windows are checked under: the Adwaita-Dark style and
-  # the GTK platform theme with GTK's own Adwaita dark
-  adwaita-qt6 qt6-gtk-platformtheme gnome-themes-extra
+  # the dark themes the windows are checked under: the Adwaita-Dark style,
+  # the GTK platform theme with GTK's own Adwaita dark, and Fusion with qt6ct's
+  # colour schemes; the themes journey measures its screenshots with PIL
+  adwaita-qt6 qt6-gtk-platformtheme gnome-themes-extra qt6ct python3-pil
   # the screen reader journey: a private session bus, the accessibility bus, an AT-SPI client
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   # critical days checked against GNU gcal; the calendar file read back by

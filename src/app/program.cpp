@@ -7,6 +7,7 @@
 #include "fontwarmup.h"
 #include "interfacelanguage.h"
 #include "sessionend.h"
+#include "syscolors.h"
 #include "settings.h"
 #include "sheetfile.h"
 #include "mainwindow.h"
@@ -31,6 +32,8 @@ int Program::run(int argc, char **argv)
     // The name the desktop entry's StartupWMClass gives.
     WindowSystem::setWindowClass("biorhythms");
     QApplication::setFont(UiFont::font(8));
+    // Every text reads on its background whatever the desktop's colours.
+    SysColor::installReadablePalette();
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Faces::startIcon())));
 
     fonts.wait();

@@ -3,10 +3,16 @@
 
 #include "formwidgets.h"
 #include "speedbutton.h"
+#include "syscolors.h"
 
 #include <QColor>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionToolButton>
 #include <QToolButton>
 
 #include <algorithm>
@@ -72,6 +78,41 @@ void setTextColor(QWidget *widget, const QColor &color)
     palette.setColor(QPalette::WindowText, color);
     palette.setColor(QPalette::Text, color);
     widget->setPalette(palette);
+}
+
+void setCaptionColor(QToolButton *button, const QColor &color)
+{
+    button->ensurePolished();
+    // The face as the style paints it with no caption, in an active and an
+    // inactive window: its shades where the caption may go, all its height
+    // within the frame across the middle half of its width.
+    QList<QColor> backgrounds;
+    QSet<QRgb> seen;
+    for (const bool active : {true, false}) {
+        QStyleOptionToolButton option;
+        option.initFrom(button);
+        option.subControls = QStyle::SC_ToolButton;
+        option.toolButtonStyle = Qt::ToolButtonTextOnly;
+        option.state.setFlag(QStyle::State_Active, active);
+        option.state |= button->autoRaise() ? QStyle::State_AutoRaise : QStyle::State_Raised;
+        QImage face(button->size(), QImage::Format_RGB32);
+        face.fill(button->palette().color(active ? QPalette::Active : QPalette::Inactive, QPalette::Window));
+        {
+            QPainter painter(&face);
+            button->style()->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, button);
+        }
+        constexpr int Frame = 3;
+        const QRect middle(face.width() / 4, Frame, face.width() / 2, face.height() - 2 * Frame);
+        for (int y = middle.top(); y <= middle.bottom(); ++y)
+            for (int x = middle.left(); x <= middle.right(); ++x)
+                if (const QRgb shade = face.pixel(x, y); !seen.contains(shade)) {
+                    seen.insert(shade);
+                    backgrounds << QColor(shade);
+                }
+    }
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, SysColor::readableOn(color, backgrounds));
+    button->setPalette(palette);
 }
 
 } // namespace FormWidgets

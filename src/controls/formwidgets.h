@@ -34,5 +34,9 @@ QFrame *bevel(QWidget *parent, const char *name, QFrame::Shape shape, const QRec
 
 // The colour of a widget's text, for labels and fields alike.
 void setTextColor(QWidget *widget, const QColor &color);
+// A colour of the program's own for a button's caption, made readable on the
+// face the style paints, which may be lighter or darker than the desktop's
+// button colour and shaded.
+void setCaptionColor(QToolButton *button, const QColor &color);
 
 } // namespace FormWidgets

@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -65,6 +66,22 @@ protected:
         if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
             return QItemSelectionModel::NoUpdate;
         return command;
+    }
+};
+
+// The list's lines. The line the keys act on is always the selected one, so
+// a style's focus mark over it would say nothing new, and Fusion's, laid
+// translucent over the text, dims it below what reads.
+class LineDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_HasFocus;
     }
 };
 
@@ -123,6 +140,7 @@ void PersonsEditor::buildControls()
     listBox->setSelectionMode(QAbstractItemView::SingleSelection);
     listBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     listBox->setUniformItemSizes(true);
+    listBox->setItemDelegate(new LineDelegate(listBox));
     // The list may shrink to almost nothing, so that showing the taller edit
     // panel never has to grow the window. (A minimum of 0 would mean "use the
     // size hint" to the layout.)
@@ -157,9 +175,7 @@ void PersonsEditor::buildControls()
     changeButton = FormWidgets::speedButton(buttonBar, "SB_izm", PersonsEditor::tr("Изм"), QRect(48, 3, 33, 22), FormWidgets::Look::Raised,
                              PersonsEditor::tr("Сделать изменение в данных"));
     exitButton = FormWidgets::speedButton(buttonBar, "SpeedButton2", PersonsEditor::tr("выход"), QRect(80, 3, 41, 22), FormWidgets::Look::Raised);
-    QPalette maroon = exitButton->palette();
-    maroon.setColor(QPalette::ButtonText, SysColor::readableOn(Maroon, maroon.color(QPalette::Button)));
-    exitButton->setPalette(maroon);
+    FormWidgets::setCaptionColor(exitButton, Maroon);
 
     // The list takes what the bottom panels leave; a hidden panel takes nothing.
     auto *layout = new QVBoxLayout(this);

@@ -24,6 +24,7 @@
 #include "ellipsebutton.h"
 #include "ellipsegeometry.h"
 #include "uifont.h"
+#include "wcag.h"
 #include "wholetext.h"
 #include "windowworld.h"
 
@@ -73,16 +74,45 @@ QPalette fusionDark()
     return p;
 }
 
+// A palette with the given roles set, in every group.
+QPalette withColours(QPalette p, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colours)
+{
+    for (const auto &[role, colour] : colours)
+        p.setColor(role, colour);
+    return p;
+}
+
 // A dark desktop that keeps light yellow tooltips with dark text, as GTK's
 // dark themes do: the text of a field is light, that of a tooltip dark.
 QPalette darkWithLightTooltips()
 {
-    QPalette p = fusionDark();
-    p.setColor(QPalette::Window, QColor(50, 50, 50));
-    p.setColor(QPalette::Button, QColor(50, 50, 50));
-    p.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
-    p.setColor(QPalette::ToolTipText, QColor(0, 0, 0));
-    return p;
+    return withColours(fusionDark(), {{QPalette::Window, QColor(50, 50, 50)}, {QPalette::Button, QColor(50, 50, 50)},
+                                      {QPalette::ToolTipBase, QColor(255, 255, 220)}, {QPalette::ToolTipText, Qt::black}});
+}
+
+// GTK's Adwaita dark as Qt's GTK platform theme gives it: light tooltips,
+// and a light blue selection under almost white text (3.24 : 1).
+QPalette gtkDark()
+{
+    return withColours(darkWithLightTooltips(),
+                       {{QPalette::Base, QColor(36, 36, 36)}, {QPalette::AlternateBase, QColor(43, 43, 43)},
+                        {QPalette::Highlight, QColor(48, 140, 198)}, {QPalette::HighlightedText, QColor(240, 240, 240)}});
+}
+
+// qt6ct's "darker" colour scheme: buttons lighter than the window, on which
+// Fusion paints a lighter face still.
+QPalette qt6ctDarker()
+{
+    const QColor white(255, 255, 255);
+    return withColours(QPalette(),
+                       {{QPalette::WindowText, white}, {QPalette::Text, white}, {QPalette::ButtonText, white},
+                        {QPalette::ToolTipText, white}, {QPalette::BrightText, white},
+                        {QPalette::Window, QColor(0x22, 0x20, 0x20)}, {QPalette::Base, QColor(0x3d, 0x3d, 0x3d)},
+                        {QPalette::AlternateBase, QColor(0x5c, 0x5b, 0x5a)}, {QPalette::Button, QColor(0x42, 0x42, 0x45)},
+                        {QPalette::ToolTipBase, QColor(0x3f, 0x3f, 0x36)}, {QPalette::Highlight, QColor(0x12, 0x60, 0x8a)},
+                        {QPalette::HighlightedText, QColor(0xf9, 0xf9, 0xf9)}, {QPalette::Light, QColor(0x97, 0x97, 0x97)},
+                        {QPalette::Midlight, QColor(0x5e, 0x5c, 0x5b)}, {QPalette::Mid, QColor(0x4a, 0x49, 0x47)},
+                        {QPalette::Dark, QColor(0x30, 0x2f, 0x2e)}});
 }
 
 // High contrast: white on black, yellow tooltips on black.
@@ -100,24 +130,14 @@ QPalette highContrast()
     return p;
 }
 
-// WCAG's contrast of two colours, 1 to 21; worked out here rather than taken
-// from the code under test.
-double luminanceOf(const QColor &c)
-{
-    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double contrastOf(const QColor &a, const QColor &b)
-{
-    const double la = luminanceOf(a), lb = luminanceOf(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The text in a box of a screenshot: the commonest colour is taken for the
-// background, and every other colour that makes up a good part of the rest
-// for the ink (the fonts draw without smoothing). Gives the worst contrast
-// found, and what it was between.
+// The text in a box of a screenshot: its colours fall into shades, each of
+// the colours that differ from its commonest only faintly (a style's
+// gradient, its bevel's light line). The biggest shade is the background,
+// taken at its commonest colour; every other shade that makes up a good part
+// of the rest is an ink (the fonts draw without smoothing), unless it lies on
+// the other side of the background than the commonest ink does: a style's
+// shadow under the text. Gives the worst contrast found, and what it was
+// between.
 struct Reading
 {
     double contrast = 0.0;
@@ -134,6 +154,10 @@ QList<QRgb> designColours()
     return {qRgb(255, 0, 0), qRgb(0, 128, 0)};
 }
 
+// Shades this close to the background are a style's gradient or bevel, not
+// text.
+constexpr double Faint = 1.3;
+
 Reading readText(const QImage &shot, const QRect &box)
 {
     QHash<QRgb, int> counts;
@@ -141,29 +165,40 @@ Reading readText(const QImage &shot, const QRect &box)
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x)
             ++counts[shot.pixel(x, y) | 0xff000000u];
-    QRgb back = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > most) {
-            most = it.value();
-            back = it.key();
-        }
-    const int rest = int(inside.width()) * inside.height() - most;
-    Reading r{21.0, QString()};
-    bool seen = false;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        const double c = contrastOf(QColor(it.key()), QColor(back));
-        // The shades of a style's gradients and frames lie close to the
-        // face; text that faint is no text at all.
-        if (it.key() == back || it.value() * 5 < rest || c < 1.3)
-            continue;
-        seen = true;
-        if (c < r.contrast)
-            r = {c, QStringLiteral("%1 on %2").arg(QColor(it.key()).name(), QColor(back).name()),
-                 designColours().contains(it.key()) && contrastOf(QColor(back), Qt::black) >= 4.5};
+    QList<std::pair<QRgb, int>> byCount(counts.keyValueBegin(), counts.keyValueEnd());
+    std::sort(byCount.begin(), byCount.end(), [](const auto &a, const auto &b) {
+        return a.second != b.second ? a.second > b.second : a.first < b.first;
+    });
+    struct Shade { QRgb leader; int pixels; };
+    QList<Shade> shades;
+    for (const auto &[colour, n] : byCount) {
+        const auto it = std::find_if(shades.begin(), shades.end(), [colour = colour](const Shade &s) {
+            return contrastOf(QColor(colour), QColor(s.leader)) < Faint;
+        });
+        if (it != shades.end())
+            it->pixels += n;
+        else
+            shades.append({colour, n});
     }
-    if (!seen)
-        return {0.0, QStringLiteral("no text at all on %1").arg(QColor(back).name())};
+    std::stable_sort(shades.begin(), shades.end(), [](const Shade &a, const Shade &b) { return a.pixels > b.pixels; });
+    const QColor back(shades.first().leader);
+    const int rest = int(inside.width()) * inside.height() - shades.first().pixels;
+    QList<Shade> inks;
+    for (const Shade &shade : shades.mid(1))
+        if (shade.pixels * 5 >= rest)
+            inks.append(shade);
+    if (inks.isEmpty())
+        return {0.0, QStringLiteral("no text at all on %1").arg(back.name())};
+    const bool lighter = luminanceOf(QColor(inks.first().leader)) > luminanceOf(back);
+    Reading r{21.0, QString()};
+    for (const Shade &ink : inks) {
+        if ((luminanceOf(QColor(ink.leader)) > luminanceOf(back)) != lighter)
+            continue;
+        const double c = contrastOf(QColor(ink.leader), back);
+        if (c <= r.contrast)
+            r = {c, QStringLiteral("%1 on %2").arg(QColor(ink.leader).name(), back.name()),
+                 designColours().contains(ink.leader) && contrastOf(back, Qt::black) >= 4.5};
+    }
     return r;
 }
 
@@ -171,7 +206,8 @@ struct Place
 {
     QString name;
     QWidget *widget;
-    QRect box;   // in the widget's coordinates
+    QRect box;                     // in the widget's coordinates
+    std::function<QRect()> where;  // or the box as the widget has painted itself
 };
 
 // Where a widget shows its text.
@@ -198,7 +234,7 @@ QRect textBox(QWidget *w)
 
 Place at(const QString &name, QWidget *w)
 {
-    return {name, w, textBox(w)};
+    return {name, w, textBox(w), {}};
 }
 
 } // namespace
@@ -273,23 +309,27 @@ void tst_Themes::applyTheme(const QString &theme)
         if (!style)
             QSKIP("the Adwaita-Dark style is not installed (scripts/setup.sh installs adwaita-qt6)");
         QApplication::setStyle(style);
-        return;
-    }
-    if (theme == u"Windows") {
+    } else if (theme == u"Windows") {
         QApplication::setStyle(QStyleFactory::create(theme));
-        return;
+    } else {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        if (theme == u"light")
+            QApplication::setPalette(m_palette);
+        else if (theme == u"Fusion dark")
+            QApplication::setPalette(fusionDark());
+        else if (theme == u"dark, light tooltips")
+            QApplication::setPalette(darkWithLightTooltips());
+        else if (theme == u"GTK dark")
+            QApplication::setPalette(gtkDark());
+        else if (theme == u"qt6ct darker")
+            QApplication::setPalette(qt6ctDarker());
+        else if (theme == u"high contrast")
+            QApplication::setPalette(highContrast());
+        else
+            QFAIL("unknown theme");
     }
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    if (theme == u"light")
-        QApplication::setPalette(m_palette);
-    else if (theme == u"Fusion dark")
-        QApplication::setPalette(fusionDark());
-    else if (theme == u"dark, light tooltips")
-        QApplication::setPalette(darkWithLightTooltips());
-    else if (theme == u"high contrast")
-        QApplication::setPalette(highContrast());
-    else
-        QFAIL("unknown theme");
+    // What the program does with the desktop's colours as it starts.
+    SysColor::installReadablePalette();
 }
 
 // Each control's own screenshot on its background, so that a neighbour's
@@ -303,7 +343,7 @@ void tst_Themes::checkWindow(QWidget *window, const QList<Place> &places, double
         if (!place.widget->isVisible())
             continue;
         const QImage shot = place.widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const Reading r = readText(shot, place.box);
+        const Reading r = readText(shot, place.where ? place.where() : place.box);
         QVERIFY2(r.contrast >= least || (r.designRedOnLight && r.contrast >= DesignRed), qPrintable(QStringLiteral("%1: %2 : 1, %3")
                                                       .arg(place.name)
                                                       .arg(r.contrast, 0, 'f', 2)
@@ -317,14 +357,18 @@ void tst_Themes::everyTextReads_data()
     QTest::newRow("light") << "light";
     QTest::newRow("Fusion dark") << "Fusion dark";
     QTest::newRow("dark, light tooltips") << "dark, light tooltips";
+    QTest::newRow("GTK dark") << "GTK dark";
+    QTest::newRow("qt6ct darker") << "qt6ct darker";
     QTest::newRow("high contrast") << "high contrast";
     QTest::newRow("Adwaita-Dark") << "Adwaita-Dark";
 }
 
-// The texts whose colours the program chooses, read from screenshots: the
-// labels, the fields in the tooltip colours, the tool buttons, the elliptic
-// buttons, the chart's day numbers, month and weekday names, the about box
-// and the preview's labels.
+// Every text of the windows, read from screenshots, under the desktop's
+// colours as the program takes them at start: the labels, the person box and
+// the fields in the tooltip colours, "Сегодня", the tool buttons, the
+// elliptic buttons, the chart's day numbers, month and weekday names, the
+// persons editor's lines (the selected one too), its buttons and its add
+// form with the name selected, the about box and the preview's labels.
 void tst_Themes::everyTextReads()
 {
     QFETCH(QString, theme);
@@ -340,18 +384,19 @@ void tst_Themes::everyTextReads()
     QList<Place> main;
     for (QLabel *label : form.controlPanel->findChildren<QLabel *>())
         main << at(label->objectName(), label);
-    for (QWidget *w : std::initializer_list<QWidget *>{form.birthDateEdit, form.currentDateEdit, form.daysShownSpin,
-                                                     form.printButton, form.aboutButton, form.nextDayButton,
-                                                     form.previousDayButton, form.personsButton})
+    for (QWidget *w : std::initializer_list<QWidget *>{form.personBox, form.birthDateEdit, form.currentDateEdit,
+                                                     form.daysShownSpin, form.todayButton, form.printButton,
+                                                     form.aboutButton, form.nextDayButton, form.previousDayButton,
+                                                     form.personsButton})
         main << at(w->objectName(), w);
     // The month names, the weekday names and the day numbers of the chart.
     // The surface paints them; the three strips only mark their places.
-    main << Place{QStringLiteral("month names"), form.chartSurface, form.chartHeader->geometry().adjusted(1, 4, -1, -1)};
-    main << Place{QStringLiteral("weekday names"), form.chartSurface, form.weekdayStrip->geometry().adjusted(1, 0, -1, -3)};
+    main << Place{QStringLiteral("month names"), form.chartSurface, form.chartHeader->geometry().adjusted(1, 4, -1, -1), {}};
+    main << Place{QStringLiteral("weekday names"), form.chartSurface, form.weekdayStrip->geometry().adjusted(1, 0, -1, -3), {}};
     const ChartLayout layout = chartLayout(form.chartView->width(), form.chartView->height(), form.DaysShown);
     main << Place{QStringLiteral("day numbers"), form.chartSurface,
                   QRect(form.chartView->x() + 1, form.chartView->y() + layout.dayNumberRow + 2,
-                        form.chartView->width() - 2, 8)};
+                        form.chartView->width() - 2, 8), {}};
     checkWindow(&form, main, least);
 
     {
@@ -359,9 +404,37 @@ void tst_Themes::everyTextReads()
         editor.show();
         editor.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&editor));
-        editor.startAdding();
+        // The list's selected line and the other, and the list's buttons;
+        // then the add form, the lines again beside it, and the name typed
+        // over as a whole (its selection's block alone, which carries the
+        // text).
+        QListWidget *list = editor.listBox;
+        QVERIFY(list->count() == 2 && list->currentRow() == 0);
+        const auto line = [list](int row) { return list->visualItemRect(list->item(row)).adjusted(1, 1, -1, -1); };
+        const QList<Place> lines{Place{QStringLiteral("selected line"), list->viewport(), line(0), {}},
+                                 Place{QStringLiteral("other line"), list->viewport(), line(1), {}}};
         checkWindow(&editor,
-                    {at(QStringLiteral("birth label"), editor.birthDateCaption), at(QStringLiteral("name label"), editor.nameCaption)},
+                    lines + QList<Place>{at(QStringLiteral("+"), editor.addButton), at(QStringLiteral("--"), editor.deleteButton),
+                                         at(QStringLiteral("Изм"), editor.changeButton),
+                                         at(QStringLiteral("выход"), editor.exitButton)},
+                    least);
+        editor.startAdding();
+        QLineEdit *name = editor.nameEdit;
+        QVERIFY(name->hasSelectedText() && name->selectedText() == name->text());
+        // Where the field shows its selection once painted; a line edit's
+        // cursor rectangle stands 5 pixels either side of the cursor, and a
+        // pixel below the line.
+        const auto selection = [name] {
+            return name->inputMethodQuery(Qt::ImAnchorRectangle).toRect()
+                .united(name->inputMethodQuery(Qt::ImCursorRectangle).toRect())
+                .adjusted(6, 0, -6, -1);
+        };
+        checkWindow(&editor,
+                    lines + QList<Place>{at(QStringLiteral("birth label"), editor.birthDateCaption),
+                                         at(QStringLiteral("name label"), editor.nameCaption),
+                                         at(QStringLiteral("birth date"), editor.birthDateEdit),
+                                         Place{QStringLiteral("name, selected"), name, {}, selection},
+                                         at(QStringLiteral("Ок"), editor.okButton), at(QStringLiteral("Отмена"), editor.cancelButton)},
                     least);
     }
     {
@@ -392,6 +465,8 @@ void tst_Themes::sheetIsLightPaper_data()
     QTest::addColumn<QString>("theme");
     QTest::newRow("Fusion dark") << "Fusion dark";
     QTest::newRow("dark, light tooltips") << "dark, light tooltips";
+    QTest::newRow("GTK dark") << "GTK dark";
+    QTest::newRow("qt6ct darker") << "qt6ct darker";
     QTest::newRow("high contrast") << "high contrast";
     QTest::newRow("Adwaita-Dark") << "Adwaita-Dark";
 }

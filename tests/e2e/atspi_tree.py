@@ -17,6 +17,10 @@
       (in the program's window of that name, given one: its title, unless
       the window is named otherwise), as a screen reader user's command
       would.
+  atspi_tree.py PID extents
+      Where each showing object lies in its window, one a line, tab-separated:
+      the window's title, role, name, and its box in the window's
+      coordinates as "x y width height".
   atspi_tree.py PID watch SECONDS READY_FILE
       Listens to the program's name and description changes for that long,
       as a screen reader keeps what it says current; writes READY_FILE once
@@ -94,6 +98,18 @@ def window_of(obj, app):
     return obj
 
 
+# Boxes are asked for in screen coordinates and moved by the window's own:
+# Qt's window coordinates move the width and height along with the corner.
+def screen_box(obj):
+    box = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+def box_in_window(obj, origin):
+    x, y, w, h = screen_box(obj)
+    return "%d %d %d %d" % (x - origin[0], y - origin[1], w, h)
+
+
 def clean(text):
     return (text or "").replace("\t", " ").replace("\n", " ")
 
@@ -110,6 +126,16 @@ def main():
         for obj in walk(app):
             if obj is not app:
                 print("\t".join([obj.getRoleName(), clean(obj.name)]))
+    elif command == "extents":
+        for i in range(app.childCount):
+            window = app.getChildAtIndex(i)
+            if window is None or not showing(window):
+                continue
+            origin = screen_box(window)[:2]
+            for obj in walk(window):
+                if obj is not window and showing(obj):
+                    print("\t".join([clean(window.name), obj.getRoleName(), clean(obj.name),
+                                     box_in_window(obj, origin)]))
     elif command == "press":
         role, name = sys.argv[3], sys.argv[4]
         window = sys.argv[5] if len(sys.argv) > 5 else None

@@ -7,6 +7,7 @@
 #include "faces.h"
 #include "interfacelanguage.h"
 #include "rounding.h"
+#include "syscolors.h"
 #include "personseditor.h"
 #include "mainwindow.h"
 #include "aboutbox.h"
@@ -42,6 +43,7 @@ int main(int argc, char **argv)
     InterfaceLanguage::install(InterfaceLanguage::fromEnvironment());
     QApplication::setApplicationName(QCoreApplication::translate("MainWindow", "Биоритмы"));
     QApplication::setFont(UiFont::font(8));
+    SysColor::installReadablePalette();
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Faces::startIcon())));
 
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens");

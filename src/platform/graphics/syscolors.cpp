@@ -44,28 +44,99 @@ double contrast(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor readableOn(const QColor &ink, const QColor &background)
+static constexpr double Enough = 4.5;
+
+// The lightness of c moved by steps in one direction, hue and saturation
+// kept, until it reads on every background; the last one tried (white or
+// black) when none does.
+static QColor movedUntilReadable(const QColor &c, int step, const QList<QColor> &backgrounds)
 {
-    constexpr double Enough = 4.5;
-    // The design's colours on its light faces read at 3.5 : 1 or better (its
-    // red): on a light background they stay as they were chosen.
-    constexpr double AsDesigned = 3.4;
-    // The grey either side of which black or white reads better.
-    constexpr double Middle = 0.18;
-    const bool light = luminance(background) >= Middle;
-    const double now = contrast(ink, background);
-    if (now >= Enough || (light && now >= AsDesigned))
-        return ink;
-    // Away from the background in steps, hue kept, until it reads; black or
-    // white always does.
-    const QColor hsl = ink.toHsl();
-    const int step = light ? -5 : 5;
+    const auto reads = [&backgrounds](const QColor &ink) {
+        return std::all_of(backgrounds.cbegin(), backgrounds.cend(),
+                           [&ink](const QColor &b) { return contrast(ink, b) >= Enough; });
+    };
+    const QColor hsl = c.toHsl();
+    QColor moved = c;
     for (int lightness = hsl.lightness(); lightness >= 0 && lightness <= 255; lightness += step) {
-        const QColor moved = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness).toRgb();
-        if (contrast(moved, background) >= Enough)
+        moved = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness, c.alpha()).toRgb();
+        if (reads(moved))
             return moved;
     }
+    return moved;
+}
+
+QColor readableOn(const QColor &ink, const QColor &background)
+{
+    return readableOn(ink, QList<QColor>{background});
+}
+
+QColor readableOn(const QColor &ink, const QList<QColor> &backgrounds)
+{
+    if (backgrounds.isEmpty())
+        return ink;
+    // The design's red and green on its light faces read at 3.5 and 4.47 : 1:
+    // on a light background they stay as they were chosen.
+    constexpr double AsDesigned = 3.4;
+    const bool designColour = ink.rgb() == qRgb(255, 0, 0) || ink.rgb() == qRgb(0, 128, 0);
+    // The grey either side of which black or white reads better.
+    constexpr double Middle = 0.18;
+    // The background the ink reads worst on decides.
+    const QColor worst = *std::min_element(backgrounds.cbegin(), backgrounds.cend(),
+                                           [&ink](const QColor &a, const QColor &b) {
+                                               return contrast(ink, a) < contrast(ink, b);
+                                           });
+    const bool light = luminance(worst) >= Middle;
+    const double now = contrast(ink, worst);
+    if (now >= Enough || (designColour && light && now >= AsDesigned))
+        return ink;
+    // Away from the background, hue kept, until it reads; black or white
+    // always does on one background.
+    const QColor moved = movedUntilReadable(ink, light ? -1 : 1, backgrounds);
+    if (std::all_of(backgrounds.cbegin(), backgrounds.cend(),
+                    [&moved](const QColor &b) { return contrast(moved, b) >= Enough; }))
+        return moved;
     return light ? QColor(0, 0, 0) : QColor(255, 255, 255);
+}
+
+QPalette readablePalette(QPalette palette)
+{
+    static constexpr std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
+        {QPalette::Window, QPalette::WindowText},   {QPalette::Base, QPalette::Text},
+        {QPalette::Button, QPalette::ButtonText},   {QPalette::ToolTipBase, QPalette::ToolTipText},
+        {QPalette::Highlight, QPalette::HighlightedText},
+    };
+    // A disabled control's text is meant to recede.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        for (const auto &[backRole, textRole] : pairs) {
+            const QColor givenBack = palette.color(group, backRole);
+            QColor back = givenBack;
+            QColor text = palette.color(group, textRole);
+            // Measured as shown: a translucent colour as if it were opaque.
+            const QColor opaqueBack = QColor(back.rgb());
+            if (contrast(text, opaqueBack) >= Enough)
+                continue;
+            // The text stays on its side of the background, lighter or darker.
+            const bool lighter = luminance(text) > luminance(opaqueBack)
+                                 || (luminance(text) == luminance(opaqueBack) && luminance(opaqueBack) < 0.18);
+            text = movedUntilReadable(QColor(text.rgb()), lighter ? 1 : -1, {opaqueBack});
+            if (contrast(text, opaqueBack) < Enough)
+                back = movedUntilReadable(back, lighter ? -1 : 1, {text});
+            palette.setColor(group, textRole, text);
+            if (back != givenBack)
+                palette.setColor(group, backRole, back);
+        }
+    }
+    return palette;
+}
+
+void installReadablePalette()
+{
+    const QPalette desktop = QGuiApplication::palette();
+    const QPalette readable = readablePalette(desktop);
+    // Setting a palette equal to the desktop's would still stop the
+    // application from following the desktop's own changes.
+    if (readable != desktop)
+        QGuiApplication::setPalette(readable);
 }
 
 } // namespace SysColor
