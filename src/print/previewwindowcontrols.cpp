@@ -37,6 +37,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -104,6 +106,19 @@ void PreviewWindow::createControls()
     viewBox->addItems({QStringLiteral("100%"), QStringLiteral("75%"), QStringLiteral("50%")});
     viewBox->setCurrentIndex(1);
     viewBox->setGeometry(160, 8, 53, viewBox->sizeHint().height());
+    // A style whose arrow and padding leave the box no room for "75%"
+    // (Adwaita shows only its arrow there) gives way to Qt's own, which
+    // keeps the design's room in the same place and the desktop's colours.
+    viewBox->ensurePolished();
+    if (FieldWidth::needed(*viewBox, QStringLiteral("75%")) > viewBox->width()) {
+        QStyle *plain = QStyleFactory::create(QStringLiteral("Fusion"));
+        plain->setParent(viewBox);
+        viewBox->setStyle(plain);
+        viewBox->lineEdit()->setStyle(plain);
+        // What the other style set on its way out: its margins, its height.
+        viewBox->lineEdit()->setTextMargins(0, 0, 0, 0);
+        viewBox->setGeometry(160, 8, 53, viewBox->sizeHint().height());
+    }
     // No label stands beside the two boxes. A combo box's name is its text
     // to a screen reader on Linux: the view's text is its value, so what the
     // box chooses is said as its description, and names its edit field.

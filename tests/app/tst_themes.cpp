@@ -556,6 +556,14 @@ void tst_Themes::fieldsShowWholeText()
         const QString cut = lineEditCut(*edit);
         QVERIFY2(cut.isEmpty(), qPrintable(name + QStringLiteral(": ") + cut));
     }
+    // The view box, typed into: the designed 53 pixels show "75%" and "50%"
+    // whole in every style ("100%" wants three more under the default one,
+    // where the design's box stays as it is).
+    for (const int view : {1, 2}) {
+        preview.viewBox->setCurrentIndex(view);
+        const QString cut = lineEditCut(*preview.viewBox->lineEdit());
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("the sheet's view: ") + cut));
+    }
     QComboBox *month = preview.monthBox;
     QVERIFY(month->geometry().bottom() < preview.monthPanel->height());
     for (int i = 0; i < month->count(); ++i) {

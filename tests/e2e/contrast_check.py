@@ -3,8 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """How well each text of a window reads, measured on its screenshot.
 
-  contrast_check.py SHOT EXTENTS TITLE [--box NAME X Y W H]...
-                    [--known ROLE NAME]... [--min M]
+  contrast_check.py SHOT EXTENTS TITLE [--box NAME X Y W H]... [--min M]
 
 SHOT is the window's screenshot (its client area), EXTENTS what
 atspi_tree.py's "extents" command printed, TITLE the window's name there.
@@ -16,9 +15,7 @@ against the background it stands on (a field's face, a selection's block),
 lines crossing the box (a frame's, a neighbour's) left out. A box whose text
 reads below M : 1 (4.5, WCAG AA) fails, and so does a box with no text at
 all; the design's red (255, 0, 0) and green (0, 128, 0) on a light
-background are kept as designed down to 3.4 : 1. --known names a control
-whose fault is known and mended elsewhere: it must still fail (XFAIL), and
-fails the check once it reads (XPASS).
+background are kept as designed down to 3.4 : 1.
 
 Prints one line a box and exits with 1 when any fails, 2 on a usage error.
 """
@@ -293,7 +290,6 @@ def verdicts(image, boxes, least):
 def main(argv):
     args = argv[1:]
     boxes = []
-    known = set()
     least = 4.5
     rest = []
     i = 0
@@ -302,9 +298,6 @@ def main(argv):
             if args[i] == "--box":
                 boxes.append((args[i + 1], "chart text", tuple(int(v) for v in args[i + 2:i + 6])))
                 i += 6
-            elif args[i] == "--known":
-                known.add((args[i + 1], args[i + 2]))
-                i += 3
             elif args[i] == "--min":
                 least = float(args[i + 1])
                 i += 2
@@ -343,19 +336,9 @@ def main(argv):
     if not boxes:
         print(f"FAIL no object of the window '{title}' in {extents}")
         return 1
-    seen_known = set()
-    for (bad, line), (name, role, _) in zip(verdicts(image, boxes, least), boxes):
-        if (role, name) in known:
-            seen_known.add((role, name))
-            # A known fault must still be there: once mended, its entry goes.
-            print(("XFAIL " if bad else "XPASS ") + line + ("" if bad else ": reads now, no longer a known fault"))
-            failed += not bad
-            continue
+    for bad, line in verdicts(image, boxes, least):
         print(("FAIL " if bad else "ok   ") + line)
         failed += bad
-    for role, name in sorted(known - seen_known):
-        print(f"XPASS {role} '{name}': a known fault of a control that is not there")
-        failed += 1
     return 1 if failed else 0
 
 

@@ -61,17 +61,6 @@ THEMES=(
     "Fusion dark (qt6ct)|QT_QPA_PLATFORMTHEME=qt6ct|platformthemes/libqt6ct.so $QT6CT_DARK|dark"
     "high contrast (qt6ct)|QT_QPA_PLATFORMTHEME=qt6ct|platformthemes/libqt6ct.so $QT6CT_HC|dark"
 )
-# Faults the measurement finds that are not colours, mended by another
-# change: under Adwaita-Dark's paddings the preview's view box is too narrow
-# to show its text. KNOWN holds them for the theme and window given.
-known_faults()
-{
-    KNOWN=()
-    case $1/$2 in
-        Adwaita-Dark/preview) KNOWN=(--known "combo box" "75%" --known text "Вид листа") ;;
-    esac
-}
-
 SKIPPED=()
 MAIN_TITLE="Биоритмы  $DEFAULT_NAME (15.06.1976)"
 EDITOR_TITLE=" Личности"
@@ -110,12 +99,10 @@ measure()
     local extents=$E2E_WORK/extents-$name.txt report=$E2E_WORK/contrast-$name.txt
     "$PY" "$HERE/atspi_tree.py" "$APP_PID" extents >"$extents" 2>"$extents.err" ||
         fail "$theme, $what: reading the accessibility tree failed: $(tail -3 "$extents.err")"
-    known_faults "$theme" "$what"
-    if "$PY" "$HERE/contrast_check.py" "$shot" "$extents" "$title" "$@" "${KNOWN[@]}" >"$report" 2>&1; then
+    if "$PY" "$HERE/contrast_check.py" "$shot" "$extents" "$title" "$@" >"$report" 2>&1; then
         log "ok: $theme, $what: $(grep -c '^ok' "$report") texts read"
-        grep '^XFAIL' "$report" | sed "s/^/[known] $theme, $what: /" >&2 || true
     else
-        fail_later "$theme, $what: $(grep -vE '^(ok|XFAIL|----)' "$report" | tr '\n' ';')"
+        fail_later "$theme, $what: $(grep -vE '^(ok|----)' "$report" | tr '\n' ';')"
     fi
 }
 
