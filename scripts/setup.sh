@@ -44,6 +44,9 @@ packages=(
   gcal python3-icalendar python3-vobject
   # the commands' JSON output checked against a schema
   python3-jsonschema
+  # the English windows' pictures drawn again with the typeface cut to its
+  # Latin letters, which shows any Cyrillic one
+  python3-fonttools
   # printing tests: a CUPS server with a PDF queue, and reading the PDF back
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   # the PDF sheet's catalogue (its language) read back by an independent reader
