@@ -7,7 +7,7 @@
 #include <QAction>
 
 EllipseButtonAccessible::EllipseButtonAccessible(QWidget *widget)
-    : QAccessibleWidget(widget, QAccessible::Button)
+    : LaterPressAccessible(widget, QAccessible::Button)
 {
 }
 
@@ -45,22 +45,7 @@ QString EllipseButtonAccessible::text(QAccessible::Text t) const
     }
 }
 
-QStringList EllipseButtonAccessible::actionNames() const
+void EllipseButtonAccessible::click()
 {
-    QStringList names = QAccessibleWidget::actionNames();
-    if (widget()->isEnabled())
-        names.prepend(pressAction());
-    return names;
-}
-
-void EllipseButtonAccessible::doAction(const QString &actionName)
-{
-    if (actionName == pressAction()) {
-        // Later, from the event loop, as a push button's press is: the click
-        // may open a modal window, and the screen reader's call must return.
-        if (widget()->isEnabled())
-            QMetaObject::invokeMethod(button(), &EllipseButton::click, Qt::QueuedConnection);
-        return;
-    }
-    QAccessibleWidget::doAction(actionName);
+    button()->click();
 }

@@ -12,7 +12,7 @@ SpeedButton::SpeedButton(QWidget *parent)
 }
 
 SpeedButtonAccessible::SpeedButtonAccessible(QWidget *widget)
-    : QAccessibleWidget(widget, QAccessible::Button)
+    : LaterPressAccessible(widget, QAccessible::Button)
 {
 }
 
@@ -43,20 +43,7 @@ QAccessible::State SpeedButtonAccessible::state() const
     return s;
 }
 
-QStringList SpeedButtonAccessible::actionNames() const
+void SpeedButtonAccessible::click()
 {
-    QStringList names = QAccessibleWidget::actionNames();
-    if (widget()->isEnabled())
-        names.prepend(pressAction());
-    return names;
-}
-
-void SpeedButtonAccessible::doAction(const QString &actionName)
-{
-    if (actionName == pressAction()) {
-        if (widget()->isEnabled())
-            QMetaObject::invokeMethod(button(), &QAbstractButton::click, Qt::QueuedConnection);
-        return;
-    }
-    QAccessibleWidget::doAction(actionName);
+    button()->click();
 }

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2027 Biorhythms developers <biorhythms@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <QAccessibleWidget>
+#include "laterpressaccessible.h"
+
 #include <QToolButton>
 
 // The windows' small sign and word buttons ("+", "<", "Ок"): a tool button
@@ -19,17 +20,18 @@ public:
 
 // What a screen reader learns of a speed button: a push button named by its
 // name or its caption, described by its hint, checked and pressed as it is.
-class SpeedButtonAccessible : public QAccessibleWidget
+class SpeedButtonAccessible : public LaterPressAccessible
 {
 public:
     explicit SpeedButtonAccessible(QWidget *widget);
 
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
-    QStringList actionNames() const override;
-    void doAction(const QString &actionName) override;
 
     static constexpr const char *WidgetClass = "SpeedButton";
+
+protected:
+    void click() override;
 
 private:
     SpeedButton *button() const;
