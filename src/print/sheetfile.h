@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class Canvas;
 
@@ -72,6 +73,9 @@ public:
     static void write(const QString &path, const QImage &sheet, Format format);
     // The file's bytes, for a stream instead of a file; throws ESheetFileError.
     static QByteArray encode(const QImage &sheet, Format format);
+    // The picture with a palette of its own colours, the same pixels; none
+    // when it has more than 256 colours.
+    static std::optional<QImage> withPalette(const QImage &picture);
 
     // Several sheets as one PDF, a page each in their order, every page laid
     // out as the one-sheet PDF's; the same checks and the same atomic write.

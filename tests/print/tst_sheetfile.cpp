@@ -41,6 +41,8 @@ private slots:
     void writesTheWholeFile_data();
     void writesTheWholeFile();
     void failureLeavesNoFile();
+    void pngKeepsEveryPixel_data();
+    void pngKeepsEveryPixel();
     void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
 };
@@ -220,6 +222,36 @@ void tst_SheetFile::writesTheWholeFile()
         QCOMPARE(QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_RGB32), sampleSheet());
     }
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"лист"});
+}
+
+void tst_SheetFile::pngKeepsEveryPixel_data()
+{
+    QTest::addColumn<int>("colours");
+    QTest::addColumn<bool>("palette");   // written with a palette of its colours
+    QTest::newRow("one colour") << 1 << true;
+    QTest::newRow("a sheet's few") << 7 << true;
+    QTest::newRow("256, a palette's most") << 256 << true;
+    QTest::newRow("257, too many for a palette") << 257 << false;
+}
+
+// A PNG takes a palette of the picture's own colours when they are few
+// enough, and is the same pixels either way, resolution included.
+void tst_SheetFile::pngKeepsEveryPixel()
+{
+    QFETCH(int, colours);
+    QFETCH(bool, palette);
+    // `colours` colours, the first of them black, then black to the end.
+    QImage picture(40, 30, QImage::Format_RGB32);
+    for (int i = 0; i < picture.width() * picture.height(); ++i)
+        picture.setPixel(i % picture.width(), i / picture.width(),
+                         i < colours ? qRgb(i % 7 * 40, i / 7 % 7 * 40, i / 49 * 40) : qRgb(0, 0, 0));
+    picture.setDotsPerMeterX(3780);
+    picture.setDotsPerMeterY(3780);
+    QCOMPARE(SheetFile::withPalette(picture).has_value(), palette);
+    QImage read;
+    QVERIFY(read.loadFromData(SheetFile::encode(picture, SheetFile::Format::Png), "PNG"));
+    QCOMPARE(read.convertToFormat(QImage::Format_RGB32), picture);
+    QCOMPARE(read.dotsPerMeterX(), 3780);
 }
 
 void tst_SheetFile::failureLeavesNoFile()
