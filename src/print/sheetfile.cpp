@@ -239,6 +239,11 @@ std::optional<QImage> SheetFile::withPalette(const QImage &picture)
         const auto *in = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
         uchar *out = indexed.scanLine(y);
         for (int x = 0; x < rgb.width(); ++x) {
+            // Most of a sheet is runs of one colour: a run looks up once.
+            if (x > 0 && in[x] == in[x - 1]) {
+                out[x] = out[x - 1];
+                continue;
+            }
             auto it = index.constFind(in[x]);
             if (it == index.constEnd()) {
                 if (table.size() == 256)

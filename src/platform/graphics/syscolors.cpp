@@ -45,21 +45,25 @@ double contrast(const QColor &a, const QColor &b)
 }
 
 static constexpr double Enough = 4.5;
+// The grey either side of which black or white reads better.
+static constexpr double Middle = 0.18;
+
+static bool readsOnAll(const QColor &ink, const QList<QColor> &backgrounds)
+{
+    return std::all_of(backgrounds.cbegin(), backgrounds.cend(),
+                       [&ink](const QColor &b) { return contrast(ink, b) >= Enough; });
+}
 
 // The lightness of c moved by steps in one direction, hue and saturation
-// kept, until it reads on every background; the last one tried (white or
-// black) when none does.
+// kept, until it reads on every background; the last one tried, black or
+// white, when none does.
 static QColor movedUntilReadable(const QColor &c, int step, const QList<QColor> &backgrounds)
 {
-    const auto reads = [&backgrounds](const QColor &ink) {
-        return std::all_of(backgrounds.cbegin(), backgrounds.cend(),
-                           [&ink](const QColor &b) { return contrast(ink, b) >= Enough; });
-    };
     const QColor hsl = c.toHsl();
     QColor moved = c;
     for (int lightness = hsl.lightness(); lightness >= 0 && lightness <= 255; lightness += step) {
         moved = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness, c.alpha()).toRgb();
-        if (reads(moved))
+        if (readsOnAll(moved, backgrounds))
             return moved;
     }
     return moved;
@@ -78,8 +82,6 @@ QColor readableOn(const QColor &ink, const QList<QColor> &backgrounds)
     // on a light background they stay as they were chosen.
     constexpr double AsDesigned = 3.4;
     const bool designColour = ink.rgb() == qRgb(255, 0, 0) || ink.rgb() == qRgb(0, 128, 0);
-    // The grey either side of which black or white reads better.
-    constexpr double Middle = 0.18;
     // The background the ink reads worst on decides.
     const QColor worst = *std::min_element(backgrounds.cbegin(), backgrounds.cend(),
                                            [&ink](const QColor &a, const QColor &b) {
@@ -89,13 +91,9 @@ QColor readableOn(const QColor &ink, const QList<QColor> &backgrounds)
     const double now = contrast(ink, worst);
     if (now >= Enough || (designColour && light && now >= AsDesigned))
         return ink;
-    // Away from the background, hue kept, until it reads; black or white
-    // always does on one background.
-    const QColor moved = movedUntilReadable(ink, light ? -1 : 1, backgrounds);
-    if (std::all_of(backgrounds.cbegin(), backgrounds.cend(),
-                    [&moved](const QColor &b) { return contrast(moved, b) >= Enough; }))
-        return moved;
-    return light ? QColor(0, 0, 0) : QColor(255, 255, 255);
+    // Away from the background, hue kept, until it reads; where nothing
+    // does, the move ends at black (on light) or white (on dark).
+    return movedUntilReadable(ink, light ? -1 : 1, backgrounds);
 }
 
 QPalette readablePalette(QPalette palette)
@@ -117,7 +115,7 @@ QPalette readablePalette(QPalette palette)
                 continue;
             // The text stays on its side of the background, lighter or darker.
             const bool lighter = luminance(text) > luminance(opaqueBack)
-                                 || (luminance(text) == luminance(opaqueBack) && luminance(opaqueBack) < 0.18);
+                                 || (luminance(text) == luminance(opaqueBack) && luminance(opaqueBack) < Middle);
             text = movedUntilReadable(QColor(text.rgb()), lighter ? 1 : -1, {opaqueBack});
             if (contrast(text, opaqueBack) < Enough)
                 back = movedUntilReadable(back, lighter ? -1 : 1, {text});
